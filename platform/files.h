@@ -1,0 +1,56 @@
+// File services in DOS terms. Names are DOS names ("B:\STOCKS\CATALOG.POR",
+// "QXSETUP3.CTL"); every result is one of the codes of error_codes.h.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace th::platform {
+
+// Where a name is looked up. Data names may carry a drive and directories;
+// the work directory holds the control file, the program directory the
+// programs and their help files, and there only bare 8.3 names are allowed.
+enum class Place { Data, Work, Programs };
+
+using FileHandle = int;
+
+struct OpenResult {
+    int error = 0;
+    FileHandle handle = -1;
+};
+
+class Files {
+public:
+    virtual ~Files() = default;
+
+    // Opens a file of fixed-length records for reading and writing,
+    // creating it (empty) when it does not exist.
+    virtual OpenResult openRecords(Place place, std::string_view name, int recordLength) = 0;
+    // Length in bytes.
+    virtual int length(FileHandle handle, std::int64_t& bytes) = 0;
+    // Record n (1-based). A record beyond the end reads as zero bytes.
+    virtual int readRecord(FileHandle handle, std::int64_t n, std::span<std::uint8_t> out) = 0;
+    virtual int writeRecord(FileHandle handle, std::int64_t n, std::span<const std::uint8_t> data) = 0;
+
+    // Sequential text, read line by line; end of line is LF or CR LF.
+    virtual OpenResult openText(Place place, std::string_view name) = 0;
+    // Reads the next line; at the end of the file sets atEnd and leaves line empty.
+    virtual int readLine(FileHandle handle, std::string& line, bool& atEnd) = 0;
+
+    virtual int close(FileHandle handle) = 0;
+
+    // Whole-file operations. replaceFile writes the new contents beside the
+    // old ones and swaps them in only once they are safely on disk, so a
+    // failure leaves the old file as it was.
+    virtual int readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) = 0;
+    virtual int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) = 0;
+
+    virtual int remove(Place place, std::string_view name) = 0;
+    // Fails with 58 when the new name exists already.
+    virtual int rename(Place place, std::string_view from, std::string_view to) = 0;
+};
+
+}  // namespace th::platform

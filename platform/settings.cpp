@@ -1,0 +1,60 @@
+#include "platform/settings.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace th::platform::settings {
+namespace {
+
+std::optional<std::string> variable(const std::string& name) {
+    const char* value = std::getenv(("TALLYHORN_" + name).c_str());
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return std::string(value);
+}
+
+bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+}  // namespace
+
+bool beepEnabled() { return variable("BEEP").value_or("1") != "0"; }
+
+std::optional<CalendarDate> fixedToday() {
+    auto text = variable("TODAY");
+    if (!text) return std::nullopt;
+    return parseIsoDate(*text);
+}
+
+std::string printerTarget() { return variable("PRINTER").value_or("LPT1.PRN"); }
+
+std::string programDirectory() {
+    if (auto dir = variable("PROGRAMS")) return *dir;
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return ".";
+    return exe.parent_path().string();
+}
+
+std::optional<std::string> driveDirectory(char letter) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'Z') return std::nullopt;
+    if (auto dir = variable(std::string("DRIVE_") + letter)) return *dir;
+    if (letter == 'C') return std::string(".");
+    return std::nullopt;
+}
+
+std::optional<CalendarDate> parseIsoDate(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    CalendarDate date{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
+                      std::stoi(text.substr(8, 2))};
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (date.month < 1 || date.month > 12 || date.day < 1) return std::nullopt;
+    int days = kDays[date.month - 1] + (date.month == 2 && isLeap(date.year) ? 1 : 0);
+    if (date.day > days) return std::nullopt;
+    return date;
+}
+
+}  // namespace th::platform::settings
