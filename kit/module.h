@@ -1,0 +1,80 @@
+// The state every program of the suite keeps for its lifetime, the common
+// start-up sequence, the exit to the shell and the fatal error screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "kit/colours.h"
+#include "kit/console.h"
+#include "kit/control_record.h"
+#include "kit/input_block.h"
+#include "platform/key.h"
+#include "platform/platform.h"
+
+namespace th::kit {
+
+// What differs between the programs that share the kit.
+struct ModuleTraits {
+    std::string_view name;          // "QXMMENU3"
+    int controlLength = 128;        // bytes of the control record it reads and writes
+    int workBufferSize = 80;        // longest entry it accepts
+    int yearPivot = 40;             // two-digit years below it are 20xx
+    enum class DatePrompt { Select, Transactions, Reports } datePrompt = DatePrompt::Reports;
+    // "Insert PROGRAM # 2 " is followed by this.
+    std::string_view disketteLine = " diskette and close the door or latch.";
+};
+
+namespace traits {
+extern const ModuleTraits kMenu;
+extern const ModuleTraits kSelect;
+extern const ModuleTraits kTransactions;
+extern const ModuleTraits kReports;
+// The start-up program and the stand-ins of the programs outside the suite's
+// core; they read the control file like the others.
+extern const ModuleTraits kStartup;
+ModuleTraits standIn(std::string_view name);
+}  // namespace traits
+
+class Module {
+public:
+    Module(platform::Platform& platform, const ModuleTraits& traits);
+
+    platform::Platform& platform;
+    const ModuleTraits traits;
+    Console console;
+    ControlRecord control;
+    ColourRoles colours;
+
+    bool messageLineClear = true;
+    bool escPressed = false;
+    bool lastAnswerYes = false;
+    platform::Key lastKey;
+    std::string work;  // the work buffer: input block text and names being built
+    InputBlockState block;
+    std::string helpFile;
+    double today = 0;  // today's date number, in the programs that use it
+    int todayWeekday = 0;
+};
+
+// Steps 1-8 of every program's start: screen, buffers, today's date,
+// reading the control file (which may hand over to the start-up program
+// and never return) and the colour scheme.
+void moduleStart(Module& module);
+
+// Resets the screen to white on black, restores the terminal and ends the
+// program with success. The control file is not written.
+[[noreturn]] void exitProgram(Module& module);
+
+// The screen for a failure that no local check takes: the program's name,
+// the error code and the place (location) that failed. Esc leaves to DOS.
+[[noreturn]] void fatalErrorScreen(Module& module, int code, int location);
+
+// Runs a program's body on a fresh module: catches the failures nothing
+// else handles (out of memory and the like) and shows them on the fatal
+// error screen.
+int runModule(platform::Platform& platform, const ModuleTraits& traits,
+              const std::function<void(Module&)>& body);
+
+}  // namespace th::kit

@@ -1,0 +1,54 @@
+// Keys, the message line and the standard prompts.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/key.h"
+
+namespace th::kit {
+
+class Module;
+
+inline constexpr std::string_view kWrongKey = "Wrong key pressed, try again.";
+inline constexpr std::string_view kOutOfBlock = "Can't move out of the input block";
+
+// Waits for a key (after emptying the type-ahead when flushing), stores it
+// in the module's key buffer, sets escPressed, hides the cursor and blanks
+// a pending message.
+platform::Key waitKey(Module& module, bool flushing = true);
+
+// Message on row 25 in messageFg, with a beep; it stays until the next key.
+void showMessage(Module& module, std::string_view text);
+inline void wrongKey(Module& module) { showMessage(module, kWrongKey); }
+
+// Blanks rows row-23 with 80 blanks and row 24 with 79.
+void clearRows(Module& module, int row);
+
+// A piece of prompt text: key names are shown in keyFg.
+struct PromptPart {
+    std::string_view text;
+    bool isKey = false;
+};
+inline PromptPart key(std::string_view text) { return {text, true}; }
+inline PromptPart plain(std::string_view text) { return {text, false}; }
+// Prints the parts at the cursor, keys in keyFg, the rest in normalFg.
+void printPrompt(Module& module, std::initializer_list<PromptPart> parts);
+
+enum class PressForm { ReturnToDos, Cancel };
+// "Press Enter to continue, or Esc to ..." on row 24. Esc in the
+// return-to-DOS form ends the program. Returns escPressed.
+bool pressEnterOrEsc(Module& module, PressForm form);
+// The same after blanking row 22 and asking on row 23 for the correct diskette.
+bool pressEnterOrEscForDiskette(Module& module, PressForm form);
+// Waits for Enter or Esc with the cursor where the caller's prompt ended;
+// other keys give the wrong-key message. Returns escPressed.
+bool waitEnterOrEsc(Module& module);
+
+// Prints " (Y=Yes, N=No)?" at the cursor and waits for Y or N; returns
+// true for Yes. Esc returns false with escPressed set.
+bool askYesNo(Module& module);
+// Blanks the rows from firstRow, prints the question at row 24 column 1 and asks.
+bool askYesNoAt(Module& module, int firstRow, std::string_view question);
+
+}  // namespace th::kit
