@@ -54,8 +54,9 @@ public:
     std::string work;  // the work buffer: input block text and names being built
     InputBlockState block;
     std::string helpFile;
-    double today = 0;  // today's date number, in the programs that use it
-    int todayWeekday = 0;
+    double today = 0;  // today's date number
+    int todayWeekday = 0;  // 1 = Monday ... 7 = Sunday
+    bool ending = false;   // on the fatal error screen, where nothing is trapped
 };
 
 // Steps 1-8 of every program's start: screen, buffers, today's date,
@@ -74,7 +75,7 @@ void moduleStart(Module& module);
 // Runs a program's body on a fresh module: catches the failures nothing
 // else handles (out of memory and the like) and shows them on the fatal
 // error screen.
-int runModule(platform::Platform& platform, const ModuleTraits& traits,
-              const std::function<void(Module&)>& body);
+[[noreturn]] void runModule(platform::Platform& platform, const ModuleTraits& traits,
+                            const std::function<void(Module&)>& body);
 
 }  // namespace th::kit

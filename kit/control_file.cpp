@@ -1,0 +1,182 @@
+#include "kit/control_file.h"
+
+#include <algorithm>
+#include <array>
+
+#include "kit/data_disk.h"
+#include "kit/module.h"
+#include "kit/prompts.h"
+#include "platform/error_codes.h"
+
+namespace th::kit {
+
+using platform::Place;
+namespace err = platform::err;
+
+namespace {
+
+constexpr std::string_view kControlFile = "QXSETUP3.CTL";
+constexpr std::string_view kDisketteHint = "Make sure you have inserted the correct diskette.";
+
+// Location codes of this file.
+enum Location {
+    kReadOpen = 1101,
+    kReadLength,
+    kReadRecord,
+    kConsumeLetter,
+    kReadClose,
+    kWriteOpen = 1111,
+    kWriteLength,
+    kWriteRecord,
+    kWriteClose,
+    kStartStartup = 1121,
+};
+
+bool refusedOpen(int code) {
+    return code == err::kDiskFull || code == err::kTooManyFiles || code == err::kPermissionDenied;
+}
+
+void driveNotReadyWhileStarting(Module& module) {
+    applyFallbackColours(module);
+    showMessage(module, kDriveNotReady);
+    pressEnterOrEsc(module, PressForm::ReturnToDos);
+}
+
+void closeOrFail(Module& module, platform::FileHandle handle, int location) {
+    if (int code = module.platform.files().close(handle)) fatalErrorScreen(module, code, location);
+}
+
+std::span<std::uint8_t> heldBytes(Module& module) {
+    return std::span<std::uint8_t>(module.control.bytes().data(),
+                                   static_cast<std::size_t>(module.traits.controlLength));
+}
+
+}  // namespace
+
+void readControlFile(Module& module) {
+    platform::Files& files = module.platform.files();
+    for (;;) {
+        auto [openError, handle] = files.openRecords(Place::Work, kControlFile, module.traits.controlLength);
+        if (refusedOpen(openError)) startStartupProgram(module);
+        if (openError == err::kDiskNotReady) {
+            driveNotReadyWhileStarting(module);
+            continue;
+        }
+        if (openError) fatalErrorScreen(module, openError, kReadOpen);
+
+        std::int64_t length = 0;
+        if (int code = files.length(handle, length)) fatalErrorScreen(module, code, kReadLength);
+        if (length == 0) {
+            files.close(handle);
+            files.remove(Place::Work, kControlFile);
+            startStartupProgram(module);
+        }
+
+        std::array<std::uint8_t, ControlRecord::kSize> record{};
+        auto held = std::span(record).first(static_cast<std::size_t>(module.traits.controlLength));
+        if (int code = files.readRecord(handle, 1, held)) {
+            files.close(handle);
+            if (code != err::kDiskNotReady) fatalErrorScreen(module, code, kReadRecord);
+            driveNotReadyWhileStarting(module);
+            continue;
+        }
+        std::copy(held.begin(), held.end(), module.control.bytes().begin());
+        const char letter = module.control.commandLetter();
+        if (!module.control.hasSignature() || letter <= ControlRecord::kIdle || letter > 'Z') {
+            files.close(handle);
+            startStartupProgram(module);
+        }
+
+        // The letter is consumed on disk at once, so that a second start
+        // without a new hand-over goes to the start-up program.
+        held[14] = static_cast<std::uint8_t>(ControlRecord::kIdle);
+        if (int code = files.writeRecord(handle, 1, held)) {
+            files.close(handle);
+            if (code != err::kDiskNotReady) fatalErrorScreen(module, code, kConsumeLetter);
+            driveNotReadyWhileStarting(module);
+            continue;
+        }
+        closeOrFail(module, handle, kReadClose);
+        module.control.setCommandLetter(letter);
+        return;
+    }
+}
+
+void writeControlFile(Module& module) {
+    platform::Files& files = module.platform.files();
+    auto wrongDisk = [&] {
+        showMessage(module, kWrongDisk);
+        module.console.printAt(23, 1, kDisketteHint);
+        pressEnterOrEsc(module, PressForm::ReturnToDos);
+    };
+    auto notReady = [&] {
+        showMessage(module, kDriveNotReady);
+        pressEnterOrEsc(module, PressForm::ReturnToDos);
+    };
+    for (;;) {
+        auto [openError, handle] = files.openRecords(Place::Work, kControlFile, module.traits.controlLength);
+        if (refusedOpen(openError)) {
+            wrongDisk();
+            continue;
+        }
+        if (openError == err::kDiskNotReady) {
+            notReady();
+            continue;
+        }
+        if (openError) fatalErrorScreen(module, openError, kWriteOpen);
+
+        std::int64_t length = 0;
+        if (int code = files.length(handle, length)) fatalErrorScreen(module, code, kWriteLength);
+        if (length == 0) {
+            // The control file is never created by a write.
+            files.close(handle);
+            files.remove(Place::Work, kControlFile);
+            wrongDisk();
+            continue;
+        }
+        if (int code = files.writeRecord(handle, 1, heldBytes(module))) {
+            files.close(handle);
+            if (code != err::kDiskNotReady) fatalErrorScreen(module, code, kWriteRecord);
+            notReady();
+            continue;
+        }
+        closeOrFail(module, handle, kWriteClose);
+        return;
+    }
+}
+
+void startStartupProgram(Module& module) {
+    for (;;) {
+        applyFallbackColours(module);
+        module.console.printAt(22, 1, "One moment please, loading program ...");
+        const int code = module.platform.startProgram("QX3");
+        if (code == err::kFileNotFound)
+            showMessage(module, "File QX3.EXE not found.");
+        else if (code == err::kDiskNotReady)
+            showMessage(module, kDriveNotReady);
+        else
+            fatalErrorScreen(module, code, kStartStartup);
+        clearRows(module, 22);
+        module.console.printAt(23, 1, "Insert the STARTUP diskette and close the door or latch.");
+        pressEnterOrEsc(module, PressForm::ReturnToDos);
+    }
+}
+
+void applyColourScheme(Module& module) {
+    module.colours = colourScheme(schemeNumber(module.control.textScheme()));
+    Console& console = module.console;
+    console.setColourSignal(module.colours.colourSignal);
+    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    console.setBorder(module.colours.normalBg);
+}
+
+void applyFallbackColours(Module& module) {
+    module.colours = fallbackColours();
+    Console& console = module.console;
+    console.setColourSignal(false);
+    console.setColours(7, 0);
+    console.setBorder(0);
+    console.clear();
+}
+
+}  // namespace th::kit

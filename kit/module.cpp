@@ -1,0 +1,117 @@
+#include "kit/module.h"
+
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
+
+#include "kit/compact_date.h"
+#include "kit/control_file.h"
+#include "kit/entry.h"
+#include "kit/prompts.h"
+#include "platform/error_codes.h"
+
+namespace th::kit {
+
+namespace traits {
+const ModuleTraits kMenu{"QXMMENU3", 128, 80, 40, ModuleTraits::DatePrompt::Reports,
+                         " diskette and close the door or latch."};
+const ModuleTraits kSelect{"QXADDEL3", 64, 36, 60, ModuleTraits::DatePrompt::Select,
+                           "diskette and close the door or latch."};
+const ModuleTraits kTransactions{"QXTRANS3", 128, 64, 40, ModuleTraits::DatePrompt::Transactions,
+                                 " diskette and close the door or latch."};
+const ModuleTraits kReports{"QXPORTA3", 128, 80, 40, ModuleTraits::DatePrompt::Reports,
+                            " diskette and close the door or latch."};
+const ModuleTraits kStartup{"QX3", 128, 80, 40, ModuleTraits::DatePrompt::Reports,
+                            " diskette and close the door or latch."};
+
+ModuleTraits standIn(std::string_view name) {
+    ModuleTraits traits = kMenu;
+    traits.name = name;
+    return traits;
+}
+}  // namespace traits
+
+// Location codes of this file.
+namespace {
+constexpr int kOutOfMemoryLocation = 1201;
+constexpr int kUnexpectedLocation = 1202;
+}  // namespace
+
+Module::Module(platform::Platform& platform, const ModuleTraits& traits)
+    : platform(platform),
+      traits(traits),
+      console(platform.screen()),
+      colours(fallbackColours()),
+      work(static_cast<std::size_t>(traits.workBufferSize), ' '),
+      helpFile(12, ' ') {}
+
+void moduleStart(Module& module) {
+    module.console.setColourSignal(false);
+    module.console.setColours(7, 0);
+    module.console.setBorder(0);
+    module.console.clear();
+    module.messageLineClear = true;
+    module.today = todayDateNumber(module);
+    module.todayWeekday = weekday(module.today);
+    readControlFile(module);
+    applyColourScheme(module);
+}
+
+void exitProgram(Module& module) {
+    Console& console = module.console;
+    console.hideCursor();
+    console.setColourSignal(false);
+    console.setColours(7, 0);
+    console.setBorder(0);
+    console.clear();
+    module.platform.exitProgram(0);
+}
+
+void fatalErrorScreen(Module& module, int code, int location) {
+    module.platform.beep();
+    module.ending = true;
+    Console& console = module.console;
+    console.printAt(19, 1, std::string(80, ' '));
+    char codeLine[32];
+    std::snprintf(codeLine, sizeof codeLine, "%4d  AT LINE%6d.  ", code % 10000, location % 1000000);
+    console.locate(20, 1);
+    console.print("PROGRAM ");
+    console.print(module.traits.name);
+    console.print(".11 ENDED ABNORMALLY DUE TO RUN TIME ERROR");
+    console.print(codeLine);
+    console.print("IF YOU HAVE A PRINTER, TAKE A SCREEN DUM");
+    console.print("P BY PRESSING THE SHIFT AND PRTSC KEYS  ");
+    console.print("SIMULTANEOUSLY.  THEN PRESS THE ESC KEY ");
+    console.print("TO GO BACK TO DOS.  NOTIFY THE AUTHOR.  ");
+    console.blanks(159);
+    for (;;) {
+        console.locate(22, 79);
+        console.showCursor();
+        waitKey(module);
+        if (module.escPressed) exitProgram(module);
+        wrongKey(module);
+    }
+}
+
+void runModule(platform::Platform& platform, const ModuleTraits& traits,
+               const std::function<void(Module&)>& body) {
+    Module module(platform, traits);
+    int code = 0, location = 0;
+    try {
+        moduleStart(module);
+        body(module);
+        exitProgram(module);
+    } catch (const std::bad_alloc&) {
+        code = platform::err::kOutOfMemory;
+        location = kOutOfMemoryLocation;
+    } catch (const std::exception&) {
+        code = platform::err::kInternal;
+        location = kUnexpectedLocation;
+    }
+    // A failure during the fatal error screen itself ends the program.
+    if (module.ending) platform.exitProgram(1);
+    fatalErrorScreen(module, code, location);
+}
+
+}  // namespace th::kit

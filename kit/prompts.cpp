@@ -1,0 +1,130 @@
+#include "kit/prompts.h"
+
+#include <string>
+
+#include "kit/module.h"
+
+namespace th::kit {
+namespace {
+
+constexpr int kMessageWidth = 40;
+
+// Prints at a position in the normal colours and keeps the console's
+// cursor and colours as they were.
+void printNormalAt(Module& module, int row, int column, std::string_view text) {
+    Console& console = module.console;
+    const int oldRow = console.row(), oldColumn = console.column();
+    const int oldFg = console.foreground(), oldBg = console.background();
+    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    console.printAt(row, column, text);
+    console.setColours(oldFg, oldBg);
+    console.locate(oldRow, oldColumn);
+}
+
+}  // namespace
+
+platform::Key waitKey(Module& module, bool flushing) {
+    if (flushing) module.platform.flushTypeAhead();
+    module.lastKey = module.platform.readKey();
+    module.escPressed = module.lastKey == platform::Key::plain(27);
+    module.console.hideCursor();
+    if (!module.messageLineClear) {
+        printNormalAt(module, 25, 1, std::string(kMessageWidth, ' '));
+        module.messageLineClear = true;
+    }
+    return module.lastKey;
+}
+
+void showMessage(Module& module, std::string_view text) {
+    Console& console = module.console;
+    const int oldRow = console.row(), oldColumn = console.column();
+    console.setColours(module.colours.messageFg, module.colours.normalBg);
+    console.printAt(25, 1, text.substr(0, kMessageWidth));
+    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    console.locate(oldRow, oldColumn);
+    module.messageLineClear = false;
+    module.platform.beep();
+}
+
+void clearRows(Module& module, int row) {
+    Console& console = module.console;
+    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    for (int r = row; r <= 23; ++r) console.printAt(r, 1, std::string(80, ' '));
+    console.printAt(24, 1, std::string(79, ' '));
+    console.locate(row, 1);
+}
+
+void printPrompt(Module& module, std::initializer_list<PromptPart> parts) {
+    Console& console = module.console;
+    for (const PromptPart& part : parts) {
+        console.setForeground(part.isKey ? module.colours.keyFg : module.colours.normalFg);
+        console.print(part.text);
+    }
+    console.setForeground(module.colours.normalFg);
+}
+
+bool waitEnterOrEsc(Module& module) {
+    Console& console = module.console;
+    const int row = console.row(), column = console.column();
+    for (;;) {
+        console.locate(row, column);
+        console.showCursor();
+        platform::Key key = waitKey(module);
+        if (module.escPressed) return true;
+        if (key == platform::Key::plain(13)) return false;
+        wrongKey(module);
+    }
+}
+
+bool pressEnterOrEsc(Module& module, PressForm form) {
+    Console& console = module.console;
+    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    console.locate(24, 1);
+    printPrompt(module, {plain("Press "), key("Enter"), plain(" to continue, or "), key("Esc"),
+                         plain(form == PressForm::ReturnToDos ? " to return to DOS." : " to cancel.")});
+    const bool esc = waitEnterOrEsc(module);
+    if (esc && form == PressForm::ReturnToDos) exitProgram(module);
+    clearRows(module, 23);
+    module.escPressed = esc;
+    return esc;
+}
+
+bool pressEnterOrEscForDiskette(Module& module, PressForm form) {
+    Console& console = module.console;
+    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    console.printAt(22, 1, std::string(80, ' '));
+    console.printAt(23, 1, "Make sure you have inserted the correct diskette.");
+    return pressEnterOrEsc(module, form);
+}
+
+bool askYesNo(Module& module) {
+    Console& console = module.console;
+    printPrompt(module, {plain(" ("), key("Y"), plain("=Yes, "), key("N"), plain("=No)?")});
+    const int row = console.row(), column = console.column();
+    for (;;) {
+        console.locate(row, column);
+        console.showCursor();
+        platform::Key key = waitKey(module);
+        console.locate(row, column);
+        if (module.escPressed) return false;
+        if (key.code == 'n' || key.code == 'N') {
+            console.print("N");
+            module.lastAnswerYes = false;
+            return false;
+        }
+        if (key.code == 'y' || key.code == 'Y') {
+            console.print("Y");
+            module.lastAnswerYes = true;
+            return true;
+        }
+        wrongKey(module);
+    }
+}
+
+bool askYesNoAt(Module& module, int firstRow, std::string_view question) {
+    clearRows(module, firstRow);
+    module.console.printAt(24, 1, question);
+    return askYesNo(module);
+}
+
+}  // namespace th::kit

@@ -1,0 +1,11 @@
+#include "kit/module.h"
+#include "platform/terminal/terminal_platform.h"
+#include "startup/startup_program.h"
+
+int main() {
+    auto platform = th::platform::makeTerminalPlatform();
+    th::platform::Platform& host = *platform;
+    // The start-up program reads no hand-over: it makes the control file.
+    th::kit::Module module(host, th::kit::traits::kStartup);
+    th::startup::runStartup(module);
+}

@@ -1,0 +1,9 @@
+#include "kit/module.h"
+#include "platform/terminal/terminal_platform.h"
+#include "startup/stand_in.h"
+
+// STAND_IN_NAME is the program's name, set by the build.
+int main() {
+    auto platform = th::platform::makeTerminalPlatform();
+    th::kit::runModule(*platform, th::kit::traits::standIn(STAND_IN_NAME), th::startup::runStandIn);
+}

@@ -1,0 +1,50 @@
+#include "startup/startup_program.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "kit/control_file.h"
+#include "kit/handover.h"
+#include "kit/prompts.h"
+#include "platform/error_codes.h"
+
+namespace th::startup {
+
+namespace {
+
+constexpr std::string_view kControlFile = "QXSETUP3.CTL";
+
+// The stored record when it is usable, else a fresh one.
+kit::ControlRecord existingOrDefault(platform::Files& files, bool& usable) {
+    std::vector<std::uint8_t> bytes;
+    usable = false;
+    if (files.readFile(platform::Place::Work, kControlFile, bytes) != platform::err::kOk ||
+        bytes.size() < kit::ControlRecord::kSize)
+        return kit::defaultControlRecord();
+    kit::ControlRecord record;
+    std::copy_n(bytes.begin(), kit::ControlRecord::kSize, record.bytes().begin());
+    if (!record.hasSignature()) return kit::defaultControlRecord();
+    usable = true;
+    return record;
+}
+
+}  // namespace
+
+void runStartup(kit::Module& module) {
+    kit::applyFallbackColours(module);
+    platform::Files& files = module.platform.files();
+    for (;;) {
+        bool usable = false;
+        module.control = existingOrDefault(files, usable);
+        if (usable) break;
+        const auto& bytes = module.control.bytes();
+        const int code = files.replaceFile(platform::Place::Work, kControlFile, bytes);
+        if (code == platform::err::kOk) break;
+        kit::showMessage(module, "Cannot create QXSETUP3.CTL.");
+        kit::pressEnterOrEsc(module, kit::PressForm::ReturnToDos);
+    }
+    module.control.setCommandLetter('I');
+    kit::startModuleDirect(module, "QXMMENU3");
+}
+
+}  // namespace th::startup
