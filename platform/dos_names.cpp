@@ -1,0 +1,154 @@
+#include "platform/dos_names.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "platform/error_codes.h"
+#include "platform/host_errors.h"
+#include "platform/settings.h"
+
+namespace th::platform {
+namespace {
+
+constexpr std::string_view kRefusedInNames = "\"*+,./:;<=>?[\\]|";
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string upperCase(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = upper(c);
+    return result;
+}
+
+bool isNameCharacter(char c) {
+    return c > ' ' && c < 0x7f && kRefusedInNames.find(c) == std::string_view::npos;
+}
+
+bool isNamePart(std::string_view part, std::size_t maxLength) {
+    if (part.empty() || part.size() > maxLength) return false;
+    for (char c : part)
+        if (!isNameCharacter(c)) return false;
+    return true;
+}
+
+struct DirectoryCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+// Looks for an entry of the directory equal to name ignoring case. The
+// exact spelling wins; among other spellings the first in byte order, so
+// the choice does not depend on the order the host lists them in.
+int findEntry(const std::string& directory, std::string_view name, std::string& found) {
+    found.clear();
+    std::unique_ptr<DIR, DirectoryCloser> dir(opendir(directory.c_str()));
+    if (!dir) return errorCodeFor(errno);
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(dir.get());
+        if (entry == nullptr) return errorCodeFor(errno);
+        std::string_view candidate = entry->d_name;
+        if (!equalIgnoringCase(candidate, name)) continue;
+        if (candidate == name) {
+            found = candidate;
+            return err::kOk;
+        }
+        if (found.empty() || candidate < found) found = candidate;
+    }
+}
+
+// The host directory of a drive: 76 when it is not mapped, 71 when the
+// mapped directory is not there (a stick that is not plugged in).
+int driveRoot(char letter, std::string& root) {
+    auto mapped = settings::driveDirectory(letter);
+    if (!mapped) return err::kPathNotFound;
+    struct stat status {};
+    if (stat(mapped->c_str(), &status) != 0) {
+        int error = errno;
+        return error == ENOENT || error == ENOTDIR ? err::kDiskNotReady : errorCodeFor(error);
+    }
+    if (!S_ISDIR(status.st_mode)) return err::kDiskNotReady;
+    root = *mapped;
+    return err::kOk;
+}
+
+int startDirectory(Place place, const DosName& name, std::string& directory) {
+    switch (place) {
+        case Place::Data: return driveRoot(name.drive.value_or('C'), directory);
+        case Place::Work: directory = "."; return err::kOk;
+        case Place::Programs: directory = settings::programDirectory(); return err::kOk;
+    }
+    return err::kInternal;
+}
+
+}  // namespace
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i])) return false;
+    return true;
+}
+
+bool isValidComponent(std::string_view component) {
+    auto dot = component.find('.');
+    if (dot == std::string_view::npos) return isNamePart(component, 8);
+    return isNamePart(component.substr(0, dot), 8) && isNamePart(component.substr(dot + 1), 3);
+}
+
+std::optional<DosName> parseDosName(std::string_view name) {
+    DosName result;
+    if (name.size() >= 2 && name[1] == ':') {
+        char letter = upper(name[0]);
+        if (letter < 'A' || letter > 'Z') return std::nullopt;
+        result.drive = letter;
+        name.remove_prefix(2);
+    }
+    if (!name.empty() && name.front() == '\\') name.remove_prefix(1);
+    for (;;) {
+        auto separator = name.find('\\');
+        auto component = name.substr(0, separator);
+        if (!isValidComponent(component)) return std::nullopt;
+        if (separator == std::string_view::npos) {
+            result.file = upperCase(component);
+            return result;
+        }
+        result.directories.push_back(upperCase(component));
+        name.remove_prefix(separator + 1);
+    }
+}
+
+std::string fileNamePart(std::string_view name) {
+    auto separator = name.find_last_of(":\\");
+    if (separator != std::string_view::npos) name.remove_prefix(separator + 1);
+    return upperCase(name);
+}
+
+HostName resolveDosName(Place place, std::string_view name) {
+    HostName result;
+    bool bareOnly = place != Place::Data;
+    auto parsed = parseDosName(name);
+    if (!parsed || (bareOnly && name.find_first_of(":\\") != std::string_view::npos)) {
+        result.error = err::kFileNotFound;
+        return result;
+    }
+    result.error = startDirectory(place, *parsed, result.directory);
+    if (result.error != err::kOk) return result;
+
+    std::string found;
+    for (const auto& directory : parsed->directories) {
+        result.error = findEntry(result.directory, directory, found);
+        if (result.error == err::kOk && found.empty()) result.error = err::kPathNotFound;
+        if (result.error != err::kOk) return result;
+        result.directory += "/" + found;
+    }
+    result.error = findEntry(result.directory, parsed->file, found);
+    if (result.error != err::kOk) return result;
+    result.exists = !found.empty();
+    result.path = result.directory + "/" + (result.exists ? found : parsed->file);
+    return result;
+}
+
+}  // namespace th::platform

@@ -1,0 +1,58 @@
+// DOS file names and where they live on the host.
+//
+// A data name is an optional drive ("B:"), optional directories separated
+// by "\" and an 8.3 file name: "B:\STOCKS\CATALOG.POR", "\MOTHER\X.POR",
+// "X.POR". A leading "\" may be left out: each drive's current directory is
+// its root, so "MOTHER\X.POR" is "\MOTHER\X.POR". Without a drive the name
+// is on C:, the working directory unless TALLYHORN_DRIVE_C maps another;
+// the other drives exist only where TALLYHORN_DRIVE_<letter> maps them.
+//
+// Every component must be a valid 8.3 name (1-8 characters, optionally a
+// "." and 1-3 more) of printable ASCII other than the characters DOS
+// refuses in names. "..", ".", "/", empty components and control characters
+// therefore never reach a host path: such names are simply not found.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace th::platform {
+
+struct DosName {
+    std::optional<char> drive;             // upper case; none means C:
+    std::vector<std::string> directories;  // upper case, from the root
+    std::string file;                      // upper case
+};
+
+// Splits and checks a name; nothing when it is not a valid DOS file name.
+std::optional<DosName> parseDosName(std::string_view name);
+
+// True for one valid 8.3 component, in any case.
+bool isValidComponent(std::string_view component);
+
+// The file name after the last drive or directory separator, upper case.
+std::string fileNamePart(std::string_view name);
+
+bool equalIgnoringCase(std::string_view a, std::string_view b);
+
+// A name mapped to the host. Existing directories and files are found
+// whatever their case; a file that does not exist gets its upper-case name.
+struct HostName {
+    int error = 0;          // 53 refused name, 76 unmapped drive or missing
+                            // directory, 71 mapped drive missing, or a host error
+    std::string directory;  // the host directory that holds the file
+    std::string path;       // the file's host path
+    bool exists = false;
+};
+
+// Data names may carry a drive and directories; in the work and program
+// directories only bare file names are accepted. Settings are read at each
+// call, so a change of TALLYHORN_DRIVE_* or of the working directory counts
+// at once.
+HostName resolveDosName(Place place, std::string_view name);
+
+}  // namespace th::platform
