@@ -1,0 +1,255 @@
+#include "platform/host_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <optional>
+
+#include "platform/dos_names.h"
+#include "platform/error_codes.h"
+#include "platform/host_errors.h"
+#include "platform/line_reader.h"
+
+namespace th::platform {
+
+struct HostFiles::OpenFile {
+    int fd = -1;
+    bool writable = false;
+    int recordLength = 0;              // records only
+    std::optional<LineReader> lines;   // text only
+};
+
+namespace {
+
+int lastError() { return errorCodeFor(errno); }
+
+// Reads up to out.size() bytes at offset; fewer only at the end of the file.
+int readAt(int fd, std::span<std::uint8_t> out, off_t offset, std::size_t& got) {
+    got = 0;
+    while (got < out.size()) {
+        ssize_t count = pread(fd, out.data() + got, out.size() - got, offset + static_cast<off_t>(got));
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        got += static_cast<std::size_t>(count);
+    }
+    return err::kOk;
+}
+
+int writeAt(int fd, std::span<const std::uint8_t> data, off_t offset) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t count = pwrite(fd, data.data() + done, data.size() - done, offset + static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR) continue;
+        // A write that takes nothing has run out of room.
+        if (count <= 0) return count < 0 ? lastError() : err::kDiskFull;
+        done += static_cast<std::size_t>(count);
+    }
+    return err::kOk;
+}
+
+// Where record n begins; 63 for a number below 1 or one whose position the
+// host cannot address.
+int recordOffset(std::int64_t n, int recordLength, off_t& offset) {
+    constexpr auto kLargest = std::numeric_limits<off_t>::max();
+    if (n < 1 || n - 1 > (kLargest - recordLength) / recordLength) return err::kBadRecordNumber;
+    offset = static_cast<off_t>(n - 1) * recordLength;
+    return err::kOk;
+}
+
+int closeDescriptor(int fd) {
+    // Linux releases the descriptor even when close is interrupted.
+    if (::close(fd) != 0 && errno != EINTR) return lastError();
+    return err::kOk;
+}
+
+// New files get the usual permissions as narrowed by the process's umask.
+mode_t newFileMode() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0644 & ~mask;
+}
+
+int syncDirectory(const std::string& directory) {
+    int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    // Some file systems cannot sync a directory; the rename stands anyway.
+    int error = fsync(fd) != 0 && errno != EINVAL ? lastError() : err::kOk;
+    ::close(fd);
+    return error;
+}
+
+int readAll(int fd, std::vector<std::uint8_t>& out) {
+    constexpr std::size_t kChunk = 64 * 1024;
+    out.clear();
+    try {
+        for (;;) {
+            std::size_t used = out.size();
+            out.resize(used + kChunk);
+            std::size_t got = 0;
+            int error = readAt(fd, std::span(out).subspan(used), static_cast<off_t>(used), got);
+            out.resize(used + got);
+            if (error != err::kOk) return error;
+            if (got < kChunk) return err::kOk;
+        }
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return err::kOutOfMemory;
+    }
+}
+
+}  // namespace
+
+HostFiles::HostFiles() = default;
+
+HostFiles::~HostFiles() {
+    for (auto& [handle, file] : open_) ::close(file->fd);
+}
+
+FileHandle HostFiles::adopt(std::unique_ptr<OpenFile> file) {
+    FileHandle handle = next_++;
+    open_.emplace(handle, std::move(file));
+    return handle;
+}
+
+HostFiles::OpenFile* HostFiles::find(FileHandle handle) {
+    auto it = open_.find(handle);
+    return it == open_.end() ? nullptr : it->second.get();
+}
+
+OpenResult HostFiles::openRecords(Place place, std::string_view name, int recordLength) {
+    if (recordLength < 1) return {err::kInternal};
+    auto host = resolveDosName(place, name);
+    if (host.error != err::kOk) return {host.error};
+    auto file = std::make_unique<OpenFile>();
+    file->recordLength = recordLength;
+    file->writable = true;
+    file->fd = open(host.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file->fd < 0 && host.exists && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+        file->writable = false;
+        file->fd = open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (file->fd < 0) return {lastError()};
+    return {err::kOk, adopt(std::move(file))};
+}
+
+int HostFiles::length(FileHandle handle, std::int64_t& bytes) {
+    OpenFile* file = find(handle);
+    if (file == nullptr) return err::kBadFileHandle;
+    struct stat status {};
+    if (fstat(file->fd, &status) != 0) return lastError();
+    bytes = status.st_size;
+    return err::kOk;
+}
+
+int HostFiles::readRecord(FileHandle handle, std::int64_t n, std::span<std::uint8_t> out) {
+    OpenFile* file = find(handle);
+    if (file == nullptr || file->recordLength == 0) return err::kBadFileHandle;
+    if (out.size() > static_cast<std::size_t>(file->recordLength)) return err::kInternal;
+    off_t offset = 0;
+    if (int error = recordOffset(n, file->recordLength, offset); error != err::kOk) return error;
+    std::size_t got = 0;
+    int error = readAt(file->fd, out, offset, got);
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(got), out.end(), std::uint8_t{0});
+    return error;
+}
+
+int HostFiles::writeRecord(FileHandle handle, std::int64_t n, std::span<const std::uint8_t> data) {
+    OpenFile* file = find(handle);
+    if (file == nullptr || file->recordLength == 0) return err::kBadFileHandle;
+    if (data.size() > static_cast<std::size_t>(file->recordLength)) return err::kInternal;
+    off_t offset = 0;
+    if (int error = recordOffset(n, file->recordLength, offset); error != err::kOk) return error;
+    if (!file->writable) return err::kPermissionDenied;
+    return writeAt(file->fd, data, offset);
+}
+
+OpenResult HostFiles::openText(Place place, std::string_view name) {
+    auto host = resolveDosName(place, name);
+    if (host.error != err::kOk) return {host.error};
+    if (!host.exists) return {err::kFileNotFound};
+    auto file = std::make_unique<OpenFile>();
+    file->fd = open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file->fd < 0) return {lastError()};
+    file->lines.emplace(file->fd);
+    return {err::kOk, adopt(std::move(file))};
+}
+
+int HostFiles::readLine(FileHandle handle, std::string& line, bool& atEnd) {
+    OpenFile* file = find(handle);
+    if (file == nullptr || !file->lines) return err::kBadFileHandle;
+    return file->lines->next(line, atEnd);
+}
+
+int HostFiles::close(FileHandle handle) {
+    auto it = open_.find(handle);
+    if (it == open_.end()) return err::kBadFileHandle;
+    int fd = it->second->fd;
+    open_.erase(it);
+    return closeDescriptor(fd);
+}
+
+int HostFiles::readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) {
+    auto host = resolveDosName(place, name);
+    if (host.error != err::kOk) return host.error;
+    if (!host.exists) return err::kFileNotFound;
+    int fd = open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    int error = readAll(fd, out);
+    ::close(fd);
+    return error;
+}
+
+int HostFiles::replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) {
+    auto host = resolveDosName(place, name);
+    if (host.error != err::kOk) return host.error;
+    mode_t mode = newFileMode();
+    if (host.exists) {
+        struct stat status {};
+        if (stat(host.path.c_str(), &status) != 0) return lastError();
+        if (access(host.path.c_str(), W_OK) != 0) return lastError();
+        mode = status.st_mode & 07777;
+    }
+    // The leading dot makes the temporary name an invalid DOS name, so no
+    // lookup ever finds a leftover one.
+    std::string temporary = host.directory + "/.tallyhorn-XXXXXX";
+    int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return lastError();
+    int error = writeAt(fd, data, 0);
+    if (error == err::kOk && fchmod(fd, mode) != 0) error = lastError();
+    if (error == err::kOk && fsync(fd) != 0) error = lastError();
+    if (int closed = closeDescriptor(fd); error == err::kOk) error = closed;
+    if (error == err::kOk && ::rename(temporary.c_str(), host.path.c_str()) != 0) error = lastError();
+    if (error != err::kOk) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    return syncDirectory(host.directory);
+}
+
+int HostFiles::remove(Place place, std::string_view name) {
+    auto host = resolveDosName(place, name);
+    if (host.error != err::kOk) return host.error;
+    if (!host.exists) return err::kFileNotFound;
+    return unlink(host.path.c_str()) == 0 ? err::kOk : lastError();
+}
+
+int HostFiles::rename(Place place, std::string_view from, std::string_view to) {
+    auto source = resolveDosName(place, from);
+    if (source.error != err::kOk) return source.error;
+    if (!source.exists) return err::kFileNotFound;
+    auto target = resolveDosName(place, to);
+    if (target.error != err::kOk) return target.error;
+    if (target.exists) return err::kFileExists;
+    return ::rename(source.path.c_str(), target.path.c_str()) == 0 ? err::kOk : lastError();
+}
+
+}  // namespace th::platform

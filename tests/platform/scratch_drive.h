@@ -1,0 +1,65 @@
+// A scratch directory tree for file tests: "c" is drive C:, "work" the
+// working directory and "programs" the program directory. The settings
+// and the working directory are put back afterwards and the tree removed.
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace th::platform {
+
+class ScratchDrive {
+public:
+    ScratchDrive() : previous_(std::filesystem::current_path()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "th-files-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
+        root_ = pattern;
+        for (const char* directory : {"c", "work", "programs"}) makeDirectory(directory);
+        setenv("TALLYHORN_DRIVE_C", path("c").c_str(), 1);
+        setenv("TALLYHORN_PROGRAMS", path("programs").c_str(), 1);
+        unsetenv("TALLYHORN_DRIVE_B");
+        std::filesystem::current_path(path("work"));
+    }
+    ~ScratchDrive() {
+        std::filesystem::current_path(previous_);
+        for (const char* name : {"TALLYHORN_DRIVE_C", "TALLYHORN_DRIVE_B", "TALLYHORN_PROGRAMS"}) unsetenv(name);
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    ScratchDrive(const ScratchDrive&) = delete;
+    ScratchDrive& operator=(const ScratchDrive&) = delete;
+
+    std::string path(const std::string& relative) const { return root_ + "/" + relative; }
+
+    void write(const std::string& relative, const std::string& bytes) const {
+        std::ofstream(path(relative), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& relative) const {
+        std::ifstream in(path(relative), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool exists(const std::string& relative) const { return std::filesystem::exists(path(relative)); }
+    void makeDirectory(const std::string& relative) const { std::filesystem::create_directories(path(relative)); }
+    // The names in a directory, sorted.
+    std::vector<std::string> list(const std::string& relative) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path(relative)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path previous_;
+    std::string root_;
+};
+
+}  // namespace th::platform
