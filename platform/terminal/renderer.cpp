@@ -1,0 +1,117 @@
+#include "platform/terminal/renderer.h"
+
+#include <algorithm>
+
+#include "platform/terminal/cp437.h"
+
+namespace th::platform::terminal {
+namespace {
+
+constexpr std::string_view kClearScreen = "\x1b[0m\x1b[H\x1b[2J";
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+
+std::string cursorPosition(int row, int column) {
+    if (column == 1) return row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(row) + "H";
+    return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+std::string cursorForward(int count) {
+    return count == 1 ? "\x1b[C" : "\x1b[" + std::to_string(count) + "C";
+}
+
+}  // namespace
+
+Renderer::Renderer(ColourDepth depth) : depth_(depth) {}
+
+void Renderer::forget() {
+    shown_.reset();
+    pen_.reset();
+    row_ = column_ = 0;
+    cursorShown_.reset();
+}
+
+Pen Renderer::penOf(const ScreenBuffer& screen, const Cell& cell) const {
+    return penFor(cell.attr, screen.colourSignal, depth_);
+}
+
+bool Renderer::looksCleared(const ScreenBuffer& screen, const Cell& cell) const {
+    return (cell.ch == ' ' || cell.ch == 0) && penOf(screen, cell) == Pen{};
+}
+
+std::string Renderer::render(const ScreenBuffer& next) {
+    std::string out;
+    const bool redrawAll = !shown_ || shown_->colourSignal != next.colourSignal;
+    if (redrawAll) {
+        out += kClearScreen;
+        pen_ = Pen{};
+        row_ = column_ = 1;
+    }
+    if (!next.cursorVisible && cursorShown_ != false) {
+        out += kHideCursor;
+        cursorShown_ = false;
+    }
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            const Cell& cell = next.at(row, column);
+            const bool showing =
+                redrawAll ? looksCleared(next, cell) : shown_->at(row, column) == cell;
+            if (showing) continue;
+            moveTo(out, next, row, column);
+            const Pen pen = penOf(next, cell);
+            out += sgrChange(pen_, pen);
+            pen_ = pen;
+            out += cp437Glyph(cell.ch);
+            column_ = column == kColumns ? 0 : column + 1;
+        }
+    }
+    if (next.cursorVisible) {
+        moveTo(out, next, std::clamp(next.cursorRow, 1, kRows),
+               std::clamp(next.cursorColumn, 1, kColumns));
+        if (cursorShown_ != true) {
+            out += kShowCursor;
+            cursorShown_ = true;
+        }
+    }
+    shown_ = next;
+    return out;
+}
+
+// Chooses the shortest way to the cell: an absolute position, a carriage
+// return (and line feed, never from the bottom row), a forward move, or
+// writing again the unchanged cells in between when they share the pen.
+void Renderer::moveTo(std::string& out, const ScreenBuffer& next, int row, int column) {
+    if (row == row_ && column == column_) return;
+    std::string best = cursorPosition(row, column);
+    auto consider = [&best](std::string candidate) {
+        if (candidate.size() < best.size()) best = std::move(candidate);
+    };
+    if (row_ > 0 && column == 1) {
+        if (row == row_) consider("\r");
+        if (row == row_ + 1) consider("\r\n");
+    }
+    if (row == row_ && column_ > 0 && column > column_) {
+        consider(cursorForward(column - column_));
+        if (auto gap = rewriteOfGap(next, row, column, best.size())) consider(*gap);
+    }
+    out += best;
+    row_ = row;
+    column_ = column;
+}
+
+// The glyphs from the cursor up to `column`, when they are drawn with the
+// current pen and shorter than `limit` bytes.
+std::optional<std::string> Renderer::rewriteOfGap(const ScreenBuffer& next, int row, int column,
+                                                  std::size_t limit) const {
+    if (!pen_) return std::nullopt;
+    std::string text;
+    for (int c = column_; c < column; ++c) {
+        const Cell& cell = next.at(row, c);
+        if (penOf(next, cell) != *pen_) return std::nullopt;
+        text += cp437Glyph(cell.ch);
+        if (text.size() >= limit) return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace th::platform::terminal

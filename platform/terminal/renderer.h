@@ -1,0 +1,45 @@
+// Turns screen buffers into the bytes that show them on an ANSI terminal.
+// The renderer keeps a model of what the terminal shows (cells, drawing
+// attributes, cursor) and sends only the difference: changed cells, the
+// shortest cursor moves and attribute changes. It does no I/O.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/screen_buffer.h"
+#include "platform/terminal/pen.h"
+
+namespace th::platform::terminal {
+
+class Renderer {
+public:
+    explicit Renderer(ColourDepth depth = ColourDepth::Sixteen);
+
+    // The bytes that bring the terminal from its last frame to `next`. The
+    // first frame, and the first after forget(), clears and redraws all.
+    // Autowrap must be off: the bottom-right cell is written like any other.
+    std::string render(const ScreenBuffer& next);
+
+    // The terminal's contents are no longer known (resized, or written by
+    // someone else); the next frame redraws everything.
+    void forget();
+
+private:
+    Pen penOf(const ScreenBuffer& screen, const Cell& cell) const;
+    bool looksCleared(const ScreenBuffer& screen, const Cell& cell) const;
+    void moveTo(std::string& out, const ScreenBuffer& next, int row, int column);
+    std::optional<std::string> rewriteOfGap(const ScreenBuffer& next, int row, int column,
+                                            std::size_t limit) const;
+
+    ColourDepth depth_;
+    std::optional<ScreenBuffer> shown_;
+    std::optional<Pen> pen_;
+    // The terminal's cursor, 1-based; 0 when not known. Writing the last
+    // column leaves the column unknown, as terminals differ there.
+    int row_ = 0;
+    int column_ = 0;
+    std::optional<bool> cursorShown_;
+};
+
+}  // namespace th::platform::terminal

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/terminal/renderer.h"
+
+namespace th::platform::terminal {
+namespace {
+
+const std::string kClear = "\x1b[0m\x1b[H\x1b[2J";
+const std::string kHide = "\x1b[?25l";
+const std::string kShow = "\x1b[?25h";
+
+// A renderer that has shown the blank monochrome screen.
+struct RendererTest : ::testing::Test {
+    Renderer renderer;
+    ScreenBuffer screen;
+    void SetUp() override { ASSERT_EQ(renderer.render(screen), kClear + kHide); }
+};
+
+TEST_F(RendererTest, SingleChangedCellIsOneMoveAndItsGlyph) {
+    screen.at(10, 20).ch = 'X';
+    EXPECT_EQ(renderer.render(screen), "\x1b[10;20HX");
+    EXPECT_EQ(renderer.render(screen), "");
+}
+
+TEST_F(RendererTest, CursorIsShownMovedAndHiddenOnlyWhenItChanges) {
+    screen.cursorVisible = true;
+    screen.cursorRow = 12;
+    screen.cursorColumn = 1;
+    EXPECT_EQ(renderer.render(screen), "\x1b[12H" + kShow);
+    screen.cursorColumn = 30;
+    EXPECT_EQ(renderer.render(screen), "\x1b[29C");
+    screen.cursorVisible = false;
+    EXPECT_EQ(renderer.render(screen), kHide);
+}
+
+// Typing into an input block: the cursor stands on the cell being
+// written, and writing moves it on.
+TEST_F(RendererTest, KeyEchoAtTheCursorNeedsNoMoves) {
+    screen.cursorVisible = true;
+    screen.cursorRow = 24;
+    screen.cursorColumn = 20;
+    renderer.render(screen);
+    screen.at(24, 20).ch = 'A';
+    screen.cursorColumn = 21;
+    EXPECT_EQ(renderer.render(screen), "A");
+}
+
+TEST_F(RendererTest, UnchangedCellsBetweenChangesAreRewrittenWhenThatIsShorter) {
+    screen.at(5, 10).ch = 'A';
+    screen.at(5, 11).ch = 'B';
+    screen.at(5, 14).ch = 'C';
+    EXPECT_EQ(renderer.render(screen), "\x1b[5;10HAB  C");
+
+    // Reverse-video cells in the gap would need two attribute changes.
+    screen.at(6, 12).attr = screen.at(6, 13).attr = 0x70;
+    renderer.render(screen);
+    screen.at(6, 11).ch = 'D';
+    screen.at(6, 14).ch = 'E';
+    EXPECT_EQ(renderer.render(screen), "\x1b[6;11H\x1b[0mD\x1b[2CE");
+}
+
+TEST_F(RendererTest, LastColumnAndBottomRowNeverScroll) {
+    screen.at(24, 80).ch = 'X';
+    screen.at(25, 1).ch = 'Y';
+    EXPECT_EQ(renderer.render(screen), "\x1b[24;80HX\r\nY");
+
+    screen.at(25, 80).ch = 'Z';
+    screen.cursorVisible = true;
+    screen.cursorRow = 1;
+    screen.cursorColumn = 1;
+    const std::string out = renderer.render(screen);
+    EXPECT_EQ(out, "\x1b[78CZ\x1b[H" + kShow);
+}
+
+TEST_F(RendererTest, AttributeChangesAreMinimal) {
+    screen.at(3, 1) = {'a', 0x0F};
+    screen.at(3, 2) = {'b', 0x0F};
+    screen.at(3, 3) = {'c', 0x07};
+    EXPECT_EQ(renderer.render(screen), "\x1b[3H\x1b[1mab\x1b[0mc");
+}
+
+TEST_F(RendererTest, FullRedrawAfterForgetOrColourSignalChange) {
+    screen.colourSignal = true;
+    screen.fill({' ', 0x17});
+    std::string cells = "\x1b[37;44m";
+    for (int row = 1; row <= kRows; ++row) cells += std::string(80, ' ') + (row < kRows ? "\r\n" : "");
+    EXPECT_EQ(renderer.render(screen), kClear + cells);
+
+    renderer.forget();
+    EXPECT_EQ(renderer.render(screen), kClear + kHide + cells);
+}
+
+TEST(Pen, SgrFromAnUnknownStateForEachPresentation) {
+    struct Case {
+        std::uint8_t attribute;
+        bool colourSignal;
+        ColourDepth depth;
+        std::string sgr;
+    };
+    const auto S = ColourDepth::Sixteen;
+    const Case cases[] = {
+        // PC colour order to ANSI order, bright foregrounds, blink.
+        {makeAttribute(1, 0), true, S, "\x1b[0;34;40m"},
+        {makeAttribute(2, 0), true, S, "\x1b[0;32;40m"},
+        {makeAttribute(3, 0), true, S, "\x1b[0;36;40m"},
+        {makeAttribute(4, 0), true, S, "\x1b[0;31;40m"},
+        {makeAttribute(5, 0), true, S, "\x1b[0;35;40m"},
+        {makeAttribute(6, 0), true, S, "\x1b[0;33;40m"},
+        {makeAttribute(0, 3), true, S, "\x1b[0;30;46m"},
+        {makeAttribute(7, 6), true, S, "\x1b[0;37;43m"},
+        {makeAttribute(14, 1), true, S, "\x1b[0;93;44m"},
+        {makeAttribute(14, 1), true, ColourDepth::Eight, "\x1b[0;1;33;44m"},
+        {makeAttribute(28, 1), true, S, "\x1b[0;5;91;44m"},
+        // Monochrome, as the monochrome adapter showed the attributes.
+        {makeAttribute(7, 0), false, S, "\x1b[0m"},
+        {makeAttribute(15, 0), false, S, "\x1b[0;1m"},
+        {makeAttribute(1, 0), false, S, "\x1b[0;4m"},
+        {makeAttribute(9, 0), false, S, "\x1b[0;1;4m"},
+        {makeAttribute(0, 7), false, S, "\x1b[0;7m"},
+        {makeAttribute(16, 7), false, S, "\x1b[0;5;7m"},
+        {makeAttribute(31, 0), false, S, "\x1b[0;1;5m"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sgrChange(std::nullopt, penFor(c.attribute, c.colourSignal, c.depth)), c.sgr)
+            << int(c.attribute) << (c.colourSignal ? " colour" : " mono");
+}
+
+TEST(Pen, SgrChangesOnlyWhatDiffersOrResetsWhenShorter) {
+    const Pen plain;
+    const Pen bold{.bold = true};
+    const Pen boldBlue{.foreground = 4, .bold = true};
+    const Pen brownOnBlue{.foreground = 3, .background = 4};
+    const Pen brownOnRed{.foreground = 3, .background = 1};
+    const Pen everything{.bold = true, .underline = true, .blink = true, .reverse = true};
+    EXPECT_EQ(sgrChange(bold, bold), "");
+    EXPECT_EQ(sgrChange(boldBlue, Pen{.foreground = 4}), "\x1b[22m");
+    EXPECT_EQ(sgrChange(bold, plain), "\x1b[0m");
+    EXPECT_EQ(sgrChange(brownOnBlue, brownOnRed), "\x1b[41m");
+    EXPECT_EQ(sgrChange(plain, brownOnBlue), "\x1b[33;44m");
+    EXPECT_EQ(sgrChange(everything, Pen{.foreground = 1}), "\x1b[0;31m");
+}
+
+}  // namespace
+}  // namespace th::platform::terminal
