@@ -1,6 +1,7 @@
 #include "kit/module.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <string>
@@ -66,6 +67,7 @@ void exitProgram(Module& module) {
     console.setBorder(0);
     console.clear();
     module.platform.exitProgram(0);
+    std::abort();  // not reached: the platform ends the program
 }
 
 void fatalErrorScreen(Module& module, int code, int location) {

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "kit/control_record.h"
+#include "startup/stand_in.h"
+#include "startup/startup_program.h"
+#include "tests/support/harness.h"
+
+namespace th::startup {
+namespace {
+
+using platform::script::kEnter;
+using testing::Harness;
+using testing::Outcome;
+
+TEST(StartupProgram, CreatesAFreshControlFileAndStartsTheMenuWithI) {
+    for (bool defective : {false, true}) {
+        Harness h(kit::traits::kStartup);
+        if (defective) h.sandbox.writeText("QXSETUP3.CTL", "garbage that is not a control record");
+        Outcome outcome = h.run(runStartup);
+        EXPECT_EQ(outcome.started, "QXMMENU3");
+        auto bytes = h.sandbox.read("QXSETUP3.CTL");
+        ASSERT_EQ(bytes.size(), 128u);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "QXS3");
+        EXPECT_EQ(bytes[14], 'I');
+        EXPECT_EQ(bytes[15], 57) << "an empty data path";
+        EXPECT_EQ(bytes[16] & 1, 1) << "portfolio functions on";
+        EXPECT_EQ(std::string(bytes.begin() + 18, bytes.begin() + 22), "00M-");
+    }
+}
+
+TEST(StartupProgram, KeepsAValidControlFile) {
+    Harness h(kit::traits::kStartup);
+    kit::ControlRecord record = kit::defaultControlRecord();
+    record.setByte(19, '7');
+    record.setDataPath("\\STOCKS\\");
+    record.setActivePortfolio("GROWTH");
+    record.setByte(120, 'r');
+    h.sandbox.write("QXSETUP3.CTL", {record.bytes().begin(), record.bytes().end()});
+    h.run(runStartup);
+    record.setCommandLetter('I');
+    EXPECT_EQ(h.sandbox.read("QXSETUP3.CTL"), std::vector<std::uint8_t>(record.bytes().begin(), record.bytes().end()));
+}
+
+TEST(StandIn, NamesItsFunctionAndReturnsToTheMenu) {
+    Harness h(kit::traits::standIn("QXUPDAT3"));
+    kit::ControlRecord record = kit::defaultControlRecord();
+    record.setCommandLetter('D');
+    h.sandbox.write("QXSETUP3.CTL", {record.bytes().begin(), record.bytes().end()});
+    h.platform.press(kEnter);
+    Outcome outcome = testing::runUntilEnd(
+        [&] { kit::runModule(h.platform, kit::traits::standIn("QXUPDAT3"), runStandIn); });
+    EXPECT_EQ(outcome.started, "QXMMENU3");
+    EXPECT_EQ(h.sandbox.read("QXSETUP3.CTL")[14], 'M');
+    EXPECT_NE(h.platform.text().find("not part of this release"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace th::startup
