@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,31 @@ TEST(KeyDecoder, DiscardingTypeAheadAlsoDropsTheUnfinishedSequence) {
     EXPECT_EQ(drain(decoder, 100), std::vector<Key>{});
     decoder.feed("\x1b", 200);  // a new Esc after the discard counts
     EXPECT_EQ(drain(decoder, 300), std::vector<Key>{plain(27)});
+}
+
+// Whatever arrives, in whatever pieces, the decoder gives only real keys
+// and is back at rest once the input stops.
+TEST(KeyDecoder, ArbitraryBytesNeverLeaveItStuck) {
+    std::mt19937 random(7);
+    KeyDecoder decoder;
+    std::int64_t now = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::string chunk(random() % 8 + 1, '\0');
+        for (char& byte : chunk) {
+            // Mostly the bytes sequences are made of, so they get deep.
+            static constexpr char kCommon[] = "\x1b[O;0123~ABPp\xc3\xa9\xe2";
+            byte = random() % 2 ? kCommon[random() % (sizeof kCommon - 1)] : static_cast<char>(random());
+        }
+        now += random() % 40;
+        decoder.feed(chunk, now);
+        while (auto key = decoder.next(now)) {
+            if (key->isExtended()) {
+                EXPECT_TRUE(key->scan >= keys::kF1 && key->scan <= keys::kDel) << int(key->scan);
+            }
+        }
+    }
+    drain(decoder, now + 1000);
+    EXPECT_EQ(decoder.msUntilDeadline(now + 1000), -1);
 }
 
 }  // namespace
