@@ -1,0 +1,203 @@
+#include "platform/terminal/terminal_platform.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/settings.h"
+#include "platform/terminal/program_files.h"
+#include "platform/terminal/terminfo_colours.h"
+
+namespace th::platform::terminal {
+namespace {
+
+constexpr std::string_view kSizeNotice = "Please make the terminal at least 80 columns by 25 rows";
+
+std::int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform()
+    : colours_(terminfoColourCount()),
+      renderer_(colours_ >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight),
+      printer_(settings::printerTarget()) {
+    checkSize();
+}
+
+TerminalPlatform::~TerminalPlatform() { printer_.close(); }
+
+void TerminalPlatform::flush() { show({}); }
+
+// One write per frame, so the terminal never shows half of one.
+void TerminalPlatform::show(std::string_view extra) {
+    std::string bytes;
+    if (!tooSmall_) {
+        bytes = renderer_.render(screen_);
+    } else if (!noticeShown_) {
+        bytes = sizeNotice();
+        noticeShown_ = true;
+    }
+    bytes += extra;
+    if (!bytes.empty()) send(bytes);
+}
+
+void TerminalPlatform::send(const std::string& bytes) {
+    if (!terminal_.write(bytes)) exitProgram(1);
+}
+
+void TerminalPlatform::checkSize() {
+    size_ = terminal_.size();
+    tooSmall_ = size_.columns < kColumns || size_.rows < kRows;
+    noticeShown_ = false;
+    renderer_.forget();
+}
+
+// The notice in plain attributes, its words wrapped to the terminal's width.
+std::string TerminalPlatform::sizeNotice() const {
+    std::string text = "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
+    std::size_t lineLength = 0;
+    std::size_t start = 0;
+    while (start < kSizeNotice.size()) {
+        std::size_t end = kSizeNotice.find(' ', start);
+        if (end == std::string_view::npos) end = kSizeNotice.size();
+        const std::string_view word = kSizeNotice.substr(start, end - start);
+        if (lineLength > 0 && lineLength + 1 + word.size() > static_cast<std::size_t>(size_.columns)) {
+            text += "\r\n";
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            text += ' ';
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+        start = end + 1;
+    }
+    return text;
+}
+
+Key TerminalPlatform::readKey() {
+    flush();
+    for (;;) {
+        if (auto key = decoder_.next(nowMs())) {
+            if (!tooSmall_) return *key;
+            continue;
+        }
+        switch (terminal_.wait(decoder_.msUntilDeadline(nowMs()))) {
+            case Terminal::Event::Input:
+                readInput();
+                break;
+            case Terminal::Event::Resized:
+                checkSize();
+                flush();
+                break;
+            case Terminal::Event::TimedOut:
+                break;
+            case Terminal::Event::Closed:
+                exitProgram(1);
+        }
+    }
+}
+
+std::optional<Key> TerminalPlatform::pollKey() {
+    readWaitingInput();
+    while (auto key = decoder_.next(nowMs()))
+        if (!tooSmall_) return key;
+    return std::nullopt;
+}
+
+void TerminalPlatform::flushTypeAhead() {
+    readWaitingInput();
+    decoder_.discardTypeAhead();
+}
+
+void TerminalPlatform::readWaitingInput() {
+    for (;;) {
+        switch (terminal_.wait(0)) {
+            case Terminal::Event::Input:
+                readInput();
+                break;
+            case Terminal::Event::Resized:
+                checkSize();
+                break;
+            case Terminal::Event::TimedOut:
+                return;
+            case Terminal::Event::Closed:
+                exitProgram(1);
+        }
+    }
+}
+
+// The terminal gone (end of input, hang-up) ends the program.
+void TerminalPlatform::readInput() {
+    std::string bytes;
+    if (!terminal_.read(bytes)) exitProgram(1);
+    decoder_.feed(bytes, nowMs());
+}
+
+void TerminalPlatform::beep() {
+    if (settings::beepEnabled()) show("\a");
+}
+
+CalendarDate TerminalPlatform::today() {
+    if (auto fixed = settings::fixedToday()) return *fixed;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::uint32_t TerminalPlatform::clockSeed() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+bool TerminalPlatform::hasColourDisplay() { return colours_ >= 8; }
+
+// The host has memory to spare; a fixed amount keeps table sizes the same
+// from run to run.
+std::int64_t TerminalPlatform::freeMemory() { return std::int64_t{64} << 20; }
+
+Files& TerminalPlatform::files() { return files_; }
+
+int TerminalPlatform::printerWrite(std::string_view text) { return printer_.write(text); }
+
+int TerminalPlatform::printerClose() {
+    const int result = printer_.close();
+    // A printing command shares the terminal and may have written on it.
+    if (printer_.isCommand()) renderer_.forget();
+    return result;
+}
+
+int TerminalPlatform::findProgram(std::string_view name) {
+    return findProgramFile(settings::programDirectory(), name).error;
+}
+
+int TerminalPlatform::startProgram(std::string_view name) {
+    const ProgramFile program = findProgramFile(settings::programDirectory(), name);
+    if (program.error != 0) return program.error;
+    flush();
+    printer_.close();
+    terminal_.handOver();
+    return execProgram(program.path);
+}
+
+void TerminalPlatform::exitProgram(int status) {
+    printer_.close();
+    terminal_.restore();
+    std::exit(status);
+}
+
+std::unique_ptr<Platform> makeTerminalPlatform() {
+    if (!Terminal::standardStreamsAreTerminal()) {
+        std::fputs("This program needs a terminal: its input and output must not be redirected.\n",
+                   stderr);
+        std::exit(1);
+    }
+    return std::make_unique<TerminalPlatform>();
+}
+
+}  // namespace th::platform::terminal

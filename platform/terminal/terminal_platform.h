@@ -1,0 +1,64 @@
+// The platform on a real terminal: the screen drawn with ANSI sequences,
+// keys decoded from what the terminal sends, files on the host, the printer
+// as a file or command, and the suite's programs replacing one another by
+// exec on the same terminal.
+#pragma once
+
+#include <memory>
+
+#include "platform/host_files.h"
+#include "platform/platform.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/printer.h"
+#include "platform/terminal/renderer.h"
+#include "platform/terminal/terminal.h"
+
+namespace th::platform::terminal {
+
+class TerminalPlatform : public Platform {
+public:
+    TerminalPlatform();
+    ~TerminalPlatform() override;
+
+    void flush() override;
+    Key readKey() override;
+    std::optional<Key> pollKey() override;
+    void flushTypeAhead() override;
+    void beep() override;
+    CalendarDate today() override;
+    std::uint32_t clockSeed() override;
+    bool hasColourDisplay() override;
+    std::int64_t freeMemory() override;
+    Files& files() override;
+    int printerWrite(std::string_view text) override;
+    int printerClose() override;
+    int findProgram(std::string_view name) override;
+    int startProgram(std::string_view name) override;
+    [[noreturn]] void exitProgram(int status) override;
+
+private:
+    void show(std::string_view extra);
+    void send(const std::string& bytes);
+    void checkSize();
+    std::string sizeNotice() const;
+    void readWaitingInput();
+    void readInput();
+
+    int colours_;
+    Terminal terminal_;
+    Renderer renderer_;
+    KeyDecoder decoder_;
+    HostFiles files_;
+    Printer printer_;
+    Terminal::Size size_;
+    // While the terminal is smaller than the screen a notice shows instead,
+    // and keys typed blind are dropped.
+    bool tooSmall_ = false;
+    bool noticeShown_ = false;
+};
+
+// The platform for the terminal on standard input and output. Ends the
+// program with a message on standard error when they are not a terminal.
+std::unique_ptr<Platform> makeTerminalPlatform();
+
+}  // namespace th::platform::terminal
