@@ -3,7 +3,7 @@
 #include "startup/startup_program.h"
 
 int main() {
-    auto platform = th::platform::makeTerminalPlatform();
+    auto platform = th::platform::terminal::makeTerminalPlatform();
     th::platform::Platform& host = *platform;
     // The start-up program reads no hand-over: it makes the control file.
     th::kit::Module module(host, th::kit::traits::kStartup);

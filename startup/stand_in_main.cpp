@@ -4,6 +4,6 @@
 
 // STAND_IN_NAME is the program's name, set by the build.
 int main() {
-    auto platform = th::platform::makeTerminalPlatform();
+    auto platform = th::platform::terminal::makeTerminalPlatform();
     th::kit::runModule(*platform, th::kit::traits::standIn(STAND_IN_NAME), th::startup::runStandIn);
 }
