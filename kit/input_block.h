@@ -15,8 +15,10 @@ struct InputBlockState {
 };
 
 // Opens a new block of n characters at the cursor and runs it until Enter
-// or Esc. Returns -1 after Esc, else the number of characters typed; the
-// text is in the first positions of module.work.
+// or Esc. Returns -1 after Esc, else the number of characters typed (0 for
+// Enter alone); the text is in the first n positions of module.work, blanks
+// where nothing was typed. n is cut to the work buffer's size. Keys typed
+// ahead are taken as input.
 int inputBlock(Module& module, int n);
 // Continues the last block with its text and position, after the caller
 // has shown a message about the text.
