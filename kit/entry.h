@@ -35,7 +35,10 @@ char dateOrder(const Module& module);
 char dateSeparator(const Module& module);
 
 // Fills the first 13 characters of the work buffer with blanks and writes
-// the 9-character display form into positions 3-11; returns those 9.
+// the 9-character display form into positions 3-11; returns those 9. An
+// unknown date code in the control record is corrected there to "M" / "-".
+// Dates the program does not show (outside 1-139365, or for the stock
+// select program 0 and below) stay blank.
 std::string formatDate(Module& module, double date);
 
 // Today's date number from the platform's clock.
