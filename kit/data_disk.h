@@ -17,8 +17,13 @@ inline constexpr std::string_view kDataDiskFull = "Data disk is full!";
 // when the code is none of them and belongs on the fatal error screen.
 bool showWriteFailure(Module& module, int code);
 
-// Asks for the data diskette named by the stored data path; returns
-// escPressed (true = cancel).
-bool dataDiskPrompt(Module& module);
+// Which rows the diskette prompt blanks before it asks: rows 22-24, or
+// row 22 alone (the master menu's test of a data path).
+enum class DataDiskRows { BlankRows22To24, BlankRow22Only };
+
+// Asks on row 23 for the data diskette named by the stored data path and
+// waits on row 24 for Enter (retry) or Esc (cancel); both blank rows 23-24.
+// Returns escPressed (true = cancel).
+bool dataDiskPrompt(Module& module, DataDiskRows rows = DataDiskRows::BlankRows22To24);
 
 }  // namespace th::kit
