@@ -67,10 +67,10 @@ Pen penFor(std::uint8_t attribute, bool colourSignal, ColourDepth depth) {
 }
 
 std::string sgrChange(const std::optional<Pen>& from, const Pen& to) {
+    if (from == to) return {};
     const std::string reset = parametersFromReset(to);
     const std::string viaReset = sgr(reset.empty() ? "0" : "0;" + reset);
     if (!from) return viaReset;
-    if (*from == to) return {};
     const std::string direct = sgr(parametersFromPen(*from, to));
     return direct.size() <= viaReset.size() ? direct : viaReset;
 }
