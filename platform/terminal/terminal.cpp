@@ -106,8 +106,6 @@ termios cooked(termios settings) {
     settings.c_iflag |= ICRNL | BRKINT;
     settings.c_oflag |= OPOST | ONLCR;
     settings.c_lflag |= ICANON | ECHO | ECHOE | ISIG | IEXTEN;
-    settings.c_cc[VMIN] = 1;
-    settings.c_cc[VTIME] = 0;
     return settings;
 }
 
