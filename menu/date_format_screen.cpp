@@ -1,0 +1,75 @@
+#include "menu/date_format_screen.h"
+
+#include <string>
+
+#include "kit/date_format_table.h"
+#include "kit/module.h"
+#include "kit/prompts.h"
+#include "menu/menu_screen.h"
+
+namespace th::menu {
+namespace {
+
+using platform::Key;
+namespace keys = platform::keys;
+
+int entryRow(int k) { return k + 4; }
+
+void drawFormatEntry(kit::Module& module, int k, bool highlighted) {
+    const std::string entry = " " + std::string(kit::dateFormatSample(k)) + " ";
+    if (highlighted) {
+        printHighlighted(module, entryRow(k), 35, entry);
+    } else {
+        setNormalColours(module);
+        module.console.printAt(entryRow(k), 35, entry);
+    }
+}
+
+void drawDateFormatScreen(kit::Module& module) {
+    kit::Console& console = module.console;
+    setNormalColours(module);
+    console.clear();
+    console.printAt(1, 28, "DATE FORMAT OPTION SCREEN");
+    for (int k = 1; k <= kit::kDateFormats; ++k) console.printAt(entryRow(k), 36, kit::dateFormatSample(k));
+    console.locate(24, 1);
+    const char arrows[] = {24, ' ', 25};
+    kit::printPrompt(module, {kit::plain("Use the  "), kit::key(std::string_view(arrows, sizeof arrows)),
+                              kit::plain("  keys to choose a format, then press "), kit::key("Enter"),
+                              kit::plain(". (Press "), kit::key("Esc"), kit::plain(" to cancel)")});
+}
+
+// The keypad's 8 and 2 move the highlight as its arrows do.
+bool isUp(Key key) { return key == Key::extended(keys::kUp) || key == Key::plain('8'); }
+bool isDown(Key key) { return key == Key::extended(keys::kDown) || key == Key::plain('2'); }
+
+}  // namespace
+
+void runDateFormatScreen(kit::Module& module) {
+    drawDateFormatScreen(module);
+    int k = kit::findDateFormat(module.control.dateCode());
+    if (k == 0) {
+        k = 1;
+        module.control.setText(21, 2, kit::dateFormatCode(k));
+    }
+    drawFormatEntry(module, k, true);
+    for (;;) {
+        module.console.locate(24, 79);
+        module.console.showCursor();
+        const Key key = kit::waitKey(module);
+        if (isUp(key) || isDown(key)) {
+            drawFormatEntry(module, k, false);
+            if (isUp(key)) k = k == 1 ? kit::kDateFormats : k - 1;
+            else k = k == kit::kDateFormats ? 1 : k + 1;
+            drawFormatEntry(module, k, true);
+        } else if (key == Key::plain(keys::kEnter)) {
+            module.control.setText(21, 2, kit::dateFormatCode(k));
+            return;
+        } else if (key == Key::plain(keys::kEsc)) {
+            return;
+        } else {
+            kit::wrongKey(module);
+        }
+    }
+}
+
+}  // namespace th::menu

@@ -1,0 +1,10 @@
+// QXMMENU3, the master menu: the hub from which the other programs of the
+// suite are started.
+#include "kit/module.h"
+#include "menu/master_menu.h"
+#include "platform/terminal/terminal_platform.h"
+
+int main() {
+    auto platform = th::platform::terminal::makeTerminalPlatform();
+    th::kit::runModule(*platform, th::kit::traits::kMenu, th::menu::runMasterMenu);
+}
