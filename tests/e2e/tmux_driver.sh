@@ -29,7 +29,15 @@ start_suite() {
 
 screen() { tmux -L "$e2e_socket" capture-pane -p -t 0; }
 
-keys() { tmux -L "$e2e_socket" send-keys -t 0 "$@"; }
+# Sends each key on its own and gives the program time to take it: every
+# menu wait empties the type-ahead, as the suite always has.
+keys() {
+    local key
+    for key in "$@"; do
+        tmux -L "$e2e_socket" send-keys -t 0 "$key"
+        sleep 0.3
+    done
+}
 
 # Waits up to 10 seconds for the text to appear on the screen.
 wait_for() {
