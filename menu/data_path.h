@@ -16,8 +16,8 @@ inline constexpr std::string_view kInvalidPath = "Invalid disk drive / can't fin
 
 // The message for a path (upper case, no trailing blanks) that breaks the
 // syntax: a drive "A:" to "Y:", a sub-directory part "\NAME\...\" of names
-// of 1 to 8 letters or digits, or both. Nothing for an acceptable path.
-// The empty path is the default directory and never reaches this check.
+// of 1 to 8 letters or digits, or both. Nothing for an acceptable path;
+// the empty path, the default directory, is one.
 std::optional<std::string_view> pathSyntaxError(std::string_view path);
 
 struct CatalogTest {

@@ -1,6 +1,7 @@
 #include "menu/display_options.h"
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>

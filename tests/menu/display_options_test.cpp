@@ -73,6 +73,23 @@ TEST_F(DisplayOptions, ColourScreensUseTheirOwnRolesWhateverTheScheme) {
     expectAt(22, 47, "6");
 }
 
+TEST_F(DisplayOptions, SchemeBytesOutOfRangeAreShownAsStoredAndUsedAsSchemeZero) {
+    control.setByte(19, ':');
+    control.setByte(20, 'Z');
+    EXPECT_EQ(run().end, Outcome::End::ScriptEnded);
+    EXPECT_EQ(screen().foreground(2, 1), 7);
+    EXPECT_EQ(screen().background(2, 1), 0);
+    EXPECT_FALSE(screen().screen().colourSignal);
+
+    screen().type("o");
+    run();
+    expectAt(22, 47, ":.");
+    screen().type("o");
+    screen().press(kEnter);
+    run();
+    expectAt(21, 47, "Z.");
+}
+
 TEST_F(DisplayOptions, GraphicsColourScreen) {
     control.setByte(20, '3');
     screen().type("o");
