@@ -1,0 +1,51 @@
+// The local checks that every data file of this program shares: reading a
+// file whole and replacing it whole, with the messages and prompts of their
+// failures. The caller decides what a retry starts again.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace th::kit {
+class Module;
+}
+
+namespace th::select {
+
+// The data path of the control record, trailing blanks cut, + name.
+std::string dataFileName(const kit::Module& module, std::string_view name);
+
+enum class DataRead {
+    Read,     // the bytes are the file's, at least one byte
+    Missing,  // none there, an empty one (removed), or an open the disk refused
+    Retry,    // the drive was not ready and the user pressed Enter
+    GivenUp,  // ... and the user pressed Esc
+};
+
+// Reads the whole file. "Disk drive not ready." and the Enter-or-Esc prompt
+// for a drive that is not ready; any failure without a local check goes to
+// the fatal error screen at `location`.
+DataRead readDataFile(kit::Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
+                      int location);
+
+enum class DataWrite {
+    Written,
+    NoRoom,   // "Data disk is full!" or "Directory is full on data diskette!" shown
+    Retry,    // a prompt for the diskette or the drive answered with Enter
+    GivenUp,  // ... with Esc
+};
+
+// Replaces the whole file at once; a failed replacement leaves it as it
+// was. A write-protected diskette or a vanished directory asks for the data
+// diskette, a drive that is not ready for Enter or Esc.
+DataWrite replaceDataFile(kit::Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
+                          int location);
+
+// Removes a file; a missing one is no error. Retry and GivenUp as above
+// (Written and NoRoom do not arise: Written means removed).
+DataWrite removeDataFile(kit::Module& module, const std::string& name, int location);
+
+}  // namespace th::select
