@@ -68,15 +68,16 @@ struct CatalogTable {
 enum class CatalogCheck { Usable, Defective };
 
 // Takes a stored header into the table: its variant, dates, maximum,
-// count, chart interval, list positions and tag index (kept for the entry
-// read). Defective: an unknown marker, a maximum of 0 or less, or a count
-// below 0 or above either maximum. The identifier is not looked at.
+// count, chart interval and list positions. Defective: an unknown marker, a
+// maximum of 0 or less, or a count below 0 or above either maximum; the
+// table is then left as it was. The identifier is not looked at.
 CatalogCheck applyHeader(CatalogTable& table, const CatalogHeader& header);
 
-// Takes entries 1 .. entryCount from the whole stored file (entry i in
-// record i + 1), after applyHeader, repairing each record and finding the
-// tagged one. A file too short to hold all its entries is defective.
-CatalogCheck loadEntries(CatalogTable& table, std::span<const std::uint8_t> file);
+// Takes the whole stored file into the table: the header as applyHeader
+// does, then entries 1 .. entryCount (entry i in record i + 1), each
+// repaired, and the tag. A file too short to hold all its entries is
+// defective. entriesModified tells whether any entry was repaired.
+CatalogCheck loadCatalog(CatalogTable& table, std::span<const std::uint8_t> file);
 
 // The repairs of a stored entry: the symbol and exchange bytes 8-9 blanked
 // when they cannot be what the type allows, and bytes 57-84 zeroed when

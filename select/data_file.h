@@ -44,8 +44,8 @@ enum class DataWrite {
 DataWrite replaceDataFile(kit::Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
                           int location);
 
-// Removes a file; a missing one is no error. Retry and GivenUp as above
-// (Written and NoRoom do not arise: Written means removed).
+// Removes a file; a missing one is no error. Written means removed;
+// Retry and GivenUp as for a replacement; NoRoom does not arise.
 DataWrite removeDataFile(kit::Module& module, const std::string& name, int location);
 
 }  // namespace th::select

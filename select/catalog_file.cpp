@@ -1,0 +1,146 @@
+#include "select/catalog_file.h"
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "kit/data_disk.h"
+#include "kit/module.h"
+#include "kit/prompts.h"
+#include "select/data_file.h"
+
+namespace th::select {
+namespace {
+
+// Fatal error screen locations.
+constexpr int kLocationRead = 3101;
+constexpr int kLocationStamp = 3102;
+constexpr int kLocationReadBeforeWrite = 3103;
+constexpr int kLocationWrite = 3104;
+
+constexpr int kProgressRow = 22;
+
+// A nonzero identifier that differs from run to run.
+std::int16_t newDiskId(std::uint32_t seed) {
+    std::minstd_rand generator(seed);
+    std::int16_t id = 0;
+    while (id == 0) id = static_cast<std::int16_t>(generator() & 0xFFFF);
+    return id;
+}
+
+// The wait after a message that ends the operation: "Press the Esc or
+// Enter key ..." on row 24, either key going on.
+void waitAfterMessage(kit::Module& module) {
+    kit::clearRows(module, 22);
+    module.console.locate(24, 1);
+    kit::printPrompt(module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" or "), kit::key("Enter"),
+                              kit::plain(" key ...")});
+    kit::waitEnterOrEsc(module);
+}
+
+// "Wrong disk in drive, or missing file." and the diskette prompt; true
+// when the user gives up.
+bool refuseWrongDiskette(kit::Module& module) {
+    kit::showMessage(module, kit::kWrongDisk);
+    return kit::dataDiskPrompt(module);
+}
+
+void showProgress(kit::Module& module, std::string_view text) {
+    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    module.console.printAt(kProgressRow, 1, text);
+}
+
+// Stamps the stored header with a fresh identifier and writes the file
+// back otherwise unchanged; the table takes the identifier once it is on
+// the diskette.
+DataWrite stampCatalog(kit::Module& module, CatalogTable& table, const std::string& name,
+                       std::vector<std::uint8_t>& file) {
+    const std::int16_t id = newDiskId(module.platform.clockSeed());
+    stampDiskId(file, id);
+    const DataWrite written = replaceDataFile(module, name, file, kLocationStamp);
+    if (written == DataWrite::Written) table.diskId = id;
+    if (written == DataWrite::NoRoom) waitAfterMessage(module);
+    return written;
+}
+
+}  // namespace
+
+std::string catalogFileName(const kit::Module& module) { return dataFileName(module, kCatalogName); }
+
+CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pass) {
+    const std::string name = catalogFileName(module);
+    if (pass == CatalogPass::Full) showProgress(module, "One moment please, reading the catalog ...");
+    for (;;) {
+        std::vector<std::uint8_t> file;
+        switch (readDataFile(module, name, file, kLocationRead)) {
+            case DataRead::Read: break;
+            case DataRead::Missing:
+                kit::showMessage(module, kCatalogMissing);
+                kit::clearRows(module, 22);
+                return CatalogRead::Missing;
+            case DataRead::Retry: continue;
+            case DataRead::GivenUp: return CatalogRead::Abandoned;
+        }
+
+        const CatalogHeader header = decodeCatalogHeader(file);
+        if (pass == CatalogPass::Full && header.hasKnownMarker() && header.diskId != table.diskId) {
+            if (refuseWrongDiskette(module)) return CatalogRead::Abandoned;
+            continue;
+        }
+        const CatalogCheck check =
+            pass == CatalogPass::HeaderOnly ? applyHeader(table, header) : loadCatalog(table, file);
+        if (check == CatalogCheck::Defective) {
+            kit::showMessage(module, kCatalogDefective);
+            waitAfterMessage(module);
+            return CatalogRead::Defective;
+        }
+
+        if (pass == CatalogPass::HeaderOnly) {
+            switch (stampCatalog(module, table, name, file)) {
+                case DataWrite::Written: return CatalogRead::Read;
+                case DataWrite::Retry: continue;
+                case DataWrite::NoRoom:
+                case DataWrite::GivenUp: return CatalogRead::Abandoned;
+            }
+        }
+        kit::clearRows(module, 22);
+        return CatalogRead::Read;
+    }
+}
+
+CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
+    const std::string name = catalogFileName(module);
+    const bool writingEntries = table.entriesModified;
+    if (writingEntries) showProgress(module, "One moment please, writing catalog file ...");
+    for (;;) {
+        // The stored catalog must be the one this module read: a swapped
+        // diskette, or a catalog where a new one is to be made, is refused.
+        std::vector<std::uint8_t> stored;
+        const DataRead read = readDataFile(module, name, stored, kLocationReadBeforeWrite);
+        if (read == DataRead::Retry) continue;
+        if (read == DataRead::GivenUp) return CatalogWrite::Abandoned;
+        const CatalogHeader header = decodeCatalogHeader(stored);
+        const bool sameCatalog = table.newCatalog
+                                     ? read == DataRead::Missing
+                                     : read == DataRead::Read && header.hasKnownMarker() && header.diskId == table.diskId;
+        if (!sameCatalog) {
+            if (refuseWrongDiskette(module)) return CatalogWrite::Abandoned;
+            continue;
+        }
+
+        const std::vector<std::uint8_t> image = catalogImage(table, stored, module.today);
+        switch (replaceDataFile(module, name, image, kLocationWrite)) {
+            case DataWrite::Written:
+                markWritten(table, module.today);
+                if (writingEntries) kit::clearRows(module, 22);
+                return CatalogWrite::Written;
+            case DataWrite::NoRoom:
+                waitAfterMessage(module);
+                return CatalogWrite::Abandoned;
+            case DataWrite::Retry: continue;
+            case DataWrite::GivenUp: return CatalogWrite::Abandoned;
+        }
+    }
+}
+
+}  // namespace th::select

@@ -1,0 +1,99 @@
+#include "select/data_file.h"
+
+#include "kit/data_disk.h"
+#include "kit/module.h"
+#include "kit/prompts.h"
+#include "platform/error_codes.h"
+#include "platform/files.h"
+
+namespace th::select {
+namespace {
+
+namespace err = platform::err;
+using platform::Place;
+
+DataWrite retryOrGiveUp(bool escPressed) { return escPressed ? DataWrite::GivenUp : DataWrite::Retry; }
+
+// Asks for the data diskette after a write refused for its protection, or
+// for a directory that is not on the diskette in the drive.
+DataWrite askForDisketteThenRetry(kit::Module& module, int error) {
+    if (error == err::kPathNotFound)
+        kit::showMessage(module, kit::kWrongDisk);
+    else
+        kit::showWriteFailure(module, error);
+    return retryOrGiveUp(kit::dataDiskPrompt(module));
+}
+
+DataWrite askForDriveThenRetry(kit::Module& module) {
+    kit::showMessage(module, kit::kDriveNotReady);
+    return retryOrGiveUp(kit::pressEnterOrEsc(module, kit::PressForm::Cancel));
+}
+
+}  // namespace
+
+std::string dataFileName(const kit::Module& module, std::string_view name) {
+    std::string path = module.control.dataPath();
+    path.erase(path.find_last_not_of(' ') + 1);
+    return path + std::string(name);
+}
+
+DataRead readDataFile(kit::Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
+                      int location) {
+    platform::Files& files = module.platform.files();
+    bytes.clear();
+    switch (const int error = files.readFile(Place::Data, name, bytes)) {
+        case err::kOk: break;
+        // A disk that refuses the file, or lacks the directory it lies in
+        // (another diskette), holds no such file.
+        case err::kFileNotFound:
+        case err::kDiskFull:
+        case err::kTooManyFiles:
+        case err::kPermissionDenied:
+        case err::kPathNotFound:
+            return DataRead::Missing;
+        case err::kDiskNotReady:
+            return askForDriveThenRetry(module) == DataWrite::Retry ? DataRead::Retry : DataRead::GivenUp;
+        default:
+            kit::fatalErrorScreen(module, error, location);
+    }
+    if (!bytes.empty()) return DataRead::Read;
+    // An empty file is what an earlier open of a missing file left behind.
+    const int removed = files.remove(Place::Data, name);
+    if (removed != err::kOk && removed != err::kFileNotFound) kit::fatalErrorScreen(module, removed, location);
+    return DataRead::Missing;
+}
+
+DataWrite replaceDataFile(kit::Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
+                          int location) {
+    switch (const int error = module.platform.files().replaceFile(Place::Data, name, bytes)) {
+        case err::kOk: return DataWrite::Written;
+        case err::kDiskFull:
+        case err::kTooManyFiles:
+            kit::showWriteFailure(module, error);
+            return DataWrite::NoRoom;
+        case err::kPermissionDenied:
+        case err::kPathNotFound:
+            return askForDisketteThenRetry(module, error);
+        case err::kDiskNotReady:
+            return askForDriveThenRetry(module);
+        default:
+            kit::fatalErrorScreen(module, error, location);
+    }
+}
+
+DataWrite removeDataFile(kit::Module& module, const std::string& name, int location) {
+    switch (const int error = module.platform.files().remove(Place::Data, name)) {
+        case err::kOk:
+        case err::kFileNotFound:
+            return DataWrite::Written;
+        case err::kPermissionDenied:
+        case err::kPathNotFound:
+            return askForDisketteThenRetry(module, error);
+        case err::kDiskNotReady:
+            return askForDriveThenRetry(module);
+        default:
+            kit::fatalErrorScreen(module, error, location);
+    }
+}
+
+}  // namespace th::select
