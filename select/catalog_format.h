@@ -21,6 +21,10 @@ inline constexpr int kSecurityRecordSize = 84;
 inline constexpr std::string_view kCat2Marker = "CAT2";
 inline constexpr std::string_view kCat3Marker = "CAT3";
 
+// The largest number of records a stored capacity may give; a catalog
+// entry whose daily capacity lies outside 0 .. 1023 is damaged.
+inline constexpr int kLargestStoredCapacity = 1023;
+
 // The price history files a security may have, by the letter that begins
 // their names.
 enum class PriceLetter : char { Daily = 'D', Weekly = 'W', M = 'M' };

@@ -11,7 +11,6 @@ namespace {
 
 // A list window shows 13 entries: the selected one lies at most 12 below the top.
 constexpr int kListRowsBelowTop = 12;
-constexpr int kLargestDailyCapacity = 1023;
 // Bytes 57-84: targets, capacities, beta, earnings and goals.
 constexpr int kValuationFrom = 57;
 constexpr int kCompareWidth = 7;  // typed symbols are compared with bytes 2-8
@@ -146,7 +145,7 @@ bool repairRecord(SecurityRecord& record) {
         repaired = true;
     }
     const int daily = record.dailyCapacity();
-    if (daily < 0 || daily > kLargestDailyCapacity) {
+    if (daily < 0 || daily > kLargestStoredCapacity) {
         std::fill(b.begin() + (kValuationFrom - 1), b.end(), 0);
         repaired = true;
     }

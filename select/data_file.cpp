@@ -14,27 +14,15 @@ using platform::Place;
 
 DataWrite retryOrGiveUp(bool escPressed) { return escPressed ? DataWrite::GivenUp : DataWrite::Retry; }
 
-// Asks for the data diskette after a write refused for its protection, or
-// for a directory that is not on the diskette in the drive.
-DataWrite askForDisketteThenRetry(kit::Module& module, int error) {
-    if (error == err::kPathNotFound)
-        kit::showMessage(module, kit::kWrongDisk);
-    else
-        kit::showWriteFailure(module, error);
-    return retryOrGiveUp(kit::dataDiskPrompt(module));
-}
-
-DataWrite askForDriveThenRetry(kit::Module& module) {
-    kit::showMessage(module, kit::kDriveNotReady);
-    return retryOrGiveUp(kit::pressEnterOrEsc(module, kit::PressForm::Cancel));
-}
-
 }  // namespace
 
+std::string dataFileName(std::string_view dataPath, std::string_view name) {
+    const std::size_t end = dataPath.find_last_not_of(' ');
+    return std::string(dataPath.substr(0, end == std::string_view::npos ? 0 : end + 1)) + std::string(name);
+}
+
 std::string dataFileName(const kit::Module& module, std::string_view name) {
-    std::string path = module.control.dataPath();
-    path.erase(path.find_last_not_of(' ') + 1);
-    return path + std::string(name);
+    return dataFileName(module.control.dataPath(), name);
 }
 
 DataRead readDataFile(kit::Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
@@ -52,7 +40,7 @@ DataRead readDataFile(kit::Module& module, const std::string& name, std::vector<
         case err::kPathNotFound:
             return DataRead::Missing;
         case err::kDiskNotReady:
-            return askForDriveThenRetry(module) == DataWrite::Retry ? DataRead::Retry : DataRead::GivenUp;
+            return askToRetry(module, error, location) == DataWrite::Retry ? DataRead::Retry : DataRead::GivenUp;
         default:
             kit::fatalErrorScreen(module, error, location);
     }
@@ -63,6 +51,22 @@ DataRead readDataFile(kit::Module& module, const std::string& name, std::vector<
     return DataRead::Missing;
 }
 
+DataWrite askToRetry(kit::Module& module, int error, int location) {
+    switch (error) {
+        case err::kPermissionDenied:
+            kit::showWriteFailure(module, error);
+            return retryOrGiveUp(kit::dataDiskPrompt(module));
+        case err::kPathNotFound:
+            kit::showMessage(module, kit::kWrongDisk);
+            return retryOrGiveUp(kit::dataDiskPrompt(module));
+        case err::kDiskNotReady:
+            kit::showMessage(module, kit::kDriveNotReady);
+            return retryOrGiveUp(kit::pressEnterOrEsc(module, kit::PressForm::Cancel));
+        default:
+            kit::fatalErrorScreen(module, error, location);
+    }
+}
+
 DataWrite replaceDataFile(kit::Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
                           int location) {
     switch (const int error = module.platform.files().replaceFile(Place::Data, name, bytes)) {
@@ -71,28 +75,15 @@ DataWrite replaceDataFile(kit::Module& module, const std::string& name, std::spa
         case err::kTooManyFiles:
             kit::showWriteFailure(module, error);
             return DataWrite::NoRoom;
-        case err::kPermissionDenied:
-        case err::kPathNotFound:
-            return askForDisketteThenRetry(module, error);
-        case err::kDiskNotReady:
-            return askForDriveThenRetry(module);
-        default:
-            kit::fatalErrorScreen(module, error, location);
+        default: return askToRetry(module, error, location);
     }
 }
 
 DataWrite removeDataFile(kit::Module& module, const std::string& name, int location) {
     switch (const int error = module.platform.files().remove(Place::Data, name)) {
         case err::kOk:
-        case err::kFileNotFound:
-            return DataWrite::Written;
-        case err::kPermissionDenied:
-        case err::kPathNotFound:
-            return askForDisketteThenRetry(module, error);
-        case err::kDiskNotReady:
-            return askForDriveThenRetry(module);
-        default:
-            kit::fatalErrorScreen(module, error, location);
+        case err::kFileNotFound: return DataWrite::Written;
+        default: return askToRetry(module, error, location);
     }
 }
 

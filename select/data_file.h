@@ -15,7 +15,9 @@ class Module;
 
 namespace th::select {
 
-// The data path of the control record, trailing blanks cut, + name.
+// The data path, trailing blanks cut, + name.
+std::string dataFileName(std::string_view dataPath, std::string_view name);
+// The same with the data path of the control record.
 std::string dataFileName(const kit::Module& module, std::string_view name);
 
 enum class DataRead {
@@ -43,6 +45,13 @@ enum class DataWrite {
 // diskette, a drive that is not ready for Enter or Esc.
 DataWrite replaceDataFile(kit::Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
                           int location);
+
+// The local check of a failed write, removal or rename that the user may
+// try again: a write-protected diskette (70) or a directory that is not on
+// the diskette in the drive (76) asks for the data diskette, a drive that
+// is not ready (71) for Enter or Esc. Any other code goes to the fatal
+// error screen at `location`. Returns Retry or GivenUp.
+DataWrite askToRetry(kit::Module& module, int error, int location);
 
 // Removes a file; a missing one is no error. Written means removed;
 // Retry and GivenUp as for a replacement; NoRoom does not arise.

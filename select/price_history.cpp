@@ -1,0 +1,246 @@
+#include "select/price_history.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/module.h"
+#include "kit/prompts.h"
+#include "platform/error_codes.h"
+#include "select/data_file.h"
+
+namespace th::select {
+namespace {
+
+namespace err = platform::err;
+
+// Fatal error screen locations.
+constexpr int kLocationRead = 3501;
+constexpr int kLocationWrite = 3502;
+constexpr int kLocationRemove = 3503;
+constexpr int kLocationRename = 3504;
+constexpr int kLocationExisting = 3505;
+
+constexpr int kProgressRow = 22;
+constexpr std::array kLetters{PriceLetter::Daily, PriceLetter::Weekly, PriceLetter::M};
+
+std::optional<std::string> fileName(const kit::Module& module, const PriceFile& file) {
+    return priceFileName(module.control.dataPath(), file.letter, file.security, file.isCat3);
+}
+
+void showProgress(kit::Module& module, std::string_view text) {
+    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    module.console.printAt(kProgressRow, 1, text);
+}
+
+// Rows 19-21 after a write that found no room: what the user can do, and
+// a wait for Enter or Esc.
+void explainNoRoom(kit::Module& module, std::string_view first, std::string_view second) {
+    kit::clearRows(module, 19);
+    module.console.printAt(19, 1, first);
+    module.console.printAt(20, 1, second);
+    module.console.locate(21, 1);
+    kit::printPrompt(module, {kit::plain("Press "), kit::key("Esc"), kit::plain(" or "), kit::key("Enter"),
+                              kit::plain(" keys to restore the menu.")});
+    kit::waitEnterOrEsc(module);
+}
+
+enum class Rename { Renamed, Skipped, GivenUp };
+
+// A missing file, or a target name already taken, is skipped.
+Rename renameFile(kit::Module& module, const std::string& from, const std::string& to) {
+    for (;;) {
+        switch (const int error = module.platform.files().rename(platform::Place::Data, from, to)) {
+            case err::kOk: return Rename::Renamed;
+            case err::kFileNotFound:
+            case err::kFileExists: return Rename::Skipped;
+            default:
+                if (askToRetry(module, error, kLocationRename) == DataWrite::GivenUp) return Rename::GivenUp;
+        }
+    }
+}
+
+// Puts back the names of files renamed by a symbol change that did not
+// finish, newest first, as far as the user lets it.
+void renameBack(kit::Module& module, const std::vector<std::pair<std::string, std::string>>& renamed) {
+    for (auto it = renamed.rbegin(); it != renamed.rend(); ++it)
+        if (renameFile(module, it->second, it->first) == Rename::GivenUp) return;
+}
+
+}  // namespace
+
+PriceWrite writePriceHistory(kit::Module& module, const PriceFile& file, const PriceSeries& series,
+                             int records) {
+    const std::optional<std::string> name = fileName(module, file);
+    if (!name) {
+        kit::showMessage(module, kImproperSymbol);
+        return PriceWrite::NotWritten;
+    }
+    showProgress(module, "Writing price history, one moment please ...");
+    const std::vector<std::uint8_t> image = priceFileImage(series, records);
+    for (;;) {
+        switch (replaceDataFile(module, *name, image, kLocationWrite)) {
+            case DataWrite::Written: kit::clearRows(module, 22); return PriceWrite::Written;
+            case DataWrite::NoRoom: kit::clearRows(module, 22); return PriceWrite::NotWritten;
+            case DataWrite::Retry: continue;
+            case DataWrite::GivenUp: kit::clearRows(module, 22); return PriceWrite::GivenUp;
+        }
+    }
+}
+
+PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval) {
+    if (!fileName(module, file)) {
+        kit::showMessage(module, kImproperSymbol);
+        return PriceWrite::NotWritten;
+    }
+    const PriceSeries series = emptySeries(newSeriesStart(module.today, interval), interval).value();
+    const PriceWrite written = writePriceHistory(module, file, series, records);
+    if (written == PriceWrite::NotWritten)
+        explainNoRoom(module, "In order to add another stock, it will be necessary to delete an",
+                      "existing stock from this disk, or to start with another data disk.");
+    return written;
+}
+
+std::optional<PriceSeries> readPriceHistory(kit::Module& module, const PriceFile& file) {
+    const std::optional<std::string> name = fileName(module, file);
+    if (!name) {
+        kit::showMessage(module, kImproperSymbol);
+        return std::nullopt;
+    }
+    showProgress(module, "Reading price history, one moment please ...");
+    for (;;) {
+        std::vector<std::uint8_t> bytes;
+        switch (readDataFile(module, *name, bytes, kLocationRead)) {
+            case DataRead::Read: break;
+            case DataRead::Missing:
+                kit::showMessage(module, kPriceHistoryMissing);
+                kit::clearRows(module, 22);
+                return std::nullopt;
+            case DataRead::Retry: continue;
+            case DataRead::GivenUp: kit::clearRows(module, 22); return std::nullopt;
+        }
+        std::optional<PriceSeries> series = seriesFromFile(bytes);
+        if (!series) kit::showMessage(module, kPriceHistoryDefective);
+        kit::clearRows(module, 22);
+        return series;
+    }
+}
+
+ExistingFile testExistingPriceHistory(kit::Module& module, const PriceFile& file) {
+    const std::optional<std::string> name = fileName(module, file);
+    if (!name) return {};
+    for (;;) {
+        std::vector<std::uint8_t> bytes;
+        switch (readDataFile(module, *name, bytes, kLocationExisting)) {
+            case DataRead::Read: break;
+            case DataRead::Missing: return {};
+            case DataRead::Retry: continue;
+            case DataRead::GivenUp: return {ExistingFile::Answer::Declined};
+        }
+        kit::clearRows(module, 19);
+        module.console.printAt(19, 1, "Price history file already exists.  Do you want to keep it");
+        module.platform.beep();
+        const bool keep = kit::askYesNo(module);
+        if (module.escPressed) return {ExistingFile::Answer::Declined};
+        if (keep) {
+            const int records = decodePriceHeader(bytes).recordCount;
+            if (records >= 1 && records <= kLargestStoredCapacity) return {ExistingFile::Answer::Keep, records};
+            kit::showMessage(module, kPriceHistoryDefective);
+            return {ExistingFile::Answer::Declined};
+        }
+        for (;;) {
+            switch (removeDataFile(module, *name, kLocationRemove)) {
+                case DataWrite::Written: return {};
+                case DataWrite::Retry: continue;
+                case DataWrite::NoRoom:
+                case DataWrite::GivenUp: return {ExistingFile::Answer::Declined};
+            }
+        }
+    }
+}
+
+int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval) {
+    const ExistingFile existing = testExistingPriceHistory(module, file);
+    switch (existing.answer) {
+        case ExistingFile::Answer::Keep: return existing.records;
+        case ExistingFile::Answer::Declined: return 0;
+        case ExistingFile::Answer::None: break;
+    }
+    return createPriceHistory(module, file, records, interval) == PriceWrite::Written ? records : 0;
+}
+
+CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, bool isCat3, PriceLetter letter,
+                              int records) {
+    const int old = security.capacity(letter);
+    if (records == old) return CapacityChange::Unchanged;
+    if (records == 0) {
+        security.setCapacity(letter, 0);
+        return CapacityChange::Cleared;
+    }
+    const PriceFile file{letter, security, isCat3};
+    if (old <= 0) {
+        const int interval = letter == PriceLetter::Daily ? 1 : 7;
+        const int kept = addPriceHistory(module, file, records, interval);
+        if (kept == 0) return CapacityChange::Unchanged;
+        security.setCapacity(letter, kept);
+        return CapacityChange::FileCreated;
+    }
+
+    if (records < old) {
+        kit::showMessage(module, kDataMayBeLost);
+        if (kit::pressEnterOrEsc(module, kit::PressForm::Cancel)) return CapacityChange::Unchanged;
+    }
+    const std::optional<PriceSeries> series = readPriceHistory(module, file);
+    if (!series) return CapacityChange::Unchanged;
+    // The new file replaces the old one only once it is written whole, so
+    // a write that fails leaves the old file and its capacity as they were.
+    switch (writePriceHistory(module, file, *series, records)) {
+        case PriceWrite::Written:
+            security.setCapacity(letter, records);
+            return CapacityChange::FileResized;
+        case PriceWrite::NotWritten:
+            explainNoRoom(module, "In order to add more data to this file, it will be necessary to",
+                          "delete another stock from this diskette, or to start a new one.");
+            return CapacityChange::Unchanged;
+        case PriceWrite::GivenUp: return CapacityChange::Unchanged;
+    }
+    return CapacityChange::Unchanged;
+}
+
+bool removePriceHistory(kit::Module& module, const PriceFile& file) {
+    const std::optional<std::string> name = fileName(module, file);
+    if (!name) return true;
+    for (;;) {
+        switch (removeDataFile(module, *name, kLocationRemove)) {
+            case DataWrite::Written: return true;
+            case DataWrite::Retry: continue;
+            case DataWrite::NoRoom:
+            case DataWrite::GivenUp: return false;
+        }
+    }
+}
+
+bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, const SecurityRecord& after,
+                          bool isCat3) {
+    std::vector<std::pair<std::string, std::string>> renamed;
+    for (const PriceLetter letter : kLetters) {
+        if (before.capacity(letter) <= 0) continue;
+        const std::optional<std::string> from = fileName(module, {letter, before, isCat3});
+        const std::optional<std::string> to = fileName(module, {letter, after, isCat3});
+        if (!from) continue;  // no file can bear that name
+        if (!to) {
+            kit::showMessage(module, kImproperSymbol);
+            renameBack(module, renamed);
+            return false;
+        }
+        switch (renameFile(module, *from, *to)) {
+            case Rename::Renamed: renamed.emplace_back(*from, *to); break;
+            case Rename::Skipped: break;
+            case Rename::GivenUp: renameBack(module, renamed); return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace th::select
