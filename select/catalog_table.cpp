@@ -104,11 +104,9 @@ CatalogCheck applyHeader(CatalogTable& table, const CatalogHeader& header) {
     }
     table.topIndex = header.topIndex;
     table.selectedIndex = header.selectedIndex;
-    // A selection that the list window could not show (or that names no
-    // entry, in a damaged file) starts again at the top.
-    if (table.selectedIndex - table.topIndex > kListRowsBelowTop || table.topIndex < 1 ||
-        table.selectedIndex < table.topIndex || table.selectedIndex > table.entryCount)
-        table.topIndex = table.selectedIndex = 1;
+    // A selection too far below the top for the list window starts again
+    // at the top; the list window brings any other stored position into view.
+    if (table.selectedIndex - table.topIndex > kListRowsBelowTop) table.topIndex = table.selectedIndex = 1;
     return CatalogCheck::Usable;
 }
 
