@@ -1,0 +1,112 @@
+#include "select/add_security.h"
+
+#include <array>
+#include <optional>
+
+#include "kit/compact_date.h"
+#include "kit/module.h"
+#include "kit/prompts.h"
+#include "select/catalog_file.h"
+#include "select/item_display.h"
+#include "select/item_questions.h"
+#include "select/list_window.h"
+#include "select/price_history.h"
+#include "select/security_type.h"
+#include "select/session.h"
+#include "select/type_choice.h"
+#include "select/view_screen.h"
+
+namespace th::select {
+namespace {
+
+constexpr std::string_view kCatalogFull = "Cannot add new entry; catalog is full!";
+
+// The items after the symbol and the name, in the order they are asked.
+constexpr std::array kLaterItems{
+    kExchangeItem, kCategoryOrMaturityItem, kDailyCapacityItem, kWeeklyCapacityItem,
+    kRankItem,     kBetaItem,               kEarningsItem,      kIncomeItem,
+    kLowGoalItem,  kHighGoalItem,           kBuyTargetItem,     kSellTargetItem,
+};
+
+// Asks for a symbol or a name until one is given. Nothing when the user
+// stops: Esc at the symbol, or No to "Continue data entry".
+bool askUntilGiven(Session& session, SecurityRecord& work, int item) {
+    for (;;) {
+        const Answer answer = askItem(session, work, item);
+        if (answer.changed) return true;
+        if (answer.stop && item == kSymbolItem) return false;
+        const bool goOn = kit::askYesNoAt(session.module, 20, "Continue data entry");
+        if (!goOn && !session.module.escPressed) return false;
+    }
+}
+
+int maturityMonth(const SecurityRecord& work) {
+    if (keepsCategory(work.typeNumber())) return 0;
+    const std::optional<kit::MonthDay> date = kit::splitCompactDate(work.maturity());
+    return date ? date->month : 0;
+}
+
+// The items of step 7; false when the user stopped them with Esc.
+bool askLaterItems(Session& session, SecurityRecord& work) {
+    const int type = work.typeNumber();
+    for (const int item : kLaterItems) {
+        if (item == kBetaItem) {
+            // Every type has a beta; the types that are not asked keep 0.
+            work.setBeta(defaultBeta(type));
+            drawViewItem(session, work, kBetaItem, false);
+        }
+        if (itemApplies(item, type, Asking::Adding) && askItem(session, work, item).stop) return false;
+        if (item == kIncomeItem) work.setIncomeSchedule(incomeSchedule(type, maturityMonth(work)));
+    }
+    return true;
+}
+
+// The daily file first, then the weekly one; a file that cannot be made
+// leaves the security without it.
+void addPriceHistories(Session& session, SecurityRecord& work) {
+    constexpr std::array<std::pair<PriceLetter, int>, 2> kFiles{{{PriceLetter::Daily, 1}, {PriceLetter::Weekly, 7}}};
+    for (const auto& [letter, interval] : kFiles) {
+        if (work.capacity(letter) <= 0) continue;
+        const PriceFile file{letter, work, session.catalog.isCat3};
+        work.setCapacity(letter, addPriceHistory(session.module, file, work.capacity(letter), interval));
+    }
+}
+
+}  // namespace
+
+bool addSecurity(Session& session) {
+    kit::Module& module = session.module;
+    CatalogTable& catalog = session.catalog;
+    if (catalog.isFull()) {
+        kit::showMessage(module, kCatalogFull);
+        return false;
+    }
+    drawSelector(session, false);
+    SecurityRecord work;
+    drawViewScreen(session, work);
+
+    const std::optional<int> type = chooseSecurityType(session, work);
+    if (!type) return true;
+    work.setTypeLetter(typeLetter(*type));
+    // The class follows from the type alone, so even a record kept after
+    // an early Esc has a valid one.
+    work.setIncomeClass(incomeClass(*type));
+    drawIncomeHeading(session, *type);
+    drawViewItem(session, work, kTypeItem, false);
+
+    if (!askUntilGiven(session, work, kSymbolItem) || !askUntilGiven(session, work, kNameItem)) return true;
+    if (!askLaterItems(session, work)) {
+        const bool keep = kit::askYesNoAt(module, 19, "Do you want to keep this record");
+        // Esc keeps the record as answered so far, as Yes does.
+        if (!keep && !module.escPressed) return true;
+    }
+
+    addPriceHistories(session, work);
+    catalog.selectedIndex = catalog.insert(work);
+    catalog.topIndex = centringTopIndex(catalog.selectedIndex, catalog.entryCount);
+    // An abandoned write leaves the entry marked as modified for the next.
+    writeCatalog(module, catalog);
+    return true;
+}
+
+}  // namespace th::select

@@ -1,0 +1,222 @@
+#include "select/change_security.h"
+
+#include <optional>
+#include <string_view>
+
+#include "kit/help_viewer.h"
+#include "kit/module.h"
+#include "kit/prompts.h"
+#include "select/catalog_file.h"
+#include "select/handovers.h"
+#include "select/item_display.h"
+#include "select/item_questions.h"
+#include "select/list_window.h"
+#include "select/price_history.h"
+#include "select/select_messages.h"
+#include "select/session.h"
+#include "select/view_screen.h"
+
+namespace th::select {
+namespace {
+
+using platform::Key;
+
+// "469371" and the scan codes "KMIQGO" in the same order, then the letters
+// in lower and upper case.
+constexpr std::string_view kDigitKeys = "469371";
+constexpr std::string_view kScanKeys = "KMIQGO";
+constexpr std::string_view kLetterKeys = "xXhHgGeEcC";
+
+enum class Command { PreviousItem, NextItem, Previous, Next, First, Last, Exit, Help, Graphics, Entry, Change };
+
+std::optional<Command> commandFor(Key key) {
+    if (key == Key::plain(platform::keys::kEsc)) return Command::Exit;
+    if (key.isExtended()) {
+        const std::size_t position = kScanKeys.find(static_cast<char>(key.scan));
+        if (position == std::string_view::npos) return std::nullopt;
+        return static_cast<Command>(position);
+    }
+    const char typed = static_cast<char>(key.code);
+    if (const std::size_t digit = kDigitKeys.find(typed); digit != std::string_view::npos)
+        return static_cast<Command>(digit);
+    if (const std::size_t letter = kLetterKeys.find(typed); letter != std::string_view::npos)
+        return static_cast<Command>(kDigitKeys.size() + letter / 2);
+    return std::nullopt;
+}
+
+// What a command leaves to redraw.
+enum class Redraw { Screen, KeyHelp, Mark, Nothing };
+
+constexpr int kFirstMarkable = kSymbolItem;
+
+class ViewAndChange {
+public:
+    explicit ViewAndChange(Session& session) : session_(session), module_(session.module), catalog_(session.catalog) {}
+
+    void run() {
+        session_.viewMode = true;
+        Redraw redraw = Redraw::Screen;
+        for (;;) {
+            if (redraw == Redraw::Screen) drawViewScreen(session_, selected());
+            if (redraw <= Redraw::KeyHelp) drawKeyHelp();
+            if (redraw <= Redraw::Mark) drawMarkedItem(session_, true);
+            const Command command = waitForCommand();
+            if (command == Command::Exit) break;
+            redraw = perform(command);
+        }
+        session_.viewMode = false;
+    }
+
+private:
+    const SecurityRecord& selected() const {
+        const int index = catalog_.selectedIndex;
+        return catalog_.entry(index >= 1 && index <= catalog_.entryCount ? index : 0);
+    }
+
+    void drawKeyHelp() {
+        kit::Console& console = module_.console;
+        kit::clearRows(module_, 19);
+        console.locate(19, 1);
+        kit::printPrompt(module_, {kit::plain("Use "), kit::key("left"), kit::plain("- or "), kit::key("right"),
+                                   kit::plain("-arrow keys to select the individual data item to be changed.")});
+        console.locate(20, 1);
+        kit::printPrompt(module_, {kit::key("PgUp"), kit::plain(" = go back to the previous security"),
+                                   kit::plain("         "), kit::key("Home"),
+                                   kit::plain(" = go to the first security")});
+        console.locate(21, 1);
+        kit::printPrompt(module_, {kit::key("PgDn"), kit::plain(" = go forward to the  next security"),
+                                   kit::plain("          "), kit::key("End"),
+                                   kit::plain(" = go to the  last security")});
+        console.locate(22, 1);
+        kit::printPrompt(module_, {kit::key("C"), kit::plain("=make Change to the selected data item          "),
+                                   kit::key("E"), kit::plain("=Enter/import historical data")});
+        console.locate(23, 1);
+        kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" or "), kit::key("X"),
+                                   kit::plain("=eXit to the stock select screen         "), kit::key("G"),
+                                   kit::plain("=Graphic analysis      "), kit::key("H"), kit::plain("=Help")});
+        console.printAt(24, 1, "Press appropriate key for required function:");
+        console.print(std::string(35, ' '));
+    }
+
+    Command waitForCommand() {
+        for (;;) {
+            module_.console.locate(24, 45);
+            module_.console.showCursor();
+            const std::optional<Command> command = commandFor(kit::waitKey(module_));
+            if (command) return *command;
+            kit::wrongKey(module_);
+        }
+    }
+
+    Redraw perform(Command command) {
+        switch (command) {
+            case Command::PreviousItem: return markItem(session_.viewItem == kFirstMarkable ? kItemCount : session_.viewItem - 1);
+            case Command::NextItem: return markItem(session_.viewItem == kItemCount ? kFirstMarkable : session_.viewItem + 1);
+            case Command::Previous: return stepTo(catalog_.selectedIndex - 1);
+            case Command::Next: return stepTo(catalog_.selectedIndex + 1);
+            case Command::First: return stepTo(1);
+            case Command::Last: return stepTo(catalog_.entryCount);
+            case Command::Help:
+                kit::clearRows(module_, 19);
+                return kit::showHelp(module_, "QXVIEWS3.HLP") ? Redraw::Screen : Redraw::KeyHelp;
+            case Command::Graphics: return afterHandOver(graphicAnalysis(session_));
+            case Command::Entry: return afterHandOver(historicalDataEntry(session_));
+            case Command::Change: return change();
+            case Command::Exit: break;
+        }
+        return Redraw::Nothing;
+    }
+
+    static Redraw afterHandOver(HandOver result) {
+        return result == HandOver::Stayed ? Redraw::KeyHelp : Redraw::Nothing;
+    }
+
+    Redraw markItem(int item) {
+        drawMarkedItem(session_, false);
+        session_.viewItem = item;
+        return Redraw::Mark;
+    }
+
+    // The stock select list will come back with this security near its
+    // middle.
+    Redraw stepTo(int index) {
+        if (catalog_.entryCount < 1) {
+            kit::showMessage(module_, kNoData);
+            return Redraw::Nothing;
+        }
+        if (index < 1 || (index == 1 && catalog_.selectedIndex == 1)) {
+            kit::showMessage(module_, kAtBeginning);
+            return Redraw::Nothing;
+        }
+        if (index > catalog_.entryCount || (index == catalog_.entryCount && catalog_.selectedIndex == index)) {
+            kit::showMessage(module_, kAtEnd);
+            return Redraw::Nothing;
+        }
+        drawMarkedItem(session_, false);
+        catalog_.selectedIndex = index;
+        catalog_.topIndex = centringTopIndex(index, catalog_.entryCount);
+        drawViewItems(session_, selected());
+        return Redraw::Mark;
+    }
+
+    Redraw change() {
+        if (catalog_.selectedIndex < 1 || catalog_.selectedIndex > catalog_.entryCount) {
+            kit::showMessage(module_, kNoData);
+            return Redraw::Nothing;
+        }
+        const int item = session_.viewItem;
+        const SecurityRecord before = selected();
+        if (!itemApplies(item, before.typeNumber(), Asking::Changing)) {
+            kit::showMessage(module_, "Data not applicable to security type.");
+            return Redraw::Nothing;
+        }
+        SecurityRecord work = before;
+        if (!askItem(session_, work, item).changed) return Redraw::KeyHelp;
+        switch (item) {
+            case kSymbolItem: return changeSymbol(before, work);
+            case kDailyCapacityItem: changeCapacity(before, PriceLetter::Daily, work.dailyCapacity()); break;
+            case kWeeklyCapacityItem: changeCapacity(before, PriceLetter::Weekly, work.weeklyCapacity()); break;
+            default: catalog_.store(catalog_.selectedIndex, work); break;
+        }
+        drawViewItems(session_, selected());
+        return Redraw::KeyHelp;
+    }
+
+    void changeCapacity(const SecurityRecord& before, PriceLetter letter, int records) {
+        SecurityRecord work = before;
+        const CapacityChange result = select::changeCapacity(module_, work, catalog_.isCat3, letter, records);
+        if (result == CapacityChange::Unchanged) return;
+        catalog_.store(catalog_.selectedIndex, work);
+        if (result == CapacityChange::FileCreated) writeCatalog(module_, catalog_);
+        if (result == CapacityChange::FileResized) {
+            // The file already has its new size, so the catalog must say so
+            // before anything else happens; each try waits for the user.
+            while (writeCatalog(module_, catalog_) != CatalogWrite::Written) continue;
+        }
+    }
+
+    // The files follow the symbol first; then the entry moves to its place
+    // in key order, and the tag goes with it.
+    Redraw changeSymbol(const SecurityRecord& before, const SecurityRecord& after) {
+        const bool isCat3 = catalog_.isCat3;
+        if (!renamePriceHistories(module_, before, after, isCat3)) return Redraw::Screen;
+        const SecurityKey oldKey = securityKey(before, isCat3);
+        const bool tagged = catalog_.rsTagKey.substr(1) == oldKey.substr(1) && catalog_.rsTagKey != kNoTag;
+        catalog_.store(catalog_.selectedIndex, after);
+        catalog_.selectedIndex = catalog_.reposition(catalog_.selectedIndex);
+        catalog_.topIndex = centringTopIndex(catalog_.selectedIndex, catalog_.entryCount);
+        if (tagged) catalog_.rsTagKey = securityKey(after, isCat3);
+        if (writeCatalog(module_, catalog_) != CatalogWrite::Written) catalog_.rsTagKey = kNoTag;
+        return Redraw::Screen;
+    }
+
+    Session& session_;
+    kit::Module& module_;
+    CatalogTable& catalog_;
+};
+
+}  // namespace
+
+void viewAndChange(Session& session) { ViewAndChange(session).run(); }
+
+}  // namespace th::select

@@ -1,0 +1,10 @@
+// QXADDEL3, the stock select program: adds, shows, changes and deletes the
+// securities of the catalog, and starts the programs that work on one.
+#include "kit/module.h"
+#include "platform/terminal/terminal_platform.h"
+#include "select/stock_select.h"
+
+int main() {
+    auto platform = th::platform::terminal::makeTerminalPlatform();
+    th::kit::runModule(*platform, th::kit::traits::kSelect, th::select::runStockSelect);
+}

@@ -1,0 +1,24 @@
+// The state the stock select program keeps while it runs: the module, the
+// catalog held in memory and where its screens stand.
+#pragma once
+
+#include "kit/module.h"
+#include "select/catalog_table.h"
+
+namespace th::select {
+
+struct Session {
+    explicit Session(kit::Module& module) : module(module) {}
+
+    kit::Module& module;
+    CatalogTable catalog;
+    // The entry on the last drawn row of the list window (0 when none).
+    int lastDrawnIndex = 0;
+    // The item marked on the view screen, 2-15; it stays between visits.
+    int viewItem = 2;
+    // While the view screen is up, a hand-over redraws its marked item
+    // where the stock select screen redraws the selector block.
+    bool viewMode = false;
+};
+
+}  // namespace th::select

@@ -1,0 +1,57 @@
+#include "select/view_screen.h"
+
+#include <string>
+
+#include "kit/module.h"
+#include "select/item_display.h"
+#include "select/security_type.h"
+#include "select/session.h"
+
+namespace th::select {
+
+void drawViewScreen(Session& session, const SecurityRecord& record) {
+    kit::Module& module = session.module;
+    kit::Console& console = module.console;
+    const kit::ColourRoles& colours = module.colours;
+    console.setColours(colours.normalFg, colours.normalBg);
+    console.clear();
+    console.printAt(1, 21, "VIEW SCREEN FOR INDIVIDUAL SECURITIES");
+    console.printAt(5, 54, "CATEG.OR    CHART CAPACITY");
+    console.printAt(6, 1, " TYPE           SYMBOL   EX   NAME OF SECURITY    ");
+    console.print("   MATURITY     DAYS   WEEKS ");
+    console.printAt(12, 20, "ANNUAL    ANNUAL      3-5 YR.PRICE GOAL       BUY      SELL ");
+    console.printAt(13, 1, " RANK    BETA     EARNINGS");
+    console.printAt(13, 37, "        LOW      HIGH      TARGET    TARGET");
+    console.setForeground(colours.keyFg);
+    console.printAt(7, 1, std::string(80, '-'));
+    console.printAt(14, 1, std::string(80, '-'));
+    console.setForeground(colours.normalFg);
+    drawViewItems(session, record);
+}
+
+void drawViewItems(Session& session, const SecurityRecord& record) {
+    drawIncomeHeading(session, record.typeNumber());
+    drawListRow(session, record, kViewUpperRow);
+    kit::Module& module = session.module;
+    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    module.console.printAt(kLowerItemRow, 1, std::string(80, ' '));
+    for (int item = kRankItem; item <= kSellTargetItem; ++item) drawViewItem(session, record, item, false);
+}
+
+void drawIncomeHeading(Session& session, int type) {
+    kit::Module& module = session.module;
+    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    module.console.printAt(13, itemPlace(kIncomeItem).column, incomeHeading(type));
+}
+
+void drawViewItem(Session& session, const SecurityRecord& record, int item, bool highlighted) {
+    drawItem(session, record, item, kViewUpperRow, highlighted);
+}
+
+void drawMarkedItem(Session& session, bool highlighted) {
+    const CatalogTable& catalog = session.catalog;
+    const int index = catalog.selectedIndex >= 1 && catalog.selectedIndex <= catalog.entryCount ? catalog.selectedIndex : 0;
+    drawViewItem(session, catalog.entry(index), session.viewItem, highlighted);
+}
+
+}  // namespace th::select

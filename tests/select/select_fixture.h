@@ -1,0 +1,135 @@
+// Runs the whole stock select program on the headless platform, from a
+// control file and a catalog written into the sandbox.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/control_record.h"
+#include "kit/module.h"
+#include "select/catalog_format.h"
+#include "select/stock_select.h"
+#include "tests/support/harness.h"
+
+namespace th::select {
+
+// A security as the tests need one: type letter, symbol, name and the
+// capacities of its price history files.
+inline SecurityRecord security(char type, std::string_view symbol, int daily = 0, int weekly = 0) {
+    SecurityRecord record;
+    record.setTypeLetter(type);
+    record.setSymbol(false, symbol);
+    record.setName("NAME OF " + std::string(symbol));
+    record.setDailyCapacity(daily);
+    record.setWeeklyCapacity(weekly);
+    return record;
+}
+
+// Common stocks S01, S02, ... in key order.
+inline std::vector<SecurityRecord> numberedStocks(int count) {
+    std::vector<SecurityRecord> stocks;
+    for (int i = 1; i <= count; ++i) {
+        const std::string symbol = (i < 10 ? "S0" : "S") + std::to_string(i);
+        stocks.push_back(security('H', symbol, 50));
+    }
+    return stocks;
+}
+
+// The catalog as stored: header and entries.
+struct StoredCatalog {
+    CatalogHeader header;
+    std::vector<SecurityRecord> entries;
+};
+
+struct SelectProgram : ::testing::Test {
+    static constexpr std::int16_t kStoredDiskId = 77;
+
+    SelectProgram() {
+        control = kit::defaultControlRecord();
+        control.setCommandLetter('S');
+        control.setActivePortfolio("GROWTH");
+    }
+
+    // Writes a "CAT2" catalog holding the entries (in the order given).
+    void storeCatalog(const std::vector<SecurityRecord>& entries, int maxEntries = 127) {
+        header.marker = std::string(kCat2Marker);
+        header.maxEntries = maxEntries;
+        header.entryCount = static_cast<int>(entries.size());
+        header.diskId = kStoredDiskId;
+        if (header.chartInterval == 0) header.chartInterval = 1;
+        if (header.topIndex == 0) header.topIndex = header.selectedIndex = 1;
+        const auto head = encodeCatalogHeader(header);
+        std::vector<std::uint8_t> bytes(head.begin(), head.end());
+        for (int i = 0; i < maxEntries; ++i) {
+            const SecurityRecord record = i < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(i)]
+                                                                                 : SecurityRecord{};
+            const auto encoded = encodeEntryRecord(record);
+            bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+        }
+        h.sandbox.write("CATALOG.POR", bytes);
+    }
+
+    StoredCatalog stored() const {
+        const std::vector<std::uint8_t> bytes = h.sandbox.read("CATALOG.POR");
+        StoredCatalog catalog;
+        catalog.header = decodeCatalogHeader(bytes);
+        for (int i = 1; i <= catalog.header.entryCount; ++i) {
+            const std::size_t offset = static_cast<std::size_t>(i) * kCatalogRecordLength;
+            catalog.entries.push_back(
+                SecurityRecord::fromBytes(std::span(bytes).subspan(offset, kSecurityRecordSize)));
+        }
+        return catalog;
+    }
+
+    std::vector<std::string> storedSymbols() const {
+        std::vector<std::string> symbols;
+        for (const SecurityRecord& record : stored().entries) symbols.push_back(record.trimmedSymbol(false));
+        return symbols;
+    }
+
+    // Writes `control` and runs the program until it ends or the script
+    // runs out of keys.
+    testing::Outcome run() {
+        h.sandbox.write("QXSETUP3.CTL", {control.bytes().begin(), control.bytes().end()});
+        return testing::runUntilEnd([&] { kit::runModule(h.platform, kit::traits::kSelect, runStockSelect); });
+    }
+
+    kit::ControlRecord controlOnDisk() const {
+        const std::vector<std::uint8_t> bytes = h.sandbox.read("QXSETUP3.CTL");
+        kit::ControlRecord record;
+        std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), kit::ControlRecord::kSize),
+                    record.bytes().begin());
+        return record;
+    }
+
+    platform::HeadlessPlatform& screen() { return h.platform; }
+    std::string text(int row, int column, int width) const {
+        return h.platform.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width));
+    }
+    std::string message() const { return text(25, 1, 40); }
+    // The symbol field of a list row (or of row 8 of the view screen).
+    std::string symbolOnRow(int row) const {
+        std::string symbol = text(row, 17, 6);
+        symbol.erase(symbol.find_last_not_of(' ') + 1);
+        return symbol;
+    }
+    bool highlighted(int row, int column) const { return h.platform.background(row, column) == 7; }
+
+    testing::Harness h{kit::traits::kSelect};
+    kit::ControlRecord control;
+    CatalogHeader header;
+};
+
+// 40 columns of the message line for a message.
+inline std::string messageLine(std::string_view message) {
+    std::string line(message);
+    line.resize(40, ' ');
+    return line;
+}
+
+}  // namespace th::select
