@@ -93,6 +93,8 @@ void drawListWindow(Session& session) {
         session.module.console.printAt(row, 1, std::string(80, ' '));
     session.lastDrawnIndex = std::min(catalog.topIndex + kListRows - 1, catalog.entryCount);
     for (int index = catalog.topIndex; index <= session.lastDrawnIndex; ++index) drawEntry(session, index);
+    if (catalog.entryCount > 0)
+        catalog.selectedIndex = std::clamp(catalog.selectedIndex, catalog.topIndex, session.lastDrawnIndex);
 }
 
 void drawSelector(Session& session, bool highlighted) {

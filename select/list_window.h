@@ -18,7 +18,9 @@ int centringTopIndex(int index, int entryCount);
 // at most entryCount - 12, at least 1.
 int limitedTopIndex(int topIndex, int entryCount);
 
-// Blanks the window and draws the entries from topIndex on (limited).
+// Blanks the window and draws the entries from topIndex on (limited). A
+// selected index outside the drawn rows, which a damaged header can hold,
+// is moved onto the nearest of them.
 void drawListWindow(Session& session);
 // The symbol field of the selected entry, in the highlight colours or not.
 void drawSelector(Session& session, bool highlighted);

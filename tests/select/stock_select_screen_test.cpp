@@ -143,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         Scroll{"HomeOnTheFirstEntry", 40, 1, 1, {kHome}, 1, 1, "Selector block is at beginning of data."},
         Scroll{"EndOnTheLastEntry", 40, 1, 1, {kEnd, Key::plain('1')}, 28, 40, "Selector block is at end of data."},
         Scroll{"ShortListNeverScrolls", 13, 1, 13, {kDown}, 1, 13, "Selector block is at end of data."},
-        Scroll{"StoredTopBeyondTheEndIsLimited", 40, 35, 36, {}, 28, 36, ""}),
+        Scroll{"StoredTopBeyondTheEndIsLimited", 40, 35, 36, {}, 28, 36, ""},
+        // Damaged headers: a selection above the window, or beyond the end.
+        Scroll{"SelectionAboveTheWindowIsMovedIntoIt", 40, 20, 3, {}, 20, 20, ""},
+        Scroll{"SelectionBeyondTheEndIsMovedIntoIt", 10, 1, 12, {kUp}, 1, 9, ""},
+        Scroll{"NoSelectionTakesTheTopEntry", 10, -4, -2, {kDown}, 1, 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StockSelectScreen, AnEmptyCatalogRefusesEveryMove) {
