@@ -9,7 +9,7 @@
 namespace th::select {
 namespace {
 
-using testing::FileBytes;
+using fixtures::FileBytes;
 
 SecurityRecord recordOf(const FileBytes& file, int entry) { return SecurityRecord::fromBytes(file.record(entry + 1)); }
 
@@ -43,7 +43,7 @@ TEST(CatalogHeader, ShortRecordReadsAsZeroBytes) {
 }
 
 TEST(CatalogHeader, StampChangesOnlyTheIdentifier) {
-    FileBytes file = testing::catalogFile("CAT2", 15, 0, 77);
+    FileBytes file = fixtures::catalogFile("CAT2", 15, 0, 77);
     std::vector<std::uint8_t> bytes = file.bytes();
     stampDiskId(bytes, -2);
     file.int16(1, 23, -2);
@@ -78,8 +78,8 @@ TEST(SecurityRecord, Cat3IncomeIsAnMbfSingle) {
 
 TEST(SecurityRecord, LongSymbolsOnlyForTypesAToEOfCat3) {
     FileBytes file(128, 3);
-    testing::putEntry(file, 1, 'A', "MMFUND7", "MONEY MARKET");
-    testing::putEntry(file, 2, 'H', "IBM   NY", "INTL BUS MACH");
+    fixtures::putEntry(file, 1, 'A', "MMFUND7", "MONEY MARKET");
+    fixtures::putEntry(file, 2, 'H', "IBM   NY", "INTL BUS MACH");
     const SecurityRecord cash = recordOf(file, 1);
     const SecurityRecord stock = recordOf(file, 2);
 

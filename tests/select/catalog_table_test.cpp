@@ -11,7 +11,7 @@
 namespace th::select {
 namespace {
 
-using testing::FileBytes;
+using fixtures::FileBytes;
 
 constexpr double kToday = 71004;
 
@@ -66,8 +66,8 @@ TEST(CatalogHeaderChecks, MaximumAndCountAgainstTheTable) {
 }
 
 TEST(CatalogHeaderChecks, IntervalTagAndListPositionsAreRepaired) {
-    FileBytes file = testing::catalogFile("CAT2", 15, 3);
-    for (int i = 1; i <= 3; ++i) testing::putEntry(file, i, 'H', std::string(1, static_cast<char>('A' + i)), "X");
+    FileBytes file = fixtures::catalogFile("CAT2", 15, 3);
+    for (int i = 1; i <= 3; ++i) fixtures::putEntry(file, i, 'H', std::string(1, static_cast<char>('A' + i)), "X");
     struct Case {
         int interval, tag, top, selected;
         int wantInterval, wantTagIndex, wantTop, wantSelected;
@@ -93,7 +93,7 @@ TEST(CatalogHeaderChecks, IntervalTagAndListPositionsAreRepaired) {
 
 TEST(CatalogLoad, EmptyCatalogHasNoPositions) {
     CatalogTable table;
-    ASSERT_EQ(loadCatalog(table, testing::catalogFile("CAT2", 15, 0).bytes()), CatalogCheck::Usable);
+    ASSERT_EQ(loadCatalog(table, fixtures::catalogFile("CAT2", 15, 0).bytes()), CatalogCheck::Usable);
     EXPECT_EQ(table.entryCount, 0);
     EXPECT_EQ(table.topIndex, 0);
     EXPECT_EQ(table.selectedIndex, 0);
@@ -101,7 +101,7 @@ TEST(CatalogLoad, EmptyCatalogHasNoPositions) {
 }
 
 TEST(CatalogLoad, FileTooShortForItsEntriesIsDefective) {
-    FileBytes file = testing::catalogFile("CAT2", 15, 5);
+    FileBytes file = fixtures::catalogFile("CAT2", 15, 5);
     std::vector<std::uint8_t> bytes = file.bytes();
     bytes.resize(5 * 128 + 100);  // entry 5 incomplete
     CatalogTable table;
@@ -112,13 +112,13 @@ TEST(CatalogLoad, FileTooShortForItsEntriesIsDefective) {
 }
 
 TEST(CatalogRepairs, BrokenBytesAreMendedAndMarkTheCatalogModified) {
-    FileBytes file = testing::catalogFile("CAT2", 15, 4);
-    testing::putEntry(file, 1, 'A', "CASH", "SAVINGS");
+    FileBytes file = fixtures::catalogFile("CAT2", 15, 4);
+    fixtures::putEntry(file, 1, 'A', "CASH", "SAVINGS");
     file.text(2, 9, "X");  // type A with something in byte 9
-    testing::putEntry(file, 2, 'H', "IBM   NY", "INTL BUS MACH");
-    testing::putEntry(file, 3, 'H', "XON", "EXXON");
+    fixtures::putEntry(file, 2, 'H', "IBM   NY", "INTL BUS MACH");
+    fixtures::putEntry(file, 3, 'H', "XON", "EXXON");
     file.raw(4, 8, std::vector<std::uint8_t>{0x07, 'Q'});  // a control byte where the exchange starts
-    testing::putEntry(file, 4, 'I', "FUND", "A FUND");
+    fixtures::putEntry(file, 4, 'I', "FUND", "A FUND");
     file.single(5, 57, 12.5).int16(5, 65, 5000).int16(5, 67, 52).single(5, 81, 99);
 
     CatalogTable table;
@@ -199,10 +199,10 @@ TEST(CatalogSymbols, UniqueAcrossTypesWithLongSymbolsInCat3) {
 }
 
 TEST(CatalogImage, HeaderRebuiltAndUntouchedRecordsKept) {
-    FileBytes stored = testing::catalogFile("CAT2", 15, 2, 99);
-    testing::putEntry(stored, 1, 'H', "AAA", "FIRST");
-    testing::putEntry(stored, 2, 'H', "BBB", "SECOND");
-    testing::putEntry(stored, 3, 'H', "OLD", "LEFT OVER");  // beyond the count
+    FileBytes stored = fixtures::catalogFile("CAT2", 15, 2, 99);
+    fixtures::putEntry(stored, 1, 'H', "AAA", "FIRST");
+    fixtures::putEntry(stored, 2, 'H', "BBB", "SECOND");
+    fixtures::putEntry(stored, 3, 'H', "OLD", "LEFT OVER");  // beyond the count
     stored.single(1, 19, 70100).text(1, 100, "JUNK").int16(1, 27, 2);
     CatalogTable table;
     ASSERT_EQ(loadCatalog(table, stored.bytes()), CatalogCheck::Usable);

@@ -11,7 +11,7 @@
 
 #include "kit/mbf.h"
 
-namespace th::select::testing {
+namespace th::select::fixtures {
 
 class FileBytes {
 public:
@@ -95,4 +95,4 @@ inline void putEntry(FileBytes& file, int entry, char type, std::string_view sym
     file.text(entry + 1, 1, std::string(1, type)).text(entry + 1, 2, field).text(entry + 1, 10, paddedName);
 }
 
-}  // namespace th::select::testing
+}  // namespace th::select::fixtures
