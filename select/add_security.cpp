@@ -72,6 +72,19 @@ void addPriceHistories(Session& session, SecurityRecord& work) {
     }
 }
 
+// The work record once its type is chosen: text items blank, numbers 0,
+// and the income class that follows from the type alone (so that even a
+// record kept after an early Esc has a valid one).
+SecurityRecord newSecurity(int type) {
+    SecurityRecord work;
+    work.setTypeLetter(typeLetter(type));
+    work.setExchange("");
+    work.setRank("");
+    if (keepsCategory(type)) work.setCategory("");
+    work.setIncomeClass(incomeClass(type));
+    return work;
+}
+
 }  // namespace
 
 bool addSecurity(Session& session) {
@@ -87,10 +100,7 @@ bool addSecurity(Session& session) {
 
     const std::optional<int> type = chooseSecurityType(session, work);
     if (!type) return true;
-    work.setTypeLetter(typeLetter(*type));
-    // The class follows from the type alone, so even a record kept after
-    // an early Esc has a valid one.
-    work.setIncomeClass(incomeClass(*type));
+    work = newSecurity(*type);
     drawIncomeHeading(session, *type);
     drawViewItem(session, work, kTypeItem, false);
 

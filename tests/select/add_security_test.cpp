@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "select/price_series.h"
+#include "tests/select/select_fixture.h"
+
+namespace th::select {
+namespace {
+
+using platform::script::kBackspace;
+using platform::script::kEnter;
+using platform::script::kEsc;
+using platform::script::kLeft;
+using platform::script::kRight;
+using testing::Outcome;
+
+constexpr int kCommonStock = 8;
+
+struct AddSecurity : SelectProgram {
+    // The keys that choose a type, starting from common stock.
+    void chooseType(int type) {
+        for (int t = kCommonStock; t > type; --t) screen().press(kLeft);
+        for (int t = kCommonStock; t < type; ++t) screen().press(kRight);
+        screen().press(kEnter);
+    }
+    void startAdding(int type, std::string_view symbol, std::string_view name = "A NAME") {
+        screen().type("a");
+        chooseType(type);
+        screen().type(std::string(symbol) + "\r" + std::string(name) + "\r");
+    }
+    void enters(int count) {
+        for (int i = 0; i < count; ++i) screen().press(kEnter);
+    }
+    // After the sequence: the list is back and no key was left over.
+    void expectBackOnTheList() {
+        EXPECT_EQ(text(1, 1, 34), "STOCK SELECT SCREEN - RELEASE 3.11");
+        EXPECT_EQ(message(), messageLine(""));
+    }
+    SecurityRecord storedEntry(std::string_view symbol) const {
+        for (const SecurityRecord& record : stored().entries)
+            if (record.trimmedSymbol(false) == symbol) return record;
+        ADD_FAILURE() << "no entry " << symbol;
+        return {};
+    }
+};
+
+struct Defaults {
+    const char* name;
+    int type;
+    const char* answers;  // after the symbol and the name
+    int beta;
+    int incomeClass;
+    int incomeSchedule;
+};
+
+class AddingWithDefaults : public AddSecurity, public ::testing::WithParamInterface<Defaults> {};
+
+// Every question but the symbol and the name answered with Enter alone (or
+// a maturity date): the number of Enters is the number of questions the
+// type is asked.
+TEST_P(AddingWithDefaults, AsksTheTypesQuestionsAndFillsInTheDefaults) {
+    const Defaults& defaults = GetParam();
+    storeCatalog(numberedStocks(1));
+    startAdding(defaults.type, "NEW");
+    screen().type(defaults.answers);
+    EXPECT_EQ(run().end, Outcome::End::ScriptEnded);
+    expectBackOnTheList();
+
+    const SecurityRecord added = storedEntry("NEW");
+    EXPECT_EQ(added.typeNumber(), defaults.type);
+    EXPECT_EQ(added.name(), "A NAME              ");
+    EXPECT_EQ(added.beta(), defaults.beta);
+    EXPECT_EQ(added.incomeClass(), defaults.incomeClass);
+    EXPECT_EQ(added.incomeSchedule(), defaults.incomeSchedule);
+    EXPECT_EQ(added.exchange(false), "  ");
+    EXPECT_EQ(added.rank(), "    ");
+    EXPECT_EQ(added.dailyCapacity(), 0);
+    EXPECT_EQ(added.weeklyCapacity(), 0);
+    EXPECT_EQ(added.earnings(), 0);
+    EXPECT_EQ(added.income(false), 0);
+    EXPECT_EQ(added.lowGoal(), 0);
+    EXPECT_EQ(added.highGoal(), 0);
+    EXPECT_EQ(added.buyTarget(), 0);
+    EXPECT_EQ(added.sellTarget(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AddSecurity, AddingWithDefaults,
+    ::testing::Values(Defaults{"CommonStock", 8, "\r\r\r\r\r\r\r\r\r\r\r\r", 100, 3, 0x33},
+                      Defaults{"CashEquivalent", 1, "\r\r", 0, 3, 0x11},
+                      Defaults{"CorporateBondMaturingInAugust", 6, "\r081595\r\r\r\r\r\r\r\r", 75, 3, 0x62},
+                      Defaults{"CorporateBondMaturingInMarch", 6, "\r031595\r\r\r\r\r\r\r\r", 75, 3, 0x63},
+                      Defaults{"CorporateBondWithoutMaturity", 6, "\r\r\r\r\r\r\r\r\r", 75, 3, 0x66},
+                      Defaults{"TBill", 4, "081595\r\r\r\r\r\r\r", 50, 1, 0xCC},
+                      Defaults{"MunicipalBond", 5, "\r\r\r\r\r\r\r\r", 50, 2, 0x66},
+                      Defaults{"PreferredStock", 7, "\r\r\r\r\r\r\r\r\r\r\r", 75, 3, 0x33},
+                      Defaults{"Warrant", 10, "\r\r\r\r\r\r\r\r\r", 150, 3, 0},
+                      Defaults{"PreciousMetal", 13, "\r\r\r\r\r\r\r", 150, 3, 0},
+                      Defaults{"CompositeIndex", 14, "\r\r\r\r\r\r\r\r\r", 150, 3, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AddSecurity, ShowsTheTypeChoiceOnTheViewScreen) {
+    storeCatalog(numberedStocks(1));
+    screen().type("a").press(kRight);
+    run();
+    EXPECT_EQ(text(1, 21, 37), "VIEW SCREEN FOR INDIVIDUAL SECURITIES");
+    EXPECT_EQ(text(13, 29, 8), " INCOME ");
+    EXPECT_EQ(text(19, 1, 77),
+              "Use the  \x1b \x1a  keys to select security type, then press Enter (or H for Help):");
+    EXPECT_EQ(text(20, 1, 75), " CASH EQUIV.    MARGIN ACCT.   COMM. PAPER    T-BILLS,ETC.   MUNI. BONDS   ");
+    EXPECT_EQ(text(22, 1, 60), " CALL OPTIONS   PUT OPTIONS    PREC. METALS   COMPOS.INDEX  ");
+    EXPECT_TRUE(highlighted(21, 46));  // the mutual funds, one right of the common stocks
+    EXPECT_FALSE(highlighted(21, 31));
+    EXPECT_EQ(screen().screen().cursorColumn, 78);
+}
+
+TEST_F(AddSecurity, TheTypeChoiceWrapsAroundAndRefusesOtherKeys) {
+    storeCatalog(numberedStocks(1));
+    screen().type("a");
+    for (int i = 0; i < 8; ++i) screen().press(kLeft);  // 8 -> 1 -> 14
+    screen().type("x");
+    run();
+    EXPECT_TRUE(highlighted(22, 46));
+    EXPECT_EQ(message(), messageLine("Wrong key pressed, try again."));
+}
+
+TEST_F(AddSecurity, EscAtTheTypeChoiceAddsNothing) {
+    storeCatalog(numberedStocks(1));
+    screen().type("a").press(kEsc);
+    run();
+    expectBackOnTheList();
+    EXPECT_EQ(stored().header.entryCount, 1);
+}
+
+// Each run starts the program again, so each stage types its keys from
+// the start of the sequence.
+TEST_F(AddSecurity, AsksEachItemWithItsFieldHighlighted) {
+    storeCatalog(numberedStocks(1));
+    startAdding(kCommonStock, "NEW");
+    run();
+    EXPECT_EQ(text(13, 29, 8), "DIVIDEND");
+    EXPECT_EQ(text(8, 1, 24), " COMMON STOCK   NEW     ");
+    EXPECT_EQ(text(19, 1, 42), "Enter 2 letters to represent the exchange:");
+    EXPECT_TRUE(highlighted(8, 25));
+    EXPECT_TRUE(highlighted(19, 43));  // the input block
+    EXPECT_FALSE(highlighted(8, 30));
+
+    startAdding(kCommonStock, "NEW");
+    enters(3);
+    run();
+    EXPECT_EQ(text(19, 1, 43), "How many weeks of data do you wish to keep?");
+    EXPECT_EQ(text(20, 1, 41), "Enter a whole number between 31 and 319 :");
+    EXPECT_TRUE(highlighted(8, 74));
+    EXPECT_FALSE(highlighted(8, 66));
+
+    startAdding(kCommonStock, "NEW");
+    enters(7);
+    run();
+    EXPECT_EQ(text(19, 1, 51), "Enter the annual dividend per share (0 to  81.917):");
+    EXPECT_TRUE(highlighted(15, 29));
+    EXPECT_EQ(text(15, 9, 6), " 1.00 ");  // the default beta is shown
+}
+
+TEST_F(AddSecurity, ASymbolMustBeMadeOfSymbolCharactersAndNewToTheCatalog) {
+    storeCatalog({security('A', "XYZ")});
+    const auto typeSymbol = [&](std::string_view keys) {
+        screen().type("a");
+        chooseType(kCommonStock);
+        screen().type(keys);
+    };
+    typeSymbol("ab&\r");
+    run();
+    EXPECT_EQ(message(), messageLine("Improper characters in symbol"));
+    EXPECT_EQ(text(19, 48, 6), "AB&   ");  // the text typed stays
+
+    typeSymbol("A B\r");
+    run();
+    EXPECT_EQ(message(), messageLine("Improper characters in symbol"));
+
+    typeSymbol("xyz\r");
+    run();
+    EXPECT_EQ(message(), messageLine("Symbol already exists in catalog"));
+
+    typeSymbol("xyz\r");
+    screen().press(kBackspace).type("1\rNAME\r");
+    enters(12);
+    run();
+    expectBackOnTheList();
+    EXPECT_EQ(storedSymbols(), (std::vector<std::string>{"XYZ", "XY1"}));
+}
+
+TEST_F(AddSecurity, AnEmptySymbolOrNameAsksWhetherToContinue) {
+    storeCatalog(numberedStocks(1));
+    startAdding(kCommonStock, "NEW", "");
+    run();
+    EXPECT_EQ(text(24, 1, 34), "Continue data entry (Y=Yes, N=No)?");
+
+    screen().type("a");
+    chooseType(kCommonStock);
+    screen().type("\r");
+    run();
+    EXPECT_EQ(text(24, 1, 34), "Continue data entry (Y=Yes, N=No)?");
+
+    // Yes (or Esc) asks again; No gives up.
+    screen().type("a");
+    chooseType(kCommonStock);
+    screen().type("\ryNEW\r").press(kEsc).press(kEsc).type("\rn");
+    run();
+    expectBackOnTheList();
+    EXPECT_EQ(stored().header.entryCount, 1);
+}
+
+TEST_F(AddSecurity, EscAtAnItemAsksWhetherToKeepTheRecord) {
+    storeCatalog(numberedStocks(1));
+    startAdding(kCommonStock, "NEW");
+    screen().type("NY\r").press(kEsc);
+    run();
+    EXPECT_EQ(text(24, 1, 47), "Do you want to keep this record (Y=Yes, N=No)? ");
+
+    startAdding(kCommonStock, "NEW");
+    screen().type("NY\r").press(kEsc).type("n");
+    run();
+    expectBackOnTheList();
+    EXPECT_EQ(stored().header.entryCount, 1);
+
+    startAdding(kCommonStock, "NEW");
+    screen().type("NY\rOIL\r").press(kEsc).type("y");
+    run();
+    expectBackOnTheList();
+    const SecurityRecord kept = storedEntry("NEW");
+    EXPECT_EQ(kept.exchange(false), "NY");
+    EXPECT_EQ(kept.category(), "OIL      ");
+    EXPECT_EQ(kept.beta(), 0);  // not reached
+    EXPECT_EQ(kept.incomeClass(), 3);
+}
+
+TEST_F(AddSecurity, AMaturityDateNotAfterTodayIsTakenOnlyWhenConfirmed) {
+    storeCatalog(numberedStocks(1));
+    startAdding(1, "CASH");
+    screen().type("010491\r");  // today
+    run();
+    EXPECT_EQ(text(24, 1, 57), "*** WARNING *** Unexpected date value.  Is this OK (Y=Yes");
+    EXPECT_EQ(screen().foreground(24, 1), 15);  // the message colour without the blink
+
+    startAdding(1, "CASH");
+    screen().type("010190\rn");
+    run();
+    EXPECT_EQ(text(19, 1, 40), "At this point you can enter an optional ");
+    EXPECT_EQ(text(24, 1, 50), "Enter the date here, as six consecutive digits in ");
+
+    startAdding(1, "CASH");
+    screen().type("010190\rn010195\r\r");
+    run();
+    expectBackOnTheList();
+    EXPECT_EQ(storedEntry("CASH").maturity(), 75001);
+}
+
+TEST_F(AddSecurity, EscAtTheMaturityWarningKeepsTheDateAndStopsTheQuestions) {
+    storeCatalog(numberedStocks(1));
+    startAdding(1, "CASH");
+    screen().type("010190\r").press(kEsc);
+    run();
+    EXPECT_EQ(text(24, 1, 31), "Do you want to keep this record");
+
+    startAdding(1, "CASH");
+    screen().type("010190\r").press(kEsc).type("y");
+    run();
+    expectBackOnTheList();
+    EXPECT_EQ(storedEntry("CASH").maturity(), 70001);
+}
+
+TEST_F(AddSecurity, TheNewEntryTakesItsPlaceInKeyOrder) {
+    storeCatalog({security('H', "AAA"), security('H', "ZZZ")});
+    startAdding(kCommonStock, "MMM");
+    enters(12);
+    run();
+    EXPECT_EQ(storedSymbols(), (std::vector<std::string>{"AAA", "MMM", "ZZZ"}));
+    EXPECT_EQ(stored().header.selectedIndex, 2);
+    EXPECT_TRUE(highlighted(6, 17));
+
+    startAdding(1, "YYY");
+    enters(2);
+    run();
+    EXPECT_EQ(storedSymbols(), (std::vector<std::string>{"YYY", "AAA", "MMM", "ZZZ"}));
+    EXPECT_EQ(stored().header.selectedIndex, 1);
+    EXPECT_EQ(text(25, 67, 13), "   4/127 full");
+}
+
+TEST_F(AddSecurity, AFullCatalogTakesNoNewEntry) {
+    storeCatalog(numberedStocks(15), 15);
+    screen().type("a");
+    run();
+    EXPECT_EQ(message(), messageLine("Cannot add new entry; catalog is full!"));
+    EXPECT_EQ(text(21, 1, 20), "A=Add a new security");
+}
+
+TEST_F(AddSecurity, ALowGoalAloneIsTheHighGoalToo) {
+    storeCatalog(numberedStocks(1));
+    startAdding(kCommonStock, "NEW");
+    enters(8);
+    screen().type("20\r");
+    run();
+    EXPECT_EQ(text(15, 40, 20), "   20.000    20.000 ");
+
+    startAdding(kCommonStock, "NEW");
+    enters(8);
+    screen().type("20\r10\r");
+    run();
+    EXPECT_EQ(message(), messageLine("Too big or too small"));
+
+    startAdding(kCommonStock, "NEW");
+    enters(8);
+    screen().type("20\r10\r").press(kBackspace).press(kBackspace).type("25\r\r\r");
+    run();
+    expectBackOnTheList();
+    const SecurityRecord added = storedEntry("NEW");
+    EXPECT_EQ(added.lowGoal(), 20);
+    EXPECT_EQ(added.highGoal(), 25);
+}
+
+struct OutOfRange {
+    const char* name;
+    int questionsBefore;  // Enters for the items before it, common stock
+    const char* typed;
+};
+
+class RefusingOutOfRange : public AddSecurity, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(RefusingOutOfRange, SaysTooBigOrTooSmall) {
+    storeCatalog(numberedStocks(1));
+    startAdding(kCommonStock, "NEW");
+    enters(GetParam().questionsBefore);
+    screen().type(GetParam().typed);
+    run();
+    EXPECT_EQ(message(), messageLine("Too big or too small"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AddSecurity, RefusingOutOfRange,
+                         ::testing::Values(OutOfRange{"CapacityBelow31", 2, "30\r"},
+                                           OutOfRange{"CapacityAbove319", 2, "320\r"},
+                                           OutOfRange{"BetaAbove255", 5, "2.56\r"},
+                                           OutOfRange{"EarningsBelowTheLimit", 6, "-100\r"},
+                                           OutOfRange{"DividendAboveWhatCat2Holds", 7, "81.92\r"},
+                                           OutOfRange{"TargetAboveTheLimit", 10, "9999.5\r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AddSecurity, StoresTheNumbersTyped) {
+    storeCatalog(numberedStocks(1));
+    startAdding(kCommonStock, "NEW");
+    screen().type("\r\r0\r\r\r1.234\r-99.99\r81.9\r\r\r12.5\r40\r");
+    run();
+    expectBackOnTheList();
+    const SecurityRecord added = storedEntry("NEW");
+    EXPECT_EQ(added.beta(), 123);
+    EXPECT_FLOAT_EQ(static_cast<float>(added.earnings()), -99.99f);
+    EXPECT_DOUBLE_EQ(added.income(false), 81.9);
+    EXPECT_EQ(added.buyTarget(), 12.5);
+    EXPECT_EQ(added.sellTarget(), 40);
+}
+
+TEST_F(AddSecurity, CreatesThePriceHistoryFilesAsked) {
+    storeCatalog(numberedStocks(1));
+    startAdding(kCommonStock, "NEW");
+    screen().type("\r\r31\r100\r");
+    enters(8);
+    run();
+    expectBackOnTheList();
+    EXPECT_EQ(h.sandbox.read("DNEW.QXP").size(), 32u * 32u);
+    EXPECT_EQ(h.sandbox.read("WNEW.QXP").size(), 101u * 32u);
+    const SecurityRecord added = storedEntry("NEW");
+    EXPECT_EQ(added.dailyCapacity(), 31);
+    EXPECT_EQ(added.weeklyCapacity(), 100);
+    EXPECT_EQ(text(5, 66, 14), "   31     100 ");
+}
+
+TEST_F(AddSecurity, AnExistingPriceHistoryFileMayBeKept) {
+    storeCatalog(numberedStocks(1));
+    const std::optional<PriceSeries> series = emptySeries(71001, 7);
+    ASSERT_TRUE(series);
+    h.sandbox.write("WNEW.QXP", priceFileImage(*series, 40));
+    startAdding(kCommonStock, "NEW");
+    screen().type("\r\r\r100\r");
+    enters(8);
+    run();
+    EXPECT_EQ(text(19, 1, 58), "Price history file already exists.  Do you want to keep it");
+
+    startAdding(kCommonStock, "NEW");
+    screen().type("\r\r\r100\r");
+    enters(8);
+    screen().type("y");
+    run();
+    expectBackOnTheList();
+    EXPECT_EQ(storedEntry("NEW").weeklyCapacity(), 40);
+    EXPECT_EQ(h.sandbox.read("WNEW.QXP").size(), 41u * 32u);
+}
+
+TEST_F(AddSecurity, AnEmptyCatalogStartsTheAddSequenceAtOnce) {
+    storeCatalog({});
+    screen().press(kRight);
+    run();
+    EXPECT_EQ(text(1, 21, 37), "VIEW SCREEN FOR INDIVIDUAL SECURITIES");
+    EXPECT_TRUE(highlighted(21, 46));
+}
+
+}  // namespace
+}  // namespace th::select
