@@ -1,0 +1,96 @@
+// The whole catalog of 127 entries: taken in from its bytes and written
+// back to bytes, and read and written as a file in a scratch directory
+// (each write is flushed to disk before it replaces the old file).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/colours.h"
+#include "kit/entry.h"
+#include "kit/module.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/sandbox.h"
+#include "select/catalog_file.h"
+#include "select/catalog_table.h"
+
+namespace {
+
+using namespace th::select;
+
+constexpr double kToday = 71004;
+
+// A full catalog: 127 common stocks in key order.
+std::vector<std::uint8_t> fullCatalog() {
+    CatalogTable table;
+    table.newCatalog = true;
+    for (int i = 0; i < kMaxCatalogEntries; ++i) {
+        SecurityRecord stock;
+        stock.setTypeLetter('H');
+        stock.setSymbol(false, "S" + std::to_string(10000 + i));
+        stock.setExchange("NY");
+        stock.setName("STOCK NUMBER " + std::to_string(i));
+        stock.setDailyCapacity(200);
+        stock.setIncome(false, 1.25);
+        table.insert(stock);
+    }
+    return catalogImage(table, {}, kToday);
+}
+
+void BM_CatalogLoadFromBytes(benchmark::State& state) {
+    const std::vector<std::uint8_t> file = fullCatalog();
+    for (auto _ : state) {
+        CatalogTable table;
+        benchmark::DoNotOptimize(loadCatalog(table, file));
+        benchmark::DoNotOptimize(table.entryCount);
+    }
+}
+BENCHMARK(BM_CatalogLoadFromBytes);
+
+void BM_CatalogImageOfAllEntries(benchmark::State& state) {
+    const std::vector<std::uint8_t> file = fullCatalog();
+    CatalogTable table;
+    loadCatalog(table, file);
+    table.entriesModified = true;
+    for (auto _ : state) benchmark::DoNotOptimize(catalogImage(table, file, kToday));
+}
+BENCHMARK(BM_CatalogImageOfAllEntries);
+
+struct CatalogOnDisk {
+    CatalogOnDisk() : module(platform, th::kit::traits::kSelect) {
+        module.colours = th::kit::colourScheme(0);
+        module.today = th::kit::todayDateNumber(module);
+        sandbox.write("CATALOG.POR", fullCatalog());
+        readCatalog(module, table, CatalogPass::HeaderOnly);
+    }
+    th::platform::Sandbox sandbox;
+    th::platform::HeadlessPlatform platform;
+    th::kit::Module module;
+    CatalogTable table;
+};
+
+void BM_CatalogFileRead(benchmark::State& state) {
+    CatalogOnDisk disk;
+    for (auto _ : state) {
+        if (readCatalog(disk.module, disk.table, CatalogPass::Full) != CatalogRead::Read) {
+            state.SkipWithError("the catalog was not read");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CatalogFileRead);
+
+void BM_CatalogFileWriteAllEntries(benchmark::State& state) {
+    CatalogOnDisk disk;
+    readCatalog(disk.module, disk.table, CatalogPass::Full);
+    for (auto _ : state) {
+        disk.table.entriesModified = true;
+        if (writeCatalog(disk.module, disk.table) != CatalogWrite::Written) {
+            state.SkipWithError("the catalog was not written");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CatalogFileWriteAllEntries)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
