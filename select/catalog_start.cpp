@@ -1,7 +1,5 @@
 #include "select/catalog_start.h"
 
-#include <string>
-
 #include "kit/colours.h"
 #include "kit/data_disk.h"
 #include "kit/entry.h"

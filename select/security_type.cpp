@@ -1,6 +1,7 @@
 #include "select/security_type.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace th::select {
 namespace {
