@@ -38,6 +38,9 @@ platform::Key waitKey(Module& module, bool flushing) {
 void showMessage(Module& module, std::string_view text) {
     Console& console = module.console;
     const int oldRow = console.row(), oldColumn = console.column();
+    // The field is blanked first, so a message shown over a longer one
+    // keeps none of its tail.
+    printNormalAt(module, 25, 1, std::string(kMessageWidth, ' '));
     console.setColours(module.colours.messageFg, module.colours.normalBg);
     console.printAt(25, 1, text.substr(0, kMessageWidth));
     console.setColours(module.colours.normalFg, module.colours.normalBg);

@@ -33,6 +33,10 @@ TEST(ShowMessage, UsesTheMessageColourAndBeeps) {
     EXPECT_EQ(h.platform.row(25).substr(0, 30), "Wrong key pressed, try again. ");
     EXPECT_EQ(h.platform.foreground(25, 1), 31);
     EXPECT_EQ(h.platform.beeps(), 1);
+
+    showMessage(h.module, "Data disk is full!");
+    EXPECT_EQ(h.platform.row(25).substr(0, 40), "Data disk is full!" + std::string(22, ' '))
+        << "nothing of the longer message is left";
 }
 
 TEST(ClearRows, Row24IsBlankedWith79Blanks) {
