@@ -110,8 +110,10 @@ private:
 
     Redraw perform(Command command) {
         switch (command) {
-            case Command::PreviousItem: return markItem(session_.viewItem == kFirstMarkable ? kItemCount : session_.viewItem - 1);
-            case Command::NextItem: return markItem(session_.viewItem == kItemCount ? kFirstMarkable : session_.viewItem + 1);
+            case Command::PreviousItem:
+                return markItem(session_.viewItem == kFirstMarkable ? kItemCount : session_.viewItem - 1);
+            case Command::NextItem:
+                return markItem(session_.viewItem == kItemCount ? kFirstMarkable : session_.viewItem + 1);
             case Command::Previous: return stepTo(catalog_.selectedIndex - 1);
             case Command::Next: return stepTo(catalog_.selectedIndex + 1);
             case Command::First: return stepTo(1);
@@ -201,7 +203,7 @@ private:
         const bool isCat3 = catalog_.isCat3;
         if (!renamePriceHistories(module_, before, after, isCat3)) return Redraw::Screen;
         const SecurityKey oldKey = securityKey(before, isCat3);
-        const bool tagged = catalog_.rsTagKey.substr(1) == oldKey.substr(1) && catalog_.rsTagKey != kNoTag;
+        const bool tagged = isTagSet(catalog_.rsTagKey) && catalog_.rsTagKey.substr(1) == oldKey.substr(1);
         catalog_.store(catalog_.selectedIndex, after);
         catalog_.selectedIndex = catalog_.reposition(catalog_.selectedIndex);
         catalog_.topIndex = centringTopIndex(catalog_.selectedIndex, catalog_.entryCount);

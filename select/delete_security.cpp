@@ -32,13 +32,12 @@ void warnAboutOpenPositions(Session& session) {
     console.print("e and current prices omitted from them.");
 }
 
+// A question on row 24, which is blanked again after the answer.
 bool ask(Session& session, std::string_view question) {
     kit::Module& module = session.module;
     module.console.printAt(24, 1, question);
     const bool yes = kit::askYesNo(module);
-    const bool esc = module.escPressed;
     kit::clearRows(module, 24);
-    module.escPressed = esc;
     return yes;
 }
 

@@ -44,7 +44,9 @@ std::string priceText(int item, double value) {
 
 bool keepsCategory(int type) { return type == kCommonStock || type == kMutualFund; }
 
-ItemPlace itemPlace(int item) { return item >= 1 && item <= kItemCount ? kPlaces[static_cast<std::size_t>(item)] : ItemPlace{}; }
+ItemPlace itemPlace(int item) {
+    return item >= 1 && item <= kItemCount ? kPlaces[static_cast<std::size_t>(item)] : ItemPlace{};
+}
 
 std::string itemText(kit::Module& module, const SecurityRecord& record, bool isCat3, int item) {
     const int type = record.typeNumber();

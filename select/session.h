@@ -21,4 +21,10 @@ struct Session {
     bool viewMode = false;
 };
 
+// Whether a security is tagged for relative strength: the key of none
+// begins with a blank.
+inline bool isTagSet(const SecurityKey& rsTagKey) {
+    return !rsTagKey.empty() && static_cast<unsigned char>(rsTagKey[0]) >= '@';
+}
+
 }  // namespace th::select

@@ -153,7 +153,7 @@ private:
         kit::Console& console = module_.console;
         const SecurityKey& tag = catalog_.rsTagKey;
         normalColours();
-        if (tag.empty() || static_cast<unsigned char>(tag[0]) < '@') {
+        if (!isTagSet(tag)) {
             console.printAt(25, 41, std::string(26, ' '));
             return;
         }

@@ -50,7 +50,8 @@ void drawViewItem(Session& session, const SecurityRecord& record, int item, bool
 
 void drawMarkedItem(Session& session, bool highlighted) {
     const CatalogTable& catalog = session.catalog;
-    const int index = catalog.selectedIndex >= 1 && catalog.selectedIndex <= catalog.entryCount ? catalog.selectedIndex : 0;
+    const int selected = catalog.selectedIndex;
+    const int index = selected >= 1 && selected <= catalog.entryCount ? selected : 0;
     drawViewItem(session, catalog.entry(index), session.viewItem, highlighted);
 }
 

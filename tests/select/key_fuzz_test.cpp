@@ -36,8 +36,8 @@ std::vector<Key> keyPool(bool withExits) {
 
 bool isProperFileName(const std::string& name) {
     if (name == "CATALOG.POR" || name == "QXSETUP3.CTL") return true;
-    if (name.size() < 6 || name.substr(name.size() - 4) != ".QXP" || std::string("DWM").find(name[0]) == std::string::npos)
-        return false;
+    const bool priceFile = name.size() >= 6 && name.ends_with(".QXP");
+    if (!priceFile || (name[0] != 'D' && name[0] != 'W' && name[0] != 'M')) return false;
     for (std::size_t i = 1; i + 4 < name.size(); ++i)
         if (!isSymbolCharacter(name[i])) return false;
     return true;

@@ -53,8 +53,10 @@ TEST_F(StockSelectScreen, DrawsTheWholeScreen) {
     EXPECT_EQ(text(20, 1, 80), padded("Press Tab key to select the chart interval for data Entry or Graphics:"
                                       "   Daily "));
     EXPECT_TRUE(highlighted(20, 71));
-    EXPECT_EQ(text(21, 1, 80), padded("A=Add a new security     D=Delete this security    E=Enter/imp. historical data"));
-    EXPECT_EQ(text(22, 1, 80), padded("C=Change the above data  T=Tag for rel.strength    Esc or X=eXit to Master Menu"));
+    EXPECT_EQ(text(21, 1, 80),
+              padded("A=Add a new security     D=Delete this security    E=Enter/imp. historical data"));
+    EXPECT_EQ(text(22, 1, 80),
+              padded("C=Change the above data  T=Tag for rel.strength    Esc or X=eXit to Master Menu"));
     EXPECT_EQ(screen().foreground(22, 52), kKeyFg);
     EXPECT_EQ(screen().foreground(22, 55), 7);
     EXPECT_EQ(screen().foreground(22, 59), kKeyFg);
@@ -63,7 +65,8 @@ TEST_F(StockSelectScreen, DrawsTheWholeScreen) {
     EXPECT_TRUE(highlighted(23, 38));
     EXPECT_TRUE(highlighted(23, 47));
     EXPECT_FALSE(highlighted(23, 48));
-    EXPECT_EQ(text(24, 1, 80), padded("Press appropriate key for required function:              H=Help screen display"));
+    EXPECT_EQ(text(24, 1, 80),
+              padded("Press appropriate key for required function:              H=Help screen display"));
     EXPECT_EQ(text(25, 41, 40), padded(std::string(26, ' ') + "  12/127 full", 40));
     EXPECT_EQ(screen().screen().cursorRow, 24);
     EXPECT_EQ(screen().screen().cursorColumn, 45);
