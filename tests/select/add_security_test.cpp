@@ -395,6 +395,27 @@ TEST_F(AddSecurity, AnExistingPriceHistoryFileMayBeKept) {
     EXPECT_EQ(h.sandbox.read("WNEW.QXP").size(), 41u * 32u);
 }
 
+// A catalog made elsewhere gives types 1-5 a 7-character symbol and no
+// exchange, and holds larger dividends.
+TEST_F(AddSecurity, ACat3CatalogTakesLongSymbolsAndLargeDividends) {
+    storeCatalog(numberedStocks(1), 127, true);
+    startAdding(1, "ABCDEFG");
+    screen().type("\r5.5\r");
+    startAdding(kCommonStock, "NEW");
+    enters(7);
+    screen().type("123.5\r");
+    enters(4);
+    run();
+    expectBackOnTheList();
+    const StoredCatalog catalog = stored();
+    EXPECT_EQ(catalog.header.marker, "CAT3");
+    ASSERT_EQ(catalog.entries.size(), 3u);
+    EXPECT_EQ(catalog.entries[0].symbol(true), "ABCDEFG");
+    EXPECT_DOUBLE_EQ(catalog.entries[0].income(true), 5.5);
+    EXPECT_DOUBLE_EQ(catalog.entries[1].income(true), 123.5);
+    EXPECT_EQ(text(5, 16, 13), " ABCDEFG     ");
+}
+
 TEST_F(AddSecurity, AnEmptyCatalogStartsTheAddSequenceAtOnce) {
     storeCatalog({});
     screen().press(kRight);

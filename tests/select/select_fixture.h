@@ -55,9 +55,9 @@ struct SelectProgram : ::testing::Test {
         control.setActivePortfolio("GROWTH");
     }
 
-    // Writes a "CAT2" catalog holding the entries (in the order given).
-    void storeCatalog(const std::vector<SecurityRecord>& entries, int maxEntries = 127) {
-        header.marker = std::string(kCat2Marker);
+    // Writes a catalog holding the entries (in the order given).
+    void storeCatalog(const std::vector<SecurityRecord>& entries, int maxEntries = 127, bool cat3 = false) {
+        header.marker = std::string(cat3 ? kCat3Marker : kCat2Marker);
         header.maxEntries = maxEntries;
         header.entryCount = static_cast<int>(entries.size());
         header.diskId = kStoredDiskId;
