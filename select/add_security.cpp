@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "kit/compact_date.h"
 #include "kit/module.h"
@@ -28,7 +30,7 @@ constexpr std::array kLaterItems{
     kLowGoalItem,  kHighGoalItem,           kBuyTargetItem,     kSellTargetItem,
 };
 
-// Asks for a symbol or a name until one is given. Nothing when the user
+// Asks for a symbol or a name until one is given; false when the user
 // stops: Esc at the symbol, or No to "Continue data entry".
 bool askUntilGiven(Session& session, SecurityRecord& work, int item) {
     for (;;) {
@@ -46,12 +48,14 @@ int maturityMonth(const SecurityRecord& work) {
     return date ? date->month : 0;
 }
 
-// The items of step 7; false when the user stopped them with Esc.
+// The items after the name that the type has; false when the user
+// stopped them with Esc.
 bool askLaterItems(Session& session, SecurityRecord& work) {
     const int type = work.typeNumber();
     for (const int item : kLaterItems) {
         if (item == kBetaItem) {
-            // Every type has a beta; the types that are not asked keep 0.
+            // The type's usual beta is stored and shown before its question;
+            // cash types have 0 and are not asked.
             work.setBeta(defaultBeta(type));
             drawViewItem(session, work, kBetaItem, false);
         }
