@@ -143,11 +143,11 @@ Reading readMixedNumber(std::string_view text) {
 
 using NumberReader = Reading (*)(std::string_view);
 
-// The loop both forms share: open the block, read the text, check it, and
-// on a refusal show the form's message and resume the block.
-NumberEntry enterNumberWith(Module& module, int width, NumberReader read, const RefusalTexts& texts,
-                            double minimum, double maximum, bool wholeOnly) {
-    NumberEntry entry{inputBlock(module, width), 0};
+// The loop both forms share: given the result of the block, read the text,
+// check it, and on a refusal show the form's message and resume the block.
+NumberEntry checkNumberEntry(Module& module, int length, NumberReader read, const RefusalTexts& texts,
+                             double minimum, double maximum, bool wholeOnly) {
+    NumberEntry entry{length, 0};
     for (;; entry.length = resumeInputBlock(module)) {
         if (entry.length <= 0) return entry;
         Reading reading = read(std::string_view(module.work).substr(0, static_cast<std::size_t>(entry.length)));
@@ -254,11 +254,17 @@ bool acceptFutureDate(Module& module) {
 }  // namespace
 
 NumberEntry enterNumber(Module& module, double minimum, double maximum, bool wholeOnly) {
-    return enterNumberWith(module, 6, readDecimal, kSimpleTexts, minimum, maximum, wholeOnly);
+    return checkNumberEntry(module, inputBlock(module, 6), readDecimal, kSimpleTexts, minimum, maximum, wholeOnly);
+}
+
+NumberEntry resumeNumber(Module& module, double minimum, double maximum, bool wholeOnly) {
+    return checkNumberEntry(module, resumeInputBlock(module), readDecimal, kSimpleTexts, minimum, maximum,
+                            wholeOnly);
 }
 
 NumberEntry enterFraction(Module& module, double minimum, double maximum, bool wholeOnly) {
-    return enterNumberWith(module, 9, readMixedNumber, kFractionTexts, minimum, maximum, wholeOnly);
+    return checkNumberEntry(module, inputBlock(module, 9), readMixedNumber, kFractionTexts, minimum, maximum,
+                            wholeOnly);
 }
 
 DateEntry enterDate(Module& module) {

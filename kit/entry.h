@@ -15,6 +15,9 @@ struct NumberEntry {
 // The simple form: 6 characters, a signed decimal number. Messages have no
 // full stop.
 NumberEntry enterNumber(Module& module, double minimum, double maximum, bool wholeOnly);
+// Continues the last simple-form entry with its text kept, after the caller
+// has shown a message of its own about the value, and checks it again.
+NumberEntry resumeNumber(Module& module, double minimum, double maximum, bool wholeOnly);
 // The fraction form: 9 characters, also "12 3/8" and "3/8". Messages end
 // with a full stop.
 NumberEntry enterFraction(Module& module, double minimum, double maximum, bool wholeOnly);

@@ -122,17 +122,14 @@ Answer askCapacity(Session& session, SecurityRecord& work, PriceLetter letter) {
                                                         : "How many weeks of data do you wish to keep?");
     module.console.printAt(kQuestionRow + 1, 1, "Enter a whole number between 31 and");
     module.console.print(" " + std::to_string(kSeriesLength) + " :");
-    for (;;) {
-        const kit::NumberEntry entry = kit::enterNumber(module, 0, kSeriesLength, true);
-        if (entry.length > 0 && entry.value > 0 && entry.value < kSmallestCapacity) {
-            // The numeric entry knows one range only; this one has a gap.
-            kit::showMessage(module, kTooBigOrTooSmall);
-            module.console.locate(module.block.row, module.block.column);
-            continue;
-        }
-        if (entry.length > 0) work.setCapacity(letter, static_cast<int>(entry.value));
-        return answerOf(entry.length);
+    kit::NumberEntry entry = kit::enterNumber(module, 0, kSeriesLength, true);
+    // The numeric entry knows one range only; this one has a gap below 31.
+    while (entry.length > 0 && entry.value > 0 && entry.value < kSmallestCapacity) {
+        kit::showMessage(module, kTooBigOrTooSmall);
+        entry = kit::resumeNumber(module, 0, kSeriesLength, true);
     }
+    if (entry.length > 0) work.setCapacity(letter, static_cast<int>(entry.value));
+    return answerOf(entry.length);
 }
 
 Answer askBeta(Session& session, SecurityRecord& work) {

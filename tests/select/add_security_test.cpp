@@ -374,6 +374,17 @@ TEST_F(AddSecurity, CreatesThePriceHistoryFilesAsked) {
     EXPECT_EQ(text(5, 66, 14), "   31     100 ");
 }
 
+TEST_F(AddSecurity, ARefusedCapacityKeepsItsTextForCorrection) {
+    storeCatalog(numberedStocks(1));
+    startAdding(kCommonStock, "NEW");
+    // 30 is refused; the 3 stays in the field, so one Backspace and a 5 make 35.
+    screen().type("\r\r30\r").press(kBackspace).type("5\r\r");
+    enters(8);
+    run();
+    expectBackOnTheList();
+    EXPECT_EQ(storedEntry("NEW").dailyCapacity(), 35);
+}
+
 TEST_F(AddSecurity, AnExistingPriceHistoryFileMayBeKept) {
     storeCatalog(numberedStocks(1));
     const std::optional<PriceSeries> series = emptySeries(71001, 7);
