@@ -26,9 +26,13 @@ std::string_view withoutExe(std::string_view name) {
     return name;
 }
 
+// An empty file is what an interrupted copy leaves behind: it counts as
+// missing, so the user is asked for the program diskette instead of
+// meeting a failed start.
 bool isExecutableFile(const fs::path& path) {
     std::error_code error;
-    return fs::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
+    return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error &&
+           access(path.c_str(), X_OK) == 0;
 }
 
 }  // namespace

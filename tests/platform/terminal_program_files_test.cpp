@@ -21,6 +21,8 @@ struct ProgramFilesTest : ::testing::Test {
         make("QXMMENU3", fs::perms::owner_all);
         make("qxtrans3", fs::perms::owner_all);
         make("NOTEXEC", fs::perms::owner_read | fs::perms::owner_write);
+        std::ofstream(dir / "EMPTY");
+        fs::permissions(dir / "EMPTY", fs::perms::owner_all);
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -42,6 +44,7 @@ TEST_F(ProgramFilesTest, FindsExecutablesWithOrWithoutExeInAnyCase) {
         {"qxmmenu3.exe", err::kOk, "QXMMENU3"},
         {"QXTRANS3.EXE", err::kOk, "qxtrans3"},
         {"NOTEXEC", err::kFileNotFound, ""},
+        {"EMPTY.EXE", err::kFileNotFound, ""},
         {"QXDIR", err::kFileNotFound, ""},
         {"MISSING.EXE", err::kFileNotFound, ""},
         {".EXE", err::kFileNotFound, ""},
