@@ -77,10 +77,14 @@ void fatalErrorScreen(Module& module, int code, int location) {
     console.printAt(19, 1, std::string(80, ' '));
     char codeLine[32];
     std::snprintf(codeLine, sizeof codeLine, "%4d  AT LINE%6d.  ", code % 10000, location % 1000000);
+    // The module's line takes 58 columns, so that with the code line it
+    // fills row 20 and the pieces below start at row 21 even for a name
+    // shorter than eight letters (QX3).
+    std::string moduleLine =
+        "PROGRAM " + std::string(module.traits.name) + ".11 ENDED ABNORMALLY DUE TO RUN TIME ERROR";
+    if (moduleLine.size() < 58) moduleLine.resize(58, ' ');
     console.locate(20, 1);
-    console.print("PROGRAM ");
-    console.print(module.traits.name);
-    console.print(".11 ENDED ABNORMALLY DUE TO RUN TIME ERROR");
+    console.print(moduleLine);
     console.print(codeLine);
     console.print("IF YOU HAVE A PRINTER, TAKE A SCREEN DUM");
     console.print("P BY PRESSING THE SHIFT AND PRTSC KEYS  ");

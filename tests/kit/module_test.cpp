@@ -30,6 +30,14 @@ TEST(FatalErrorScreen, LaysOutRows20To24) {
     EXPECT_EQ(h.platform.beeps(), 1);
 }
 
+TEST(FatalErrorScreen, AShortProgramNameStillFillsRow20) {
+    Harness h(traits::kStartup);
+    h.run([](Module& m) { fatalErrorScreen(m, 101, 1601); });
+    EXPECT_EQ(h.platform.row(20),
+              "PROGRAM QX3.11 ENDED ABNORMALLY DUE TO RUN TIME ERROR      101  AT LINE  1601.  ");
+    EXPECT_EQ(h.platform.row(21).substr(0, 40), "IF YOU HAVE A PRINTER, TAKE A SCREEN DUM");
+}
+
 TEST(FatalErrorScreen, OnlyEscLeavesAndItClearsToWhiteOnBlack) {
     Harness h(traits::kSelect);
     h.module.colours = colourScheme(2);
