@@ -46,9 +46,17 @@ DataRead readDataFile(kit::Module& module, const std::string& name, std::vector<
     }
     if (!bytes.empty()) return DataRead::Read;
     // An empty file is what an earlier open of a missing file left behind.
-    const int removed = files.remove(Place::Data, name);
-    if (removed != err::kOk && removed != err::kFileNotFound) kit::fatalErrorScreen(module, removed, location);
-    return DataRead::Missing;
+    switch (const int removed = files.remove(Place::Data, name)) {
+        case err::kOk:
+        case err::kFileNotFound:
+        // A write-protected diskette keeps it, but it holds no data all the same.
+        case err::kPermissionDenied:
+            return DataRead::Missing;
+        case err::kDiskNotReady:
+            return askToRetry(module, removed, location) == DataWrite::Retry ? DataRead::Retry : DataRead::GivenUp;
+        default:
+            kit::fatalErrorScreen(module, removed, location);
+    }
 }
 
 DataWrite askToRetry(kit::Module& module, int error, int location) {

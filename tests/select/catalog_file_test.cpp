@@ -148,6 +148,20 @@ TEST_F(CatalogFileTest, MissingCatalogIsReportedAndAnEmptyOneRemoved) {
     EXPECT_FALSE(h.sandbox.exists("CATALOG.POR"));
 }
 
+TEST_F(CatalogFileTest, EmptyCatalogThatCannotBeRemovedIsStillMissing) {
+    // Write-protected: the empty file stays, and holds no catalog.
+    h.sandbox.write("CATALOG.POR", {});
+    faults().inject(FaultyFiles::Operation::Remove, "CATALOG.POR", err::kPermissionDenied, 1);
+    EXPECT_EQ(readCatalog(h.module, table, CatalogPass::HeaderOnly), CatalogRead::Missing);
+    EXPECT_EQ(row(25), "File CATALOG.POR missing from data disk.");
+
+    // Drive not ready: asked, and removed on Enter.
+    faults().inject(FaultyFiles::Operation::Remove, "CATALOG.POR", err::kDiskNotReady, 1);
+    h.platform.press(kEnter);
+    EXPECT_EQ(readCatalog(h.module, table, CatalogPass::HeaderOnly), CatalogRead::Missing);
+    EXPECT_FALSE(h.sandbox.exists("CATALOG.POR"));
+}
+
 TEST_F(CatalogFileTest, SwappedDisketteIsRefusedBeforeAnyWrite) {
     store(twoStocks());
     ASSERT_EQ(start(), CatalogRead::Read);
