@@ -69,8 +69,9 @@ std::string catalogFileName(const kit::Module& module) { return dataFileName(mod
 
 CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pass) {
     const std::string name = catalogFileName(module);
-    if (pass == CatalogPass::Full) showProgress(module, "One moment please, reading the catalog ...");
     for (;;) {
+        // A retry starts the pass again from its first step.
+        if (pass == CatalogPass::Full) showProgress(module, "One moment please, reading the catalog ...");
         std::vector<std::uint8_t> file;
         switch (readDataFile(module, name, file, kLocationRead)) {
             case DataRead::Read: break;
@@ -111,8 +112,8 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
 CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
     const std::string name = catalogFileName(module);
     const bool writingEntries = table.entriesModified;
-    if (writingEntries) showProgress(module, "One moment please, writing catalog file ...");
     for (;;) {
+        if (writingEntries) showProgress(module, "One moment please, writing catalog file ...");
         // The stored catalog must be the one this module read: a swapped
         // diskette, or a catalog where a new one is to be made, is refused.
         std::vector<std::uint8_t> stored;

@@ -77,9 +77,10 @@ PriceWrite writePriceHistory(kit::Module& module, const PriceFile& file, const P
         kit::showMessage(module, kImproperSymbol);
         return PriceWrite::NotWritten;
     }
-    showProgress(module, "Writing price history, one moment please ...");
     const std::vector<std::uint8_t> image = priceFileImage(series, records);
     for (;;) {
+        // A retry starts the write again from its first step.
+        showProgress(module, "Writing price history, one moment please ...");
         switch (replaceDataFile(module, *name, image, kLocationWrite)) {
             case DataWrite::Written: kit::clearRows(module, 22); return PriceWrite::Written;
             case DataWrite::NoRoom: kit::clearRows(module, 22); return PriceWrite::NotWritten;

@@ -233,6 +233,19 @@ TEST_F(CatalogFileTest, WriteFailuresLoseNothingAndRetryOnlyWhereTheyCan) {
     }
 }
 
+TEST_F(CatalogFileTest, RetryAfterTheDiskettePromptShowsTheProgressLineAgain) {
+    // The diskette prompt blanks row 22; the retry starts the write again.
+    store(twoStocks());
+    ASSERT_EQ(start(), CatalogRead::Read);
+    table.store(1, table.entry(1));
+    faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", err::kPermissionDenied, 1);
+    faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", err::kDiskNotReady, 1);
+    h.platform.press(kEnter);
+    EXPECT_TRUE(stopsAtAPrompt([&] { writeCatalog(h.module, table); }));
+    EXPECT_EQ(row(25), "Disk drive not ready.");
+    EXPECT_EQ(row(22), "One moment please, writing catalog file ...");
+}
+
 TEST_F(CatalogFileTest, DriveNotReadyWhileReadingAsksAndRepeats) {
     store(twoStocks());
     faults().inject(FaultyFiles::Operation::ReadFile, "CATALOG.POR", err::kDiskNotReady, 1);
