@@ -92,6 +92,9 @@ void readControlFile(Module& module) {
         held[14] = static_cast<std::uint8_t>(ControlRecord::kIdle);
         if (int code = files.writeRecord(handle, 1, held)) {
             files.close(handle);
+            // A file that opens but refuses the write (a read-only file)
+            // is treated as a refused open.
+            if (refusedOpen(code)) startStartupProgram(module);
             if (code != err::kDiskNotReady) fatalErrorScreen(module, code, kConsumeLetter);
             driveNotReadyWhileStarting(module);
             continue;
@@ -136,6 +139,10 @@ void writeControlFile(Module& module) {
         }
         if (int code = files.writeRecord(handle, 1, heldBytes(module))) {
             files.close(handle);
+            if (refusedOpen(code)) {
+                wrongDisk();
+                continue;
+            }
             if (code != err::kDiskNotReady) fatalErrorScreen(module, code, kWriteRecord);
             notReady();
             continue;

@@ -147,6 +147,19 @@ TEST(WriteControlFile, WrongDiskPromptThenRetry) {
     EXPECT_EQ(retry.sandbox.read("QXSETUP3.CTL")[14], 'M');
 }
 
+TEST(ControlFile, AReadOnlyFileIsTreatedAsARefusedOpen) {
+    Harness reading;
+    reading.sandbox.write("QXSETUP3.CTL", recordBytes(withLetter('S')));
+    reading.platform.faults().inject(platform::FaultyFiles::Operation::Write, "QXSETUP3.CTL", 70);
+    EXPECT_EQ(reading.run(readControlFile).started, "QX3");
+
+    Harness writing;
+    writing.sandbox.write("QXSETUP3.CTL", recordBytes(withLetter('@')));
+    writing.platform.faults().inject(platform::FaultyFiles::Operation::Write, "QXSETUP3.CTL", 70);
+    EXPECT_EQ(writing.run(writeControlFile).end, Outcome::End::ScriptEnded);
+    EXPECT_TRUE(writing.platform.rowContains(25, "Wrong disk in drive, or missing file."));
+}
+
 TEST(ApplyColourScheme, UnknownSchemesAreSchemeZero) {
     for (char scheme : {' ', 'A', ':', '0'}) {
         Harness h;
