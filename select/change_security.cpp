@@ -114,10 +114,10 @@ private:
                 return markItem(session_.viewItem == kFirstMarkable ? kItemCount : session_.viewItem - 1);
             case Command::NextItem:
                 return markItem(session_.viewItem == kItemCount ? kFirstMarkable : session_.viewItem + 1);
-            case Command::Previous: return stepTo(catalog_.selectedIndex - 1);
-            case Command::Next: return stepTo(catalog_.selectedIndex + 1);
-            case Command::First: return stepTo(1);
-            case Command::Last: return stepTo(catalog_.entryCount);
+            case Command::Previous: return stepTo(catalog_.selectedIndex - 1, kAtBeginning);
+            case Command::Next: return stepTo(catalog_.selectedIndex + 1, kAtEnd);
+            case Command::First: return stepTo(1, kAtBeginning);
+            case Command::Last: return stepTo(catalog_.entryCount, kAtEnd);
             case Command::Help:
                 kit::clearRows(module_, 19);
                 return kit::showHelp(module_, "QXVIEWS3.HLP") ? Redraw::Screen : Redraw::KeyHelp;
@@ -140,18 +140,15 @@ private:
     }
 
     // The stock select list will come back with this security near its
-    // middle.
-    Redraw stepTo(int index) {
+    // middle. A step that leads off the catalog, or to the security shown,
+    // gives the message of the end it was heading for.
+    Redraw stepTo(int index, std::string_view atEnd) {
         if (catalog_.entryCount < 1) {
             kit::showMessage(module_, kNoData);
             return Redraw::Nothing;
         }
-        if (index < 1 || (index == 1 && catalog_.selectedIndex == 1)) {
-            kit::showMessage(module_, kAtBeginning);
-            return Redraw::Nothing;
-        }
-        if (index > catalog_.entryCount || (index == catalog_.entryCount && catalog_.selectedIndex == index)) {
-            kit::showMessage(module_, kAtEnd);
+        if (index < 1 || index > catalog_.entryCount || index == catalog_.selectedIndex) {
+            kit::showMessage(module_, atEnd);
             return Redraw::Nothing;
         }
         drawMarkedItem(session_, false);

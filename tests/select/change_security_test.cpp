@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "select/price_series.h"
@@ -126,6 +127,23 @@ TEST_F(ViewAndChange, StepsBetweenSecuritiesAndTheListFollows) {
     run();
     EXPECT_EQ(symbolOnRow(5), "S14");  // S20 on the middle row
     EXPECT_TRUE(highlighted(11, 17));
+}
+
+// With one security it is both the first and the last: each key names the
+// end it was heading for.
+TEST_F(ViewAndChange, WithOneSecurityEachStepNamesItsOwnEnd) {
+    storeCatalog(numberedStocks(1));
+    const std::vector<std::pair<platform::Key, std::string>> steps{
+        {kEnd, "Selector block is at end of data."},
+        {kPgDn, "Selector block is at end of data."},
+        {kHome, "Selector block is at beginning of data."},
+        {kPgUp, "Selector block is at beginning of data."},
+    };
+    for (const auto& [key, expected] : steps) {
+        screen().type("c").press(key);
+        run();
+        EXPECT_EQ(message(), messageLine(expected));
+    }
 }
 
 struct Applicable {
