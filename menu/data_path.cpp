@@ -155,12 +155,16 @@ CatalogTest testDataPath(kit::Module& module, std::string_view path) {
     }
 }
 
+bool storedPathUsable(const kit::ControlRecord& control) {
+    return control.hasValidPath() && !pathSyntaxError(control.dataPath());
+}
+
 std::optional<int> enterDataPath(kit::Module& module) {
     printPathInstructions(module);
     module.console.locate(21, 54);
     for (int length = kit::inputBlock(module, kMaxPathLength);; length = kit::resumeInputBlock(module)) {
         if (length < 0) {
-            if (module.control.hasValidPath()) return std::nullopt;
+            if (storedPathUsable(module.control)) return std::nullopt;
             kit::showMessage(module, kNoPathSpecified);
             continue;
         }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 namespace th::kit {
+class ControlRecord;
 class Module;
 }
 
@@ -19,6 +20,11 @@ inline constexpr std::string_view kInvalidPath = "Invalid disk drive / can't fin
 // of 1 to 8 letters or digits, or both. Nothing for an acceptable path;
 // the empty path, the default directory, is one.
 std::optional<std::string_view> pathSyntaxError(std::string_view path);
+
+// Whether the path stored in the control record can be used as it is: its
+// pathStart is valid and, since a damaged control file may hold anything
+// there, the path itself passes the syntax check.
+bool storedPathUsable(const kit::ControlRecord& control);
 
 struct CatalogTest {
     enum class Outcome {

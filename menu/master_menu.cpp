@@ -66,7 +66,7 @@ private:
     void drawCommands() {
         for (;;) {
             drawPortfolioAndOptionLines(module_);
-            if (!control().hasValidPath()) {
+            if (!storedPathUsable(control())) {
                 kit::showMessage(module_, kNoPathSpecified);
                 replacePath();
                 continue;

@@ -228,9 +228,10 @@ TEST_F(MasterMenu, InvalidStoredPathForcesAPathEntryThatEscCannotLeave) {
         int code;
         const char* path;  // stored from the code's position to byte 56
     };
-    // Codes outside 33-57, and a path that does not begin with a character
-    // of code "A" or above.
-    for (Stored stored : {Stored{0, ""}, Stored{32, ""}, Stored{58, ""}, Stored{255, ""}, Stored{47, "  STOCKS\\"}}) {
+    // Codes outside 33-57, a path that does not begin with a character of
+    // code "A" or above, and damaged paths that no path entry would accept.
+    for (Stored stored : {Stored{0, ""}, Stored{32, ""}, Stored{58, ""}, Stored{255, ""}, Stored{47, "  STOCKS\\"},
+                          Stored{50, "ABC.DEF"}, Stored{49, "B:STOCKS"}}) {
         SCOPED_TRACE(stored.code);
         control.setByte(16, static_cast<std::uint8_t>(stored.code));
         control.setText(33, 24, "");
