@@ -82,6 +82,9 @@ bool waitEnterOrEsc(Module& module) {
 bool pressEnterOrEsc(Module& module, PressForm form) {
     Console& console = module.console;
     console.setColours(module.colours.normalFg, module.colours.normalBg);
+    // Row 24 is blanked first: the prompt is shorter than some of the
+    // lines it replaces.
+    console.printAt(24, 1, std::string(79, ' '));
     console.locate(24, 1);
     printPrompt(module, {plain("Press "), key("Enter"), plain(" to continue, or "), key("Esc"),
                          plain(form == PressForm::ReturnToDos ? " to return to DOS." : " to cancel.")});

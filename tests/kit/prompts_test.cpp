@@ -68,8 +68,10 @@ TEST(PressEnterOrEsc, ReturnToDosFormEndsTheProgramOnEsc) {
     EXPECT_EQ(h.run([](Module& m) { pressEnterOrEsc(m, PressForm::ReturnToDos); }).end,
               Outcome::End::Exited);
     Harness shown;
+    shown.module.console.printAt(24, 1, "Or press the Enter key by itself if you want to use the default directory.");
     shown.run([](Module& m) { pressEnterOrEsc(m, PressForm::ReturnToDos); });
-    EXPECT_EQ(shown.platform.row(24).substr(0, 49), "Press Enter to continue, or Esc to return to DOS.");
+    EXPECT_EQ(shown.platform.row(24), "Press Enter to continue, or Esc to return to DOS." + std::string(31, ' '))
+        << "nothing is left of the longer line before";
     EXPECT_EQ(shown.platform.foreground(24, 7), 15) << "key names in the key colour";
     EXPECT_EQ(shown.platform.foreground(24, 1), 7);
     EXPECT_EQ(shown.platform.screen().cursorColumn, 50);
