@@ -23,7 +23,7 @@ struct DisplayOptions : MenuProgram {
     kit::ControlRecord afterHandOver() {
         screen().type("d");
         EXPECT_EQ(run().end, Outcome::End::Started);
-        return onDisk();
+        return controlOnDisk();
     }
 };
 

@@ -102,7 +102,7 @@ TEST_F(MasterMenu, CommandLettersInEitherCaseStartTheirPrograms) {
         const Outcome outcome = run();
         EXPECT_EQ(outcome.end, Outcome::End::Started);
         EXPECT_EQ(outcome.started, start.program);
-        EXPECT_EQ(onDisk().commandLetter(), start.letter);
+        EXPECT_EQ(controlOnDisk().commandLetter(), start.letter);
         EXPECT_TRUE(screen().rowContains(22, "One moment please, loading program ..."));
     }
 }
@@ -123,7 +123,7 @@ TEST_F(MasterMenu, QuitLeavesTheControlFileAsItWasRead) {
         expected.setCommandLetter('@');
         const Outcome outcome = run();
         EXPECT_EQ(outcome.end, Outcome::End::Exited);
-        EXPECT_EQ(onDisk().bytes(), expected.bytes());
+        EXPECT_EQ(controlOnDisk().bytes(), expected.bytes());
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(MasterMenu, CancelledStartPutsTheIdleLetterBackOnDisk) {
     screen().type("b");
     screen().press(kEsc);
     EXPECT_EQ(run().end, Outcome::End::ScriptEnded);
-    const kit::ControlRecord stored = onDisk();
+    const kit::ControlRecord stored = controlOnDisk();
     EXPECT_EQ(stored.commandLetter(), '@');
     EXPECT_EQ(stored.activePortfolio(), "INCOME  ") << "the record was rewritten";
     EXPECT_TRUE(screen().startedPrograms().empty());
@@ -182,8 +182,8 @@ TEST_F(DriveB, PathWithAnEmptyCatalogGoesToStockSelect) {
     screen().press(kEnter);
     const Outcome outcome = run();
     EXPECT_EQ(outcome.started, "QXADDEL3");
-    EXPECT_EQ(onDisk().dataPath(), "B:");
-    EXPECT_EQ(onDisk().commandLetter(), 'S');
+    EXPECT_EQ(controlOnDisk().dataPath(), "B:");
+    EXPECT_EQ(controlOnDisk().commandLetter(), 'S');
     EXPECT_FALSE(h.sandbox.exists("driveb/CATALOG.POR"));
 }
 

@@ -2,61 +2,16 @@
 // control file written into the sandbox.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "kit/control_record.h"
-#include "kit/module.h"
 #include "menu/master_menu.h"
-#include "tests/support/harness.h"
+#include "tests/support/program_test.h"
 
 namespace th::menu {
 
-struct MenuProgram : ::testing::Test {
-    MenuProgram() {
-        control = kit::defaultControlRecord();
-        control.setCommandLetter('M');  // back from the transactions program
-    }
-
-    // Writes `control` as the control file and runs the program until it
-    // ends or the script runs out of keys.
-    testing::Outcome run() {
-        h.sandbox.write("QXSETUP3.CTL", {control.bytes().begin(), control.bytes().end()});
-        return testing::runUntilEnd([&] { kit::runModule(h.platform, kit::traits::kMenu, runMasterMenu); });
-    }
-
-    kit::ControlRecord onDisk() const {
-        const std::vector<std::uint8_t> bytes = h.sandbox.read("QXSETUP3.CTL");
-        kit::ControlRecord record;
-        std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), kit::ControlRecord::kSize),
-                    record.bytes().begin());
-        return record;
-    }
-
-    platform::HeadlessPlatform& screen() { return h.platform; }
-    std::string text(int row, int column, int width) const {
-        return h.platform.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width));
-    }
-    std::string message() const { return text(25, 1, 40); }
-    void expectAt(int row, int column, std::string_view expected) const {
-        EXPECT_EQ(text(row, column, static_cast<int>(expected.size())), expected)
-            << "at row " << row << ", column " << column;
-    }
-
-    testing::Harness h;
-    kit::ControlRecord control;
+// Started back from the transactions program, as most tests need.
+struct MenuProgram : testing::ProgramTest<kit::traits::kMenu, runMasterMenu> {
+    MenuProgram() { control.setCommandLetter('M'); }
 };
 
-// 40 columns of the message line for a message.
-inline std::string messageLine(const std::string& message) {
-    std::string line = message;
-    line.resize(40, ' ');
-    return line;
-}
+using testing::messageLine;
 
 }  // namespace th::menu

@@ -14,7 +14,7 @@
 #include "kit/module.h"
 #include "select/catalog_format.h"
 #include "select/stock_select.h"
-#include "tests/support/harness.h"
+#include "tests/support/program_test.h"
 
 namespace th::select {
 
@@ -46,11 +46,10 @@ struct StoredCatalog {
     std::vector<SecurityRecord> entries;
 };
 
-struct SelectProgram : ::testing::Test {
+struct SelectProgram : testing::ProgramTest<kit::traits::kSelect, runStockSelect> {
     static constexpr std::int16_t kStoredDiskId = 77;
 
     SelectProgram() {
-        control = kit::defaultControlRecord();
         control.setCommandLetter('S');
         control.setActivePortfolio("GROWTH");
     }
@@ -92,26 +91,6 @@ struct SelectProgram : ::testing::Test {
         return symbols;
     }
 
-    // Writes `control` and runs the program until it ends or the script
-    // runs out of keys.
-    testing::Outcome run() {
-        h.sandbox.write("QXSETUP3.CTL", {control.bytes().begin(), control.bytes().end()});
-        return testing::runUntilEnd([&] { kit::runModule(h.platform, kit::traits::kSelect, runStockSelect); });
-    }
-
-    kit::ControlRecord controlOnDisk() const {
-        const std::vector<std::uint8_t> bytes = h.sandbox.read("QXSETUP3.CTL");
-        kit::ControlRecord record;
-        std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), kit::ControlRecord::kSize),
-                    record.bytes().begin());
-        return record;
-    }
-
-    platform::HeadlessPlatform& screen() { return h.platform; }
-    std::string text(int row, int column, int width) const {
-        return h.platform.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width));
-    }
-    std::string message() const { return text(25, 1, 40); }
     // The symbol field of a list row (or of row 8 of the view screen).
     std::string symbolOnRow(int row) const {
         std::string symbol = text(row, 17, 6);
@@ -120,16 +99,9 @@ struct SelectProgram : ::testing::Test {
     }
     bool highlighted(int row, int column) const { return h.platform.background(row, column) == 7; }
 
-    testing::Harness h{kit::traits::kSelect};
-    kit::ControlRecord control;
     CatalogHeader header;
 };
 
-// 40 columns of the message line for a message.
-inline std::string messageLine(std::string_view message) {
-    std::string line(message);
-    line.resize(40, ' ');
-    return line;
-}
+using testing::messageLine;
 
 }  // namespace th::select
