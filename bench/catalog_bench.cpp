@@ -13,29 +13,11 @@
 #include "platform/headless/sandbox.h"
 #include "select/catalog_file.h"
 #include "select/catalog_table.h"
+#include "bench/full_catalog.h"
 
 namespace {
 
 using namespace th::select;
-
-constexpr double kToday = 71004;
-
-// A full catalog: 127 common stocks in key order.
-std::vector<std::uint8_t> fullCatalog() {
-    CatalogTable table;
-    table.newCatalog = true;
-    for (int i = 0; i < kMaxCatalogEntries; ++i) {
-        SecurityRecord stock;
-        stock.setTypeLetter('H');
-        stock.setSymbol(false, "S" + std::to_string(10000 + i));
-        stock.setExchange("NY");
-        stock.setName("STOCK NUMBER " + std::to_string(i));
-        stock.setDailyCapacity(200);
-        stock.setIncome(false, 1.25);
-        table.insert(stock);
-    }
-    return catalogImage(table, {}, kToday);
-}
 
 void BM_CatalogLoadFromBytes(benchmark::State& state) {
     const std::vector<std::uint8_t> file = fullCatalog();
@@ -52,7 +34,7 @@ void BM_CatalogImageOfAllEntries(benchmark::State& state) {
     CatalogTable table;
     loadCatalog(table, file);
     table.entriesModified = true;
-    for (auto _ : state) benchmark::DoNotOptimize(catalogImage(table, file, kToday));
+    for (auto _ : state) benchmark::DoNotOptimize(catalogImage(table, file, kBenchToday));
 }
 BENCHMARK(BM_CatalogImageOfAllEntries);
 

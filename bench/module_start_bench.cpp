@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/full_catalog.h"
 #include "kit/control_record.h"
 
 namespace {
@@ -64,22 +66,42 @@ bool runUntilShown(const std::string& program, const fs::path& work, const std::
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     close(master);
+    if (!shown) std::fprintf(stderr, "%s\n", seen.c_str());
     return shown;
 }
 
-void BM_MasterMenuFirstScreen(benchmark::State& state) {
+// Starts the program again and again from a control file holding its
+// letter, with the data files that setup writes.
+template <typename Setup>
+void startUntilShown(benchmark::State& state, const std::string& program, char letter, const std::string& until,
+                     Setup setup) {
     fs::path work = fs::temp_directory_path() / ("tallyhorn-bench-" + std::to_string(getpid()));
     fs::create_directories(work);
-    const std::string program = suiteDirectory() + "/QXMMENU3";
+    setup(work);
     for (auto _ : state) {
-        writeControlFile(work, 'M');
-        if (!runUntilShown(program, work, "required function:")) {
-            state.SkipWithError("the master menu did not show its screen");
+        writeControlFile(work, letter);
+        if (!runUntilShown(suiteDirectory() + "/" + program, work, until)) {
+            state.SkipWithError("the program did not show its first screen");
             break;
         }
     }
     fs::remove_all(work);
 }
+
+void BM_MasterMenuFirstScreen(benchmark::State& state) {
+    startUntilShown(state, "QXMMENU3", 'M', "required function:", [](const fs::path&) {});
+}
 BENCHMARK(BM_MasterMenuFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The stock select program reads the whole catalog of 127 entries (and
+// stamps it) before its first screen; the counter on row 25 comes last.
+void BM_StockSelectFirstScreenWithFullCatalog(benchmark::State& state) {
+    startUntilShown(state, "QXADDEL3", 'S', "127/127 full", [](const fs::path& work) {
+        const std::vector<std::uint8_t> catalog = fullCatalog();
+        std::ofstream(work / "CATALOG.POR", std::ios::binary)
+            .write(reinterpret_cast<const char*>(catalog.data()), static_cast<std::streamsize>(catalog.size()));
+    });
+}
+BENCHMARK(BM_StockSelectFirstScreenWithFullCatalog)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

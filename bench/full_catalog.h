@@ -1,0 +1,26 @@
+// A full catalog of 127 common stocks in key order, as the benchmarks use it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "select/catalog_table.h"
+
+inline constexpr double kBenchToday = 71004;
+
+inline std::vector<std::uint8_t> fullCatalog() {
+    th::select::CatalogTable table;
+    table.newCatalog = true;
+    for (int i = 0; i < th::select::kMaxCatalogEntries; ++i) {
+        th::select::SecurityRecord stock;
+        stock.setTypeLetter('H');
+        stock.setSymbol(false, "S" + std::to_string(10000 + i));
+        stock.setExchange("NY");
+        stock.setName("STOCK NUMBER " + std::to_string(i));
+        stock.setDailyCapacity(200);
+        stock.setIncome(false, 1.25);
+        table.insert(stock);
+    }
+    return th::select::catalogImage(table, {}, kBenchToday);
+}
