@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # From the master menu into stock select: a new catalog, a mutual fund with
-# daily and weekly price history files, and back to the menu with X; the
-# files are on disk in their sizes.
+# daily and weekly price history files, graphics for it (a stand-in that
+# returns to the menu), back into stock select and out with X; the files
+# are on disk in their sizes.
 set -euo pipefail
 SUITE=$1
 source "$(dirname "$0")/tmux_driver.sh"
@@ -37,6 +38,19 @@ wait_for "1/127 full"
 screen | grep -q "GROWTH FUND" || fail "the new security is listed"
 
 keys x
+wait_for "MASTER MENU SCREEN"
+[ "$(byte_at QXSETUP3.CTL 31 2 | od -An -tu2 | tr -d ' ')" = 0 ] || fail "no identifier back at the menu"
+
+# Back in stock select, the catalog is stamped with a fresh diskette
+# identifier, which G hands over with the selected security.
+keys s
+wait_for "1/127 full"
+keys g
+wait_for "not part of this release"
+disk_id=$(byte_at CATALOG.POR 23 2 | od -An -tu2 | tr -d ' ')
+[ "$disk_id" != 0 ] || fail "the catalog carries a diskette identifier"
+[ "$(byte_at QXSETUP3.CTL 31 2 | od -An -tu2 | tr -d ' ')" = "$disk_id" ] || fail "the identifier is handed over"
+keys Enter
 wait_for "MASTER MENU SCREEN"
 [ "$(byte_at QXSETUP3.CTL 15 1)" = "@" ] || fail "the menu consumed its letter"
 [ "$(stat -c %s "$e2e_work/DFUNDX.QXP")" = $(((40 + 1) * 32)) ] || fail "daily price history of 40 records"
