@@ -14,12 +14,8 @@ namespace {
 using platform::script::kEnter;
 using platform::script::kEsc;
 using testing::Harness;
+using testing::messageShown;
 using testing::Outcome;
-
-std::string messageLine(const Harness& h) {
-    std::string line = h.platform.row(25).substr(0, 40);
-    return line.substr(0, line.find_last_not_of(' ') + 1);
-}
 
 void fillRows(Module& module, int first, int last) {
     for (int row = first; row <= last; ++row) module.console.printAt(row, 1, std::string(79, 'x'));
@@ -92,7 +88,7 @@ TEST(ShowWriteFailure, MapsTheWriteCodesToTheirMessages) {
     for (const Case& c : cases) {
         Harness h;
         EXPECT_EQ(showWriteFailure(h.module, c.code), !c.message.empty()) << c.code;
-        EXPECT_EQ(messageLine(h), c.message) << c.code;
+        EXPECT_EQ(messageShown(h), c.message) << c.code;
         EXPECT_EQ(h.platform.beeps(), c.message.empty() ? 0 : 1) << c.code;
         EXPECT_EQ(h.module.messageLineClear, c.message.empty()) << c.code;
     }

@@ -16,12 +16,8 @@ using platform::script::kBackspace;
 using platform::script::kEnter;
 using platform::script::kEsc;
 using testing::Harness;
+using testing::messageShown;
 using testing::Outcome;
-
-std::string messageLine(const Harness& h) {
-    std::string line = h.platform.row(25).substr(0, 40);
-    return line.substr(0, line.find_last_not_of(' ') + 1);
-}
 
 // A text typed into a numeric entry: either it is accepted with a value,
 // or the entry refuses it with a message and waits in the resumed block
@@ -43,12 +39,12 @@ void checkNumberCases(EnterNumber enter, const std::vector<NumberCase>& cases) {
         NumberEntry entry;
         const Outcome outcome = h.run([&](Module& m) { entry = enter(m, c.minimum, c.maximum, c.wholeOnly); });
         if (c.refusal.empty()) {
-            EXPECT_EQ(outcome.end, Outcome::End::Returned) << '"' << c.typed << '"' << messageLine(h);
+            EXPECT_EQ(outcome.end, Outcome::End::Returned) << '"' << c.typed << '"' << messageShown(h);
             EXPECT_EQ(entry.length, static_cast<int>(c.typed.size())) << '"' << c.typed << '"';
             EXPECT_DOUBLE_EQ(entry.value, c.value) << '"' << c.typed << '"';
         } else {
             EXPECT_EQ(outcome.end, Outcome::End::ScriptEnded) << '"' << c.typed << '"';
-            EXPECT_EQ(messageLine(h), c.refusal) << '"' << c.typed << '"';
+            EXPECT_EQ(messageShown(h), c.refusal) << '"' << c.typed << '"';
             EXPECT_EQ(h.module.block.position, static_cast<int>(c.typed.size()) + 1)
                 << '"' << c.typed << "\": resumed with the text kept";
         }
@@ -222,7 +218,7 @@ TEST(EnterDate, DigitsAreReadInTheOrderOfTheControlRecord) {
         Harness h(traits::kSelect);
         setDateCode(h.module, c.order, '/');
         const DateRun run = typeDate(h, c.digits);
-        EXPECT_EQ(run.outcome.end, Outcome::End::Returned) << c.order << c.digits << messageLine(h);
+        EXPECT_EQ(run.outcome.end, Outcome::End::Returned) << c.order << c.digits << messageShown(h);
         EXPECT_EQ(run.entry.date, c.date) << c.order << c.digits;
     }
 }
@@ -272,7 +268,7 @@ TEST(EnterDate, RefusedDigits) {
         h.module.today = 200000;
         const DateRun run = typeDate(h, c.digits);
         EXPECT_EQ(run.outcome.end, Outcome::End::ScriptEnded) << c.digits;
-        EXPECT_EQ(messageLine(h), c.message) << c.traits.name << ' ' << c.digits;
+        EXPECT_EQ(messageShown(h), c.message) << c.traits.name << ' ' << c.digits;
         EXPECT_EQ(h.module.block.position, static_cast<int>(c.digits.size()) + 1) << "resumed with the text kept";
     }
 }
@@ -309,7 +305,7 @@ TEST(EnterDate, ALaterDateThanTodayIsKeptOnlyAfterTheWarning) {
     h.module.console.printAt(20, 1, "Date");
     h.platform.type("010591").press(kEnter);
     EXPECT_EQ(h.run([](Module& m) { enterDate(m); }).end, Outcome::End::ScriptEnded);
-    EXPECT_EQ(messageLine(h), "WARNING: Unexpected date value");
+    EXPECT_EQ(messageShown(h), "WARNING: Unexpected date value");
     EXPECT_EQ(h.platform.row(24).substr(0, 54), "Press Enter to accept this date, or Esc to change it. ");
     EXPECT_EQ(h.platform.foreground(24, 7), h.module.colours.keyFg);
 

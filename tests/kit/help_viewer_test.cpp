@@ -16,17 +16,13 @@ using platform::Key;
 using platform::script::kEnter;
 using platform::script::kEsc;
 using testing::Harness;
+using testing::messageShown;
 using testing::Outcome;
 
 constexpr std::string_view kNextPrompt =
     "Press Enter to see next Help screen, or Esc to cancel Help screen display.";
 constexpr std::string_view kFinishedPrompt =
     "Finished - press Enter to see Help screens again, or Esc to return to menu.";
-
-std::string messageLine(const Harness& h) {
-    std::string line = h.platform.row(25).substr(0, 40);
-    return line.substr(0, line.find_last_not_of(' ') + 1);
-}
 
 // "LINE 1" ... "LINE n", one to a line.
 std::string numberedLines(int count) {
@@ -56,7 +52,7 @@ TEST(ShowHelp, AMissingFileLeavesTheScreenAsItWas) {
     const HelpRun run = runHelp(h);
     EXPECT_EQ(run.outcome.end, Outcome::End::Returned);
     EXPECT_FALSE(run.shown);
-    EXPECT_EQ(messageLine(h), "Help screen not available.");
+    EXPECT_EQ(messageShown(h), "Help screen not available.");
     EXPECT_EQ(h.platform.beeps(), 1);
     EXPECT_EQ(rowStart(h, 5, 11), "MASTER MENU");
 }
@@ -117,7 +113,7 @@ TEST(ShowHelp, OtherKeysAtAPromptAreWrongAndTheSamePromptWaits) {
     h.sandbox.writeProgramFile("QXMMENU3.HLP", numberedLines(24));
     h.platform.press({Key::plain('x'), Key::extended(platform::keys::kPgDn)});
     EXPECT_EQ(runHelp(h).outcome.end, Outcome::End::ScriptEnded);
-    EXPECT_EQ(messageLine(h), kWrongKey);
+    EXPECT_EQ(messageShown(h), kWrongKey);
     EXPECT_EQ(h.platform.beeps(), 2);
     EXPECT_EQ(rowStart(h, 1, 7), "LINE 1 ");
 }
@@ -157,7 +153,7 @@ TEST(ShowHelp, DriveNotReadyWhenOpeningCanBeRetriedOrCancelled) {
     retry.sandbox.writeProgramFile("QXMMENU3.HLP", "HELLO\n");
     retry.platform.faults().inject(FaultyFiles::Operation::Open, "QXMMENU3.HLP", 71, 1);
     EXPECT_EQ(runHelp(retry).outcome.end, Outcome::End::ScriptEnded);
-    EXPECT_EQ(messageLine(retry), "Disk drive not ready.");
+    EXPECT_EQ(messageShown(retry), "Disk drive not ready.");
     EXPECT_EQ(rowStart(retry, 24, 42), "Press Enter to continue, or Esc to cancel.");
 
     Harness again;
@@ -183,7 +179,7 @@ TEST(ShowHelp, DriveNotReadyWhileReadingClearsThePageAndRetriesFromTheStart) {
     h.sandbox.writeProgramFile("QXMMENU3.HLP", numberedLines(3));
     h.platform.faults().inject(FaultyFiles::Operation::ReadLine, "QXMMENU3.HLP", 71, 1);
     EXPECT_EQ(runHelp(h).outcome.end, Outcome::End::ScriptEnded);
-    EXPECT_EQ(messageLine(h), "Disk drive not ready.");
+    EXPECT_EQ(messageShown(h), "Disk drive not ready.");
     for (int row = 1; row <= 23; ++row) EXPECT_TRUE(rowIsBlank(h, row)) << row;
 
     Harness retry;

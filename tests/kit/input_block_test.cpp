@@ -16,16 +16,12 @@ using platform::script::kBackspace;
 using platform::script::kEnter;
 using platform::script::kEsc;
 using testing::Harness;
+using testing::messageShown;
 using testing::Outcome;
 
 constexpr std::string_view kLeadingBlank = "First character cannot be a space.";
 
 // The message field, without its trailing blanks.
-std::string messageLine(const Harness& h) {
-    std::string line = h.platform.row(25).substr(0, 40);
-    return line.substr(0, line.find_last_not_of(' ') + 1);
-}
-
 struct TypingCase {
     const char* name;
     std::vector<Key> keys;  // ended by Enter
@@ -135,7 +131,7 @@ TEST(InputBlock, RefusedKeysLeaveTheTextAsItWas) {
         for (Key key : c.keys) h.platform.press(key);
         // The script ends while the block waits again, with the message showing.
         EXPECT_EQ(h.run([](Module& m) { inputBlock(m, 8); }).end, Outcome::End::ScriptEnded) << c.name;
-        EXPECT_EQ(messageLine(h), c.message) << c.name;
+        EXPECT_EQ(messageShown(h), c.message) << c.name;
         EXPECT_EQ(h.platform.beeps(), 1) << c.name;
         const std::string text = c.atStart ? "" : "AB";
         EXPECT_EQ(h.module.work.substr(0, 8), (text + std::string(8, ' ')).substr(0, 8)) << c.name;
@@ -159,7 +155,7 @@ TEST(InputBlock, TheNextKeyBlanksAMessageEvenWhenItIsAccepted) {
     Harness h;
     h.platform.press({kBackspace, Key::plain('z')});
     h.run([](Module& m) { inputBlock(m, 4); });
-    EXPECT_EQ(messageLine(h), "");
+    EXPECT_EQ(messageShown(h), "");
     EXPECT_TRUE(h.module.messageLineClear);
 }
 
@@ -177,7 +173,7 @@ TEST(InputBlock, ResumeContinuesAfterTheText) {
     EXPECT_EQ(lengths, (std::vector<int>{2, 3, 2}));
     EXPECT_EQ(h.module.work.substr(0, 6), "12    ");
     EXPECT_EQ(h.platform.row(3).substr(9, 8), " 12     ");
-    EXPECT_EQ(messageLine(h), "") << "the key after the caller's message blanked it";
+    EXPECT_EQ(messageShown(h), "") << "the key after the caller's message blanked it";
 }
 
 TEST(InputBlock, KeysTypedAheadAreKept) {

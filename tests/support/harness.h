@@ -52,4 +52,10 @@ struct Harness {
     kit::Module module;
 };
 
+// The message showing on row 25, without its trailing blanks.
+inline std::string messageShown(const Harness& h) {
+    std::string line = h.platform.row(25).substr(0, 40);
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
 }  // namespace th::testing
