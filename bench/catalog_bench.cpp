@@ -12,7 +12,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
 #include "select/catalog_file.h"
-#include "select/catalog_table.h"
+#include "select/files/catalog_table.h"
 #include "bench/full_catalog.h"
 
 namespace {

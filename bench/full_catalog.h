@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "select/catalog_table.h"
+#include "select/files/catalog_table.h"
 
 inline constexpr double kBenchToday = 71004;
 

@@ -13,7 +13,7 @@
 #include "select/item_questions.h"
 #include "select/list_window.h"
 #include "select/price_history.h"
-#include "select/security_type.h"
+#include "select/files/security_type.h"
 #include "select/session.h"
 #include "select/type_choice.h"
 #include "select/view_screen.h"

@@ -7,10 +7,18 @@
 #include "kit/data_disk.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/data_file.h"
+#include "kit/data_file.h"
 
 namespace th::select {
 namespace {
+
+using kit::DataRead;
+using kit::DataWrite;
+using kit::askToRetry;
+using kit::dataFileName;
+using kit::readDataFile;
+using kit::removeDataFile;
+using kit::replaceDataFile;
 
 // Fatal error screen locations.
 constexpr int kLocationRead = 3101;

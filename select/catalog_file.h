@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "select/catalog_table.h"
+#include "select/files/catalog_table.h"
 
 namespace th::kit {
 class Module;

@@ -6,7 +6,7 @@
 #include "kit/entry.h"
 #include "kit/module.h"
 #include "kit/number_mask.h"
-#include "select/security_type.h"
+#include "select/files/security_type.h"
 #include "select/session.h"
 
 namespace th::select {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "select/catalog_format.h"
+#include "select/files/catalog_format.h"
 
 namespace th::kit {
 class Module;

@@ -12,8 +12,8 @@
 #include "kit/prompts.h"
 #include "select/item_display.h"
 #include "select/price_history.h"
-#include "select/price_series.h"
-#include "select/security_type.h"
+#include "select/files/price_series.h"
+#include "select/files/security_type.h"
 #include "select/session.h"
 #include "select/view_screen.h"
 

@@ -8,10 +8,18 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "platform/error_codes.h"
-#include "select/data_file.h"
+#include "kit/data_file.h"
 
 namespace th::select {
 namespace {
+
+using kit::DataRead;
+using kit::DataWrite;
+using kit::askToRetry;
+using kit::dataFileName;
+using kit::readDataFile;
+using kit::removeDataFile;
+using kit::replaceDataFile;
 
 namespace err = platform::err;
 

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string_view>
 
-#include "select/catalog_format.h"
-#include "select/price_series.h"
+#include "select/files/catalog_format.h"
+#include "select/files/price_series.h"
 
 namespace th::kit {
 class Module;

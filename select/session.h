@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kit/module.h"
-#include "select/catalog_table.h"
+#include "select/files/catalog_table.h"
 
 namespace th::select {
 

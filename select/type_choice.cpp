@@ -3,7 +3,7 @@
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/security_type.h"
+#include "select/files/security_type.h"
 #include "select/session.h"
 #include "select/view_screen.h"
 

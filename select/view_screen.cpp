@@ -4,7 +4,7 @@
 
 #include "kit/module.h"
 #include "select/item_display.h"
-#include "select/security_type.h"
+#include "select/files/security_type.h"
 #include "select/session.h"
 
 namespace th::select {

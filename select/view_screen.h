@@ -2,7 +2,7 @@
 // viewed and changed: the headings and the fifteen items of one security.
 #pragma once
 
-#include "select/catalog_format.h"
+#include "select/files/catalog_format.h"
 
 namespace th::select {
 

@@ -10,7 +10,7 @@
 #include "kit/control_record.h"
 #include "kit/module.h"
 #include "menu/master_menu.h"
-#include "select/catalog_format.h"
+#include "select/files/catalog_format.h"
 #include "select/stock_select.h"
 #include "tests/support/harness.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "select/price_series.h"
+#include "select/files/price_series.h"
 #include "tests/select/select_fixture.h"
 
 namespace th::select {

@@ -1,4 +1,4 @@
-#include "select/catalog_format.h"
+#include "select/files/catalog_format.h"
 
 #include <gtest/gtest.h>
 

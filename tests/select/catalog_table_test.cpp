@@ -1,4 +1,4 @@
-#include "select/catalog_table.h"
+#include "select/files/catalog_table.h"
 
 #include <gtest/gtest.h>
 

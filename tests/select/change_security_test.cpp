@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "select/price_series.h"
+#include "select/files/price_series.h"
 #include "tests/select/select_fixture.h"
 
 namespace th::select {

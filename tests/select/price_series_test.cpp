@@ -1,4 +1,4 @@
-#include "select/price_series.h"
+#include "select/files/price_series.h"
 
 #include <gtest/gtest.h>
 

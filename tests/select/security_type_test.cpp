@@ -1,4 +1,4 @@
-#include "select/security_type.h"
+#include "select/files/security_type.h"
 
 #include <gtest/gtest.h>
 

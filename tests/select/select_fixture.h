@@ -12,7 +12,7 @@
 
 #include "kit/control_record.h"
 #include "kit/module.h"
-#include "select/catalog_format.h"
+#include "select/files/catalog_format.h"
 #include "select/stock_select.h"
 #include "tests/support/program_test.h"
 

@@ -1,4 +1,4 @@
-#include "select/data_file.h"
+#include "kit/data_file.h"
 
 #include "kit/data_disk.h"
 #include "kit/module.h"
@@ -6,7 +6,7 @@
 #include "platform/error_codes.h"
 #include "platform/files.h"
 
-namespace th::select {
+namespace th::kit {
 namespace {
 
 namespace err = platform::err;
@@ -16,16 +16,11 @@ DataWrite retryOrGiveUp(bool escPressed) { return escPressed ? DataWrite::GivenU
 
 }  // namespace
 
-std::string dataFileName(std::string_view dataPath, std::string_view name) {
-    const std::size_t end = dataPath.find_last_not_of(' ');
-    return std::string(dataPath.substr(0, end == std::string_view::npos ? 0 : end + 1)) + std::string(name);
-}
-
-std::string dataFileName(const kit::Module& module, std::string_view name) {
+std::string dataFileName(const Module& module, std::string_view name) {
     return dataFileName(module.control.dataPath(), name);
 }
 
-DataRead readDataFile(kit::Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
+DataRead readDataFile(Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
                       int location) {
     platform::Files& files = module.platform.files();
     bytes.clear();
@@ -59,7 +54,7 @@ DataRead readDataFile(kit::Module& module, const std::string& name, std::vector<
     }
 }
 
-DataWrite askToRetry(kit::Module& module, int error, int location) {
+DataWrite askToRetry(Module& module, int error, int location) {
     switch (error) {
         case err::kPermissionDenied:
             kit::showWriteFailure(module, error);
@@ -75,7 +70,7 @@ DataWrite askToRetry(kit::Module& module, int error, int location) {
     }
 }
 
-DataWrite replaceDataFile(kit::Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
+DataWrite replaceDataFile(Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
                           int location) {
     switch (const int error = module.platform.files().replaceFile(Place::Data, name, bytes)) {
         case err::kOk: return DataWrite::Written;
@@ -87,7 +82,7 @@ DataWrite replaceDataFile(kit::Module& module, const std::string& name, std::spa
     }
 }
 
-DataWrite removeDataFile(kit::Module& module, const std::string& name, int location) {
+DataWrite removeDataFile(Module& module, const std::string& name, int location) {
     switch (const int error = module.platform.files().remove(Place::Data, name)) {
         case err::kOk:
         case err::kFileNotFound: return DataWrite::Written;
@@ -95,4 +90,4 @@ DataWrite removeDataFile(kit::Module& module, const std::string& name, int locat
     }
 }
 
-}  // namespace th::select
+}  // namespace th::kit

@@ -1,10 +1,10 @@
-#include "select/catalog_table.h"
+#include "select/files/catalog_table.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "select/record_bytes.h"
+#include "select/files/record_bytes.h"
 
 namespace th::select {
 namespace {

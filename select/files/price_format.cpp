@@ -1,9 +1,9 @@
-#include "select/price_format.h"
+#include "select/files/price_format.h"
 
 #include <algorithm>
 
-#include "select/data_file.h"
-#include "select/record_bytes.h"
+#include "kit/data_file_name.h"
+#include "select/files/record_bytes.h"
 
 namespace th::select {
 namespace {
@@ -89,7 +89,7 @@ std::optional<std::string> priceFileName(std::string_view dataPath, PriceLetter 
                                          const SecurityRecord& security, bool isCat3) {
     const std::string symbol = security.trimmedSymbol(isCat3);
     if (!std::all_of(symbol.begin(), symbol.end(), isSymbolCharacter)) return std::nullopt;
-    return dataFileName(dataPath, std::string(1, static_cast<char>(letter)) + symbol + ".QXP");
+    return kit::dataFileName(dataPath, std::string(1, static_cast<char>(letter)) + symbol + ".QXP");
 }
 
 }  // namespace th::select

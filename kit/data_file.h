@@ -1,4 +1,4 @@
-// The local checks that every data file of this program shares: reading a
+// The local checks that every data file of the suite shares: reading a
 // file whole and replacing it whole, with the messages and prompts of their
 // failures. The caller decides what a retry starts again.
 #pragma once
@@ -9,16 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/data_file_name.h"
+
 namespace th::kit {
+
 class Module;
-}
 
-namespace th::select {
-
-// The data path, trailing blanks cut, + name.
-std::string dataFileName(std::string_view dataPath, std::string_view name);
-// The same with the data path of the control record.
-std::string dataFileName(const kit::Module& module, std::string_view name);
+// The data path of the control record, trailing blanks cut, + name.
+std::string dataFileName(const Module& module, std::string_view name);
 
 enum class DataRead {
     Read,     // the bytes are the file's, at least one byte
@@ -30,7 +28,7 @@ enum class DataRead {
 // Reads the whole file. "Disk drive not ready." and the Enter-or-Esc prompt
 // for a drive that is not ready; any failure without a local check goes to
 // the fatal error screen at `location`.
-DataRead readDataFile(kit::Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
+DataRead readDataFile(Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
                       int location);
 
 enum class DataWrite {
@@ -43,7 +41,7 @@ enum class DataWrite {
 // Replaces the whole file at once; a failed replacement leaves it as it
 // was. A write-protected diskette or a vanished directory asks for the data
 // diskette, a drive that is not ready for Enter or Esc.
-DataWrite replaceDataFile(kit::Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
+DataWrite replaceDataFile(Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
                           int location);
 
 // The local check of a failed write, removal or rename that the user may
@@ -51,10 +49,10 @@ DataWrite replaceDataFile(kit::Module& module, const std::string& name, std::spa
 // the diskette in the drive (76) asks for the data diskette, a drive that
 // is not ready (71) for Enter or Esc. Any other code goes to the fatal
 // error screen at `location`. Returns Retry or GivenUp.
-DataWrite askToRetry(kit::Module& module, int error, int location);
+DataWrite askToRetry(Module& module, int error, int location);
 
 // Removes a file; a missing one is no error. Written means removed;
 // Retry and GivenUp as for a replacement; NoRoom does not arise.
-DataWrite removeDataFile(kit::Module& module, const std::string& name, int location);
+DataWrite removeDataFile(Module& module, const std::string& name, int location);
 
-}  // namespace th::select
+}  // namespace th::kit

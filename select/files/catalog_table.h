@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "select/catalog_format.h"
+#include "select/files/catalog_format.h"
 
 namespace th::select {
 

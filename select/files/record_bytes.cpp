@@ -1,4 +1,4 @@
-#include "select/record_bytes.h"
+#include "select/files/record_bytes.h"
 
 #include <algorithm>
 #include <array>

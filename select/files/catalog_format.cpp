@@ -1,10 +1,10 @@
-#include "select/catalog_format.h"
+#include "select/files/catalog_format.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "select/record_bytes.h"
-#include "select/security_type.h"
+#include "select/files/record_bytes.h"
+#include "select/files/security_type.h"
 
 namespace th::select {
 namespace {

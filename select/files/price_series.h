@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "select/price_format.h"
+#include "select/files/price_format.h"
 
 namespace th::select {
 
