@@ -12,6 +12,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
 #include "select/catalog_file.h"
+#include "select/traits.h"
 #include "select/files/catalog_table.h"
 #include "bench/full_catalog.h"
 
@@ -39,7 +40,7 @@ void BM_CatalogImageOfAllEntries(benchmark::State& state) {
 BENCHMARK(BM_CatalogImageOfAllEntries);
 
 struct CatalogOnDisk {
-    CatalogOnDisk() : module(platform, th::kit::traits::kSelect) {
+    CatalogOnDisk() : module(platform, th::select::kTraits) {
         module.colours = th::kit::colourScheme(0);
         module.today = th::kit::todayDateNumber(module);
         sandbox.write("CATALOG.POR", fullCatalog());

@@ -43,7 +43,7 @@ struct CatalogFileTest : ::testing::Test {
     }
     FaultyFiles& faults() { return h.platform.faults(); }
 
-    th::testing::Harness h{kit::traits::kSelect};
+    th::testing::Harness h{select::kTraits};
     CatalogTable table;
 };
 

@@ -51,7 +51,7 @@ struct PriceHistoryTest : ::testing::Test {
     }
     FaultyFiles& faults() { return h.platform.faults(); }
 
-    th::testing::Harness h{kit::traits::kSelect};
+    th::testing::Harness h{select::kTraits};
 };
 
 TEST_F(PriceHistoryTest, NewDailyFileOf31RecordsIs1024BytesOfEmptyWeekdays) {
