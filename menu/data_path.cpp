@@ -2,18 +2,17 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "kit/data_disk.h"
 #include "kit/input_block.h"
-#include "kit/mbf.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "menu/menu_screen.h"
 #include "platform/error_codes.h"
 #include "platform/files.h"
+#include "select/files/catalog_format.h"
 
 namespace th::menu {
 namespace {
@@ -24,8 +23,6 @@ constexpr std::string_view kImproperDrive = "Improper disk drive specifier";
 constexpr std::string_view kImproperSubDirectory = "Improper sub-directory syntax";
 constexpr std::string_view kInvalidCharacters = "Invalid characters in sub-dir. name";
 
-constexpr std::string_view kCatalogName = "CATALOG.POR";
-constexpr int kCatalogRecordLength = 128;
 constexpr int kMaxPathLength = 24;
 
 // Fatal error screen locations of the catalog test.
@@ -56,7 +53,7 @@ void checked(kit::Module& module, int error, int location) {
     if (error != err::kOk) kit::fatalErrorScreen(module, error, location);
 }
 
-// The count of securities in bytes 9-10 of the catalog's first record, or
+// The count of securities in the catalog's header, or
 // nothing when the drive stopped being ready. An empty file was made by the
 // open and is removed: there is no catalog.
 std::optional<int> readCatalogCount(kit::Module& module, platform::FileHandle handle,
@@ -69,7 +66,7 @@ std::optional<int> readCatalogCount(kit::Module& module, platform::FileHandle ha
         checked(module, files.remove(platform::Place::Data, name), kLocationDeleteEmptyCatalog);
         return 0;
     }
-    std::array<std::uint8_t, kCatalogRecordLength> record{};
+    std::array<std::uint8_t, select::kCatalogRecordLength> record{};
     const int readError = files.readRecord(handle, 1, record);
     const int closeError = files.close(handle);
     if (readError == err::kDiskNotReady) {
@@ -80,7 +77,7 @@ std::optional<int> readCatalogCount(kit::Module& module, platform::FileHandle ha
     }
     checked(module, readError, kLocationReadCatalog);
     checked(module, closeError, kLocationCloseCatalog);
-    return kit::mbf::decodeInt16(std::span<const std::uint8_t, 2>(record.data() + 8, 2));
+    return select::decodeCatalogHeader(record).entryCount;
 }
 
 // Names the drive of the path being tested, not the stored one. Returns
@@ -129,10 +126,10 @@ std::optional<std::string_view> pathSyntaxError(std::string_view path) {
 }
 
 CatalogTest testDataPath(kit::Module& module, std::string_view path) {
-    const std::string name = std::string(path) + std::string(kCatalogName);
+    const std::string name = std::string(path) + std::string(select::kCatalogName);
     for (;;) {
         const platform::OpenResult open =
-            module.platform.files().openRecords(platform::Place::Data, name, kCatalogRecordLength);
+            module.platform.files().openRecords(platform::Place::Data, name, select::kCatalogRecordLength);
         switch (open.error) {
             case err::kOk:
                 if (const std::optional<int> count = readCatalogCount(module, open.handle, name))

@@ -19,7 +19,6 @@ class Module;
 
 namespace th::select {
 
-inline constexpr std::string_view kCatalogName = "CATALOG.POR";
 inline constexpr std::string_view kCatalogMissing = "File CATALOG.POR missing from data disk.";
 inline constexpr std::string_view kCatalogDefective = "Catalog is defective or is too big!";
 
