@@ -12,6 +12,7 @@
 #include "menu/menu_screen.h"
 #include "platform/error_codes.h"
 #include "platform/files.h"
+#include "platform/open_file.h"
 #include "select/files/catalog_format.h"
 
 namespace th::menu {
@@ -56,19 +57,19 @@ void checked(kit::Module& module, int error, int location) {
 // The count of securities in the catalog's header, or
 // nothing when the drive stopped being ready. An empty file was made by the
 // open and is removed: there is no catalog.
-std::optional<int> readCatalogCount(kit::Module& module, platform::FileHandle handle,
-                                    const std::string& name) {
+std::optional<int> readCatalogCount(kit::Module& module, platform::OpenFile& file, const std::string& name) {
+    const platform::FileHandle handle = file.handle();
     platform::Files& files = module.platform.files();
     std::int64_t length = 0;
     checked(module, files.length(handle, length), kLocationCatalogLength);
     if (length == 0) {
-        checked(module, files.close(handle), kLocationCloseEmptyCatalog);
+        checked(module, file.close(), kLocationCloseEmptyCatalog);
         checked(module, files.remove(platform::Place::Data, name), kLocationDeleteEmptyCatalog);
         return 0;
     }
     std::array<std::uint8_t, select::kCatalogRecordLength> record{};
     const int readError = files.readRecord(handle, 1, record);
-    const int closeError = files.close(handle);
+    const int closeError = file.close();
     if (readError == err::kDiskNotReady) {
         // The close of a file on a drive that is not ready may fail as well;
         // the handle is given up either way.
@@ -131,10 +132,12 @@ CatalogTest testDataPath(kit::Module& module, std::string_view path) {
         const platform::OpenResult open =
             module.platform.files().openRecords(platform::Place::Data, name, select::kCatalogRecordLength);
         switch (open.error) {
-            case err::kOk:
-                if (const std::optional<int> count = readCatalogCount(module, open.handle, name))
+            case err::kOk: {
+                platform::OpenFile file(module.platform.files(), open.handle);
+                if (const std::optional<int> count = readCatalogCount(module, file, name))
                     return {CatalogTest::Outcome::Reached, *count};
                 break;
+            }
             case err::kPathNotFound:
                 kit::showMessage(module, kInvalidPath);
                 return {CatalogTest::Outcome::InvalidPath, 0};
