@@ -9,7 +9,6 @@
 namespace th::select {
 namespace {
 
-using platform::script::kDown;
 using platform::script::kEsc;
 using testing::Outcome;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/faulty_files.h"
+#include "platform/headless/faulty_files.h"
 #include "tests/select/select_fixture.h"
 
 namespace th::select {
