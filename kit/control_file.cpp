@@ -59,9 +59,9 @@ void removeEmptyControlFile(Module& module, platform::OpenFile& file) {
     static_cast<void>(module.platform.files().remove(Place::Work, kControlFile));
 }
 
-std::span<std::uint8_t> heldBytes(Module& module) {
-    return std::span<std::uint8_t>(module.control.bytes().data(),
-                                   static_cast<std::size_t>(module.traits.controlLength));
+// The part of a control record that the program reads and writes.
+std::span<const std::uint8_t> heldBytes(const Module& module, const ControlRecord& record) {
+    return std::span(record.bytes()).first(static_cast<std::size_t>(module.traits.controlLength));
 }
 
 }  // namespace
@@ -102,8 +102,9 @@ void readControlFile(Module& module) {
 
         // The letter is consumed on disk at once, so that a second start
         // without a new hand-over goes to the start-up program.
-        held[14] = static_cast<std::uint8_t>(ControlRecord::kIdle);
-        if (int code = files.writeRecord(handle, 1, held)) {
+        ControlRecord consumed = module.control;
+        consumed.setCommandLetter(ControlRecord::kIdle);
+        if (int code = files.writeRecord(handle, 1, heldBytes(module, consumed))) {
             giveUp(file);
             // A file that opens but refuses the write (a read-only file)
             // is treated as a refused open.
@@ -150,7 +151,7 @@ void writeControlFile(Module& module) {
             wrongDisk();
             continue;
         }
-        if (int code = files.writeRecord(handle, 1, heldBytes(module))) {
+        if (int code = files.writeRecord(handle, 1, heldBytes(module, module.control))) {
             giveUp(file);
             if (refusedOpen(code)) {
                 wrongDisk();

@@ -297,8 +297,7 @@ char dateSeparator(const Module& module) {
 std::string formatDate(Module& module, double date) {
     // Repairs the stored date code, so the next control file written is sound.
     const char order = dateOrder(module), separator = dateSeparator(module);
-    module.control.setByte(21, static_cast<std::uint8_t>(order));
-    module.control.setByte(22, static_cast<std::uint8_t>(separator));
+    module.control.setDateCode(order, separator);
 
     const std::string text = formatCompactDate(date, order, separator, module.traits.shownDates);
     if (module.work.size() < 13) module.work.resize(13, ' ');

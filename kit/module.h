@@ -11,7 +11,6 @@
 #include "kit/console.h"
 #include "kit/control_record.h"
 #include "kit/input_block.h"
-#include "platform/key.h"
 #include "platform/platform.h"
 
 namespace th::kit {
@@ -68,14 +67,10 @@ public:
 
     bool messageLineClear = true;
     bool escPressed = false;
-    bool lastAnswerYes = false;
-    platform::Key lastKey;
     std::string work;  // the work buffer: input block text and names being built
     InputBlockState block;
-    std::string helpFile;
     double today = 0;  // today's date number
-    int todayWeekday = 0;  // 1 = Monday ... 7 = Sunday
-    bool ending = false;   // on the fatal error screen, where nothing is trapped
+    bool ending = false;  // on the fatal error screen, where nothing is trapped
 };
 
 // Steps 1-8 of every program's start: screen, buffers, today's date,

@@ -148,10 +148,7 @@ TEST(EnterNumber, ARefusedTextIsCorrectedInTheSameBlock) {
 // ---- Dates ----------------------------------------------------------------
 
 // Sets the date code of the control record: order letter and separator.
-void setDateCode(Module& module, char order, char separator) {
-    module.control.setByte(21, static_cast<std::uint8_t>(order));
-    module.control.setByte(22, static_cast<std::uint8_t>(separator));
-}
+void setDateCode(Module& module, char order, char separator) { module.control.setDateCode(order, separator); }
 
 struct DateRun {
     Outcome outcome;
