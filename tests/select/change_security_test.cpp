@@ -204,6 +204,19 @@ TEST_F(ViewAndChange, AnAcceptedChangeIsShownAndReachesTheCatalog) {
     EXPECT_EQ(stored().entries[0].name(), "NEW NAME            ");
 }
 
+TEST_F(ViewAndChange, AHighGoalEqualToTheStoredLowGoalIsAccepted) {
+    SecurityRecord stock = security('H', "ABC");
+    stock.setLowGoal(20.1);
+    stock.setHighGoal(30);
+    storeCatalog({stock});
+    screen().type("c");
+    markItem(13);
+    screen().type("c20.1\r");
+    run();
+    EXPECT_EQ(text(19, 1, 4), "Use ") << message();
+    EXPECT_EQ(text(15, 40, 20), "   20.100    20.100 ");
+}
+
 TEST_F(ViewAndChange, EnterAloneOrEscKeepsTheItem) {
     storeCatalog({security('H', "ABC")});
     screen().type("c");
