@@ -141,6 +141,24 @@ TEST_F(CatalogFileTest, RepairedEntryIsRewrittenWithTodaysDate) {
     EXPECT_EQ(table.lastUpdated, kToday);
 }
 
+TEST_F(CatalogFileTest, DailyCapacityOutside0To1023ClearsTheNumbersOfItsEntry) {
+    const std::pair<std::int16_t, bool> cases[] = {{-1, true}, {-32768, true}, {1024, true}, {0, false}, {1023, false}};
+    for (const auto& [capacity, repaired] : cases) {
+        SCOPED_TRACE(capacity);
+        FileBytes stored = twoStocks();
+        stored.single(3, 57, 12.5).int16(3, 65, capacity).int16(3, 67, 52).int16(3, 71, 100);
+        store(stored);
+        table = CatalogTable{};
+        ASSERT_EQ(start(), CatalogRead::Read);
+        EXPECT_EQ(table.entriesModified, repaired);
+        const SecurityRecord& entry = table.entry(2);
+        EXPECT_EQ(entry.dailyCapacity(), repaired ? 0 : capacity);
+        EXPECT_EQ(entry.weeklyCapacity(), repaired ? 0 : 52);
+        EXPECT_EQ(entry.beta(), repaired ? 0 : 100);
+        EXPECT_EQ(entry.name(), "SECOND              ");
+    }
+}
+
 TEST_F(CatalogFileTest, MissingCatalogIsReportedAndAnEmptyOneRemoved) {
     h.sandbox.write("CATALOG.POR", {});
     EXPECT_EQ(readCatalog(h.module, table, CatalogPass::HeaderOnly), CatalogRead::Missing);
@@ -294,6 +312,16 @@ TEST_F(CatalogFileTest, TypedMaximumIsRoundedUp) {
     ASSERT_EQ(openCatalog(h.module, table), CatalogStart::Ready);
     EXPECT_EQ(onDisk().records(), 32);
     EXPECT_EQ(onDisk().int16At(1, 7), 31);
+}
+
+TEST_F(CatalogFileTest, MaximumOutside15To127IsRefused) {
+    for (const char* typed : {"10", "14", "128"}) {
+        SCOPED_TRACE(typed);
+        h.platform.type("Y").type(typed).press(kEnter);
+        EXPECT_TRUE(stopsAtAPrompt([&] { openCatalog(h.module, table); }));
+        EXPECT_EQ(row(25), "Too big or too small");
+        EXPECT_FALSE(h.sandbox.exists("CATALOG.POR"));
+    }
 }
 
 TEST_F(CatalogFileTest, FullDiskWhileCreatingLeavesNoFileAndAsksAgain) {
