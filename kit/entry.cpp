@@ -206,20 +206,18 @@ const DateLayout& layoutFor(char order) {
     return kLayouts[kDateOrders.find(order)];
 }
 
-using DatePrompt = ModuleTraits::DatePrompt;
-
 // Prints the program's own request for a date and leaves the cursor where
 // the input block opens.
 void promptForDate(Module& module, const DateLayout& layout) {
     Console& console = module.console;
     useRole(module, Role::Normal);
-    if (module.traits.datePrompt == DatePrompt::Select) {
+    if (module.traits.datePrompt == DatePrompt::onPromptRow) {
         console.printAt(24, 1, "Enter the date here, as six consecutive digits in ");
         console.print(layout.name);
         console.print(" format.");
         return;
     }
-    if (module.traits.datePrompt == DatePrompt::Reports) {
+    if (module.traits.datePrompt == DatePrompt::afterQuestion) {
         console.print(" - enter 6 digits, in ");
         console.print(layout.name);
         console.print(" format:");
@@ -248,7 +246,7 @@ DateReading readDate(const Module& module, const DateLayout& layout) {
     const std::string_view digits = std::string_view(module.work).substr(0, 6);
     for (char c : digits) {
         if (isDigit(c)) continue;
-        if (module.traits.datePrompt == DatePrompt::Select) return {0, "6 digits only, in proper format"};
+        if (module.traits.datePrompt == DatePrompt::onPromptRow) return {0, "6 digits only, in proper format"};
         return {0, "6 digits only, in " + std::string(layout.name)};
     }
     const int yy = pairAt(digits, layout.yearPair);
@@ -288,8 +286,6 @@ NumberEntry enterFraction(Module& module, double minimum, double maximum, bool w
 DateEntry enterDate(Module& module) {
     const DateLayout& layout = layoutFor(dateOrder(module));
     promptForDate(module, layout);
-    // The stock select program leaves the check against today to its callers.
-    const bool warnsAboutFuture = module.traits.datePrompt != DatePrompt::Select;
 
     DateEntry entry{inputBlock(module, 6), 0};
     for (;; entry.length = resumeInputBlock(module)) {
@@ -299,7 +295,7 @@ DateEntry enterDate(Module& module) {
             showMessage(module, reading.refusal);
             continue;
         }
-        if (warnsAboutFuture && reading.date > module.today && !acceptFutureDate(module)) continue;
+        if (module.traits.warnsAboutFutureDates && reading.date > module.today && !acceptFutureDate(module)) continue;
         entry.date = reading.date;
         return entry;
     }
@@ -321,9 +317,7 @@ std::string formatDate(Module& module, double date) {
     module.control.setByte(21, static_cast<std::uint8_t>(order));
     module.control.setByte(22, static_cast<std::uint8_t>(separator));
 
-    const ShownDates shown =
-        module.traits.datePrompt == DatePrompt::Select ? ShownDates::aboveZero : ShownDates::displayRange;
-    const std::string text = formatCompactDate(date, order, separator, shown);
+    const std::string text = formatCompactDate(date, order, separator, module.traits.shownDates);
     if (module.work.size() < 13) module.work.resize(13, ' ');
     module.work.replace(0, 13, 13, ' ');
     module.work.replace(2, text.size(), text);
