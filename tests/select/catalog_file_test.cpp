@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/entry.h"
 #include "platform/error_codes.h"
 #include "select/catalog_start.h"
 #include "tests/select/file_bytes.h"
@@ -23,7 +22,7 @@ namespace err = platform::err;
 constexpr double kToday = 71004;  // the headless platform's 4 January 1991
 
 struct CatalogFileTest : ::testing::Test {
-    CatalogFileTest() { h.module.today = kit::todayDateNumber(h.module); }
+    CatalogFileTest() { h.module.today = kToday; }
 
     void store(const FileBytes& file) { h.sandbox.write("CATALOG.POR", file.bytes()); }
     FileBytes onDisk() const { return FileBytes(128, h.sandbox.read("CATALOG.POR")); }
