@@ -142,25 +142,44 @@ Reading readMixedNumber(std::string_view text) {
     return {withSign(negative, wholeValue(whole) + top / bottom), Refusal::none};
 }
 
-using NumberReader = Reading (*)(std::string_view);
+// One form of the numeric entry: how its text is read, its messages, and
+// whether its values are single-precision reals.
+struct NumberForm {
+    Reading (*read)(std::string_view);
+    const RefusalTexts& texts;
+    bool singlePrecision;
+};
+
+const NumberForm kSimpleForm{readDecimal, kSimpleTexts, true};
+const NumberForm kFractionForm{readMixedNumber, kFractionTexts, false};
+
+// A simple-form value is a single, and its limits mostly come from singles
+// read from a file (a low goal of 20.1 is 20.1000004 there): the range is
+// checked in that precision, so the same typed number is within it.
+bool withinRange(const NumberForm& form, double minimum, double value, double maximum) {
+    if (!form.singlePrecision) return minimum <= value && value <= maximum;
+    const auto single = [](double x) { return static_cast<float>(x); };
+    return single(minimum) <= single(value) && single(value) <= single(maximum);
+}
 
 // The loop both forms share: given the result of the block, read the text,
 // check it, and on a refusal show the form's message and resume the block.
-NumberEntry checkNumberEntry(Module& module, int length, NumberReader read, const RefusalTexts& texts,
-                             double minimum, double maximum, bool wholeOnly) {
+NumberEntry checkNumberEntry(Module& module, int length, const NumberForm& form, double minimum, double maximum,
+                             bool wholeOnly) {
     NumberEntry entry{length, 0};
     for (;; entry.length = resumeInputBlock(module)) {
         if (entry.length <= 0) return entry;
-        Reading reading = read(std::string_view(module.work).substr(0, static_cast<std::size_t>(entry.length)));
+        Reading reading =
+            form.read(std::string_view(module.work).substr(0, static_cast<std::size_t>(entry.length)));
         if (reading.refusal == Refusal::none && wholeOnly && reading.value != std::floor(reading.value))
             reading.refusal = Refusal::wholeNumberOnly;
-        if (reading.refusal == Refusal::none && !(minimum <= reading.value && reading.value <= maximum))
+        if (reading.refusal == Refusal::none && !withinRange(form, minimum, reading.value, maximum))
             reading.refusal = Refusal::outOfRange;
         if (reading.refusal == Refusal::none) {
             entry.value = reading.value;
             return entry;
         }
-        showMessage(module, texts[static_cast<std::size_t>(reading.refusal)]);
+        showMessage(module, form.texts[static_cast<std::size_t>(reading.refusal)]);
     }
 }
 
@@ -253,17 +272,15 @@ bool acceptFutureDate(Module& module) {
 }  // namespace
 
 NumberEntry enterNumber(Module& module, double minimum, double maximum, bool wholeOnly) {
-    return checkNumberEntry(module, inputBlock(module, 6), readDecimal, kSimpleTexts, minimum, maximum, wholeOnly);
+    return checkNumberEntry(module, inputBlock(module, 6), kSimpleForm, minimum, maximum, wholeOnly);
 }
 
 NumberEntry resumeNumber(Module& module, double minimum, double maximum, bool wholeOnly) {
-    return checkNumberEntry(module, resumeInputBlock(module), readDecimal, kSimpleTexts, minimum, maximum,
-                            wholeOnly);
+    return checkNumberEntry(module, resumeInputBlock(module), kSimpleForm, minimum, maximum, wholeOnly);
 }
 
 NumberEntry enterFraction(Module& module, double minimum, double maximum, bool wholeOnly) {
-    return checkNumberEntry(module, inputBlock(module, 9), readMixedNumber, kFractionTexts, minimum, maximum,
-                            wholeOnly);
+    return checkNumberEntry(module, inputBlock(module, 9), kFractionForm, minimum, maximum, wholeOnly);
 }
 
 DateEntry enterDate(Module& module) {

@@ -80,6 +80,18 @@ TEST(EnterNumber, SimpleFormTexts) {
     });
 }
 
+// Limits read from a file are singles: 20.1 there is 20.1000004, and the
+// same typed text must meet it.
+TEST(EnterNumber, SimpleFormMeetsLimitsStoredAsSingles) {
+    const double low = static_cast<float>(20.1), high = static_cast<float>(9999.499);
+    checkNumberCases(enterNumber, {
+        {"20.1", low, high, false, 20.1, ""},
+        {"20.1", 0, low, false, 20.1, ""},
+        {"20.09", low, high, false, 0, "Too big or too small"},
+        {"9999.5", low, high, false, 0, "Too big or too small"},
+    });
+}
+
 TEST(EnterNumber, FractionFormTexts) {
     constexpr std::string_view improper = "Improper numeric entry.";
     constexpr std::string_view fraction = "Improper fraction entry.";
