@@ -30,16 +30,15 @@ enum class DatePrompt {
 };
 
 // What differs between the programs that share the kit. Each program
-// defines its own in its folder (menu/traits.h, select/traits.h) and hands
-// it to runModule; the kit never names a program. A new program writes,
-// for example:
+// defines its own in its folder (menu/traits.h, select/traits.h,
+// trans/traits.h) and hands it to runModule; the kit never names a
+// program. A new program writes, in its folder's traits.h:
 //
 //     inline constexpr kit::ModuleTraits kTraits{
-//         .name = "QXTRANS3", .title = "Portfolio transactions", .workBufferSize = 64,
-//         .datePrompt = kit::DatePrompt::inBrackets};
+//         .name = "QXTRANS3", .workBufferSize = 64, .datePrompt = kit::DatePrompt::inBrackets};
 //
-// The reports program QXPORTA3 keeps every default but its name and
-// title.
+// The reports program QXPORTA3 keeps every default but its name:
+// {.name = "QXPORTA3"}.
 struct ModuleTraits {
     std::string_view name;   // "QXMMENU3", shown on the fatal error screen
     std::string_view title = {};  // what the program does, for screens that name it
