@@ -7,6 +7,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "platform/error_codes.h"
 #include "platform/open_file.h"
 
@@ -123,7 +124,7 @@ void writeControlFile(Module& module) {
     platform::Files& files = module.platform.files();
     auto wrongDisk = [&] {
         showMessage(module, kWrongDisk);
-        module.console.printAt(23, 1, kDisketteHint);
+        module.console.printAt(kPromptAboveRow, 1, kDisketteHint);
         pressEnterOrEsc(module, PressForm::ReturnToDos);
     };
     auto notReady = [&] {
@@ -169,7 +170,7 @@ void writeControlFile(Module& module) {
 void startStartupProgram(Module& module) {
     for (;;) {
         applyFallbackColours(module);
-        module.console.printAt(22, 1, "One moment please, loading program ...");
+        module.console.printAt(kProgressRow, 1, "One moment please, loading program ...");
         const int code = module.platform.startProgram("QX3");
         if (code == err::kFileNotFound)
             showMessage(module, "File QX3.EXE not found.");
@@ -177,8 +178,8 @@ void startStartupProgram(Module& module) {
             showMessage(module, kDriveNotReady);
         else
             fatalErrorScreen(module, code, kStartStartup);
-        clearRows(module, 22);
-        module.console.printAt(23, 1, "Insert the STARTUP diskette and close the door or latch.");
+        clearRows(module, kProgressRow);
+        module.console.printAt(kPromptAboveRow, 1, "Insert the STARTUP diskette and close the door or latch.");
         pressEnterOrEsc(module, PressForm::ReturnToDos);
     }
 }

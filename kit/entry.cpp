@@ -11,6 +11,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 
 namespace th::kit {
 namespace {
@@ -212,7 +213,7 @@ void promptForDate(Module& module, const DateLayout& layout) {
     Console& console = module.console;
     useRole(module, Role::Normal);
     if (module.traits.datePrompt == DatePrompt::onPromptRow) {
-        console.printAt(24, 1, "Enter the date here, as six consecutive digits in ");
+        console.printAt(kPromptRow, 1, "Enter the date here, as six consecutive digits in ");
         console.print(layout.name);
         console.print(" format.");
         return;
@@ -227,7 +228,7 @@ void promptForDate(Module& module, const DateLayout& layout) {
         console.print(" format):");
     }
     const int row = console.row(), column = console.column();
-    console.printAt(24, 1, "For example: enter ");
+    console.printAt(kPromptRow, 1, "For example: enter ");
     console.print(layout.example);
     console.locate(row, column);
 }
@@ -261,7 +262,7 @@ DateReading readDate(const Module& module, const DateLayout& layout) {
 // The warning about a date after today; true when the user keeps the date.
 bool acceptFutureDate(Module& module) {
     showMessage(module, "WARNING: Unexpected date value");
-    module.console.locate(24, 1);
+    module.console.locate(kPromptRow, 1);
     printPrompt(module, {plain("Press "), key("Enter"), plain(" to accept this date, or "), key("Esc"),
                          plain(" to change it.")});
     const bool esc = waitEnterOrEsc(module);

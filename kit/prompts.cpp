@@ -134,7 +134,7 @@ bool askYesNo(Module& module) {
 
 bool askYesNoAt(Module& module, int firstRow, std::string_view question) {
     clearRows(module, firstRow);
-    module.console.printAt(24, 1, question);
+    module.console.printAt(kPromptRow, 1, question);
     return askYesNo(module);
 }
 

@@ -8,6 +8,7 @@
 #include "kit/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "platform/error_codes.h"
 
 namespace th::select {
@@ -84,7 +85,7 @@ PriceWrite writePriceHistory(kit::Module& module, const PriceFile& file, const P
         kit::showProgress(module, "Writing price history, one moment please ...");
         return replaceDataFile(module, *name, image, kLocationWrite);
     });
-    kit::clearRows(module, 22);
+    kit::clearRows(module, kit::kProgressRow);
     if (written == DataWrite::Written) return PriceWrite::Written;
     return written == DataWrite::NoRoom ? PriceWrite::NotWritten : PriceWrite::GivenUp;
 }
@@ -117,7 +118,7 @@ std::optional<PriceSeries> readPriceHistory(kit::Module& module, const PriceFile
         series = seriesFromFile(bytes);
         if (!series) kit::showMessage(module, kPriceHistoryDefective);
     }
-    kit::clearRows(module, 22);
+    kit::clearRows(module, kit::kProgressRow);
     return series;
 }
 
