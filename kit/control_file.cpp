@@ -6,6 +6,7 @@
 #include "kit/data_disk.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/session_guard.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {
@@ -86,6 +87,10 @@ void readControlFile(Module& module) {
             files.close(handle);
             startStartupProgram(module);
         }
+
+        // A second session on the data directory ends here, with the file
+        // as it was.
+        holdDataDirectory(module);
 
         // The letter is consumed on disk at once, so that a second start
         // without a new hand-over goes to the start-up program.

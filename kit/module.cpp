@@ -10,6 +10,7 @@
 #include "kit/control_file.h"
 #include "kit/entry.h"
 #include "kit/prompts.h"
+#include "kit/session_guard.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {
@@ -55,6 +56,7 @@ void moduleStart(Module& module) {
     module.messageLineClear = true;
     module.today = todayDateNumber(module);
     module.todayWeekday = weekday(module.today);
+    holdWorkDirectory(module);
     readControlFile(module);
     applyColourScheme(module);
 }

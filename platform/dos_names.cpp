@@ -151,4 +151,12 @@ HostName resolveDosName(Place place, std::string_view name) {
     return result;
 }
 
+HostName resolveDosDirectory(Place place, std::string_view path) {
+    // Any valid file name finds the directory that would hold it.
+    HostName result = resolveDosName(place, std::string(path) + "_");
+    result.path = result.directory;
+    result.exists = result.error == err::kOk;
+    return result;
+}
+
 }  // namespace th::platform

@@ -87,6 +87,16 @@ int FaultyFiles::replaceFile(Place place, std::string_view name, std::span<const
     return inner_.replaceFile(place, name, data);
 }
 
+int FaultyFiles::overwrite(Place place, std::string_view name, std::int64_t offset,
+                           std::span<const std::uint8_t> data) {
+    if (int code = injected(Operation::Overwrite, name)) return code;
+    return inner_.overwrite(place, name, offset, data);
+}
+
+int FaultyFiles::removeLeftovers(Place place, std::string_view directory) {
+    return inner_.removeLeftovers(place, directory);
+}
+
 int FaultyFiles::remove(Place place, std::string_view name) {
     if (int code = injected(Operation::Remove, name)) return code;
     return inner_.remove(place, name);

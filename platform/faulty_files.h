@@ -14,7 +14,7 @@ namespace th::platform {
 class FaultyFiles : public Files {
 public:
     // Open is openRecords and openText; Read is readRecord.
-    enum class Operation { Open, Length, Read, Write, ReadLine, Close, ReadFile, Replace, Remove, Rename, Any };
+    enum class Operation { Open, Length, Read, Write, ReadLine, Close, ReadFile, Replace, Overwrite, Remove, Rename, Any };
 
     explicit FaultyFiles(Files& inner) : inner_(inner) {}
 
@@ -37,6 +37,10 @@ public:
     int close(FileHandle handle) override;
     int readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) override;
     int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) override;
+    int overwrite(Place place, std::string_view name, std::int64_t offset,
+                  std::span<const std::uint8_t> data) override;
+    // Never fails by injection: it only tidies up.
+    int removeLeftovers(Place place, std::string_view directory) override;
     int remove(Place place, std::string_view name) override;
     int rename(Place place, std::string_view from, std::string_view to) override;
 

@@ -108,6 +108,11 @@ int HeadlessPlatform::startProgram(std::string_view name) {
     throw ProgramStarted{started_.back()};
 }
 
+long HeadlessPlatform::holdDataDirectory(std::string_view dataPath) {
+    heldDataPath_ = dataPath;
+    return dataHolder_;
+}
+
 void HeadlessPlatform::exitProgram(int status) { throw ProgramExited{status}; }
 
 }  // namespace th::platform

@@ -64,6 +64,11 @@ public:
     int flushes() const { return flushes_; }
 
     FaultyFiles& faults() { return files_; }
+    // Another session, of process `pid`, holds the directory.
+    void lockWorkDirectory(long pid) { workHolder_ = pid; }
+    void lockDataDirectory(long pid) { dataHolder_ = pid; }
+    // The data path of the last holdDataDirectory.
+    const std::string& heldDataPath() const { return heldDataPath_; }
 
     void flush() override { ++flushes_; }
     Key readKey() override;
@@ -79,6 +84,8 @@ public:
     int printerClose() override { return printerFailure_; }
     int findProgram(std::string_view name) override;
     int startProgram(std::string_view name) override;
+    long holdWorkDirectory() override { return workHolder_; }
+    long holdDataDirectory(std::string_view dataPath) override;
     [[noreturn]] void exitProgram(int status) override;
 
 private:
@@ -97,6 +104,9 @@ private:
     int printerFailure_ = 0;
     int beeps_ = 0;
     int flushes_ = 0;
+    long workHolder_ = 0;
+    long dataHolder_ = 0;
+    std::string heldDataPath_;
 };
 
 // Keys by name for scripts.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/dos_names.h"
 #include "platform/settings.h"
 #include "platform/terminal/program_files.h"
 #include "platform/terminal/terminfo_colours.h"
@@ -182,7 +183,18 @@ int TerminalPlatform::startProgram(std::string_view name) {
     flush();
     printer_.close();
     terminal_.handOver();
-    return execProgram(program.path);
+    lock_.passOn();
+    const int error = execProgram(program.path);
+    lock_.takeBack();
+    return error;
+}
+
+long TerminalPlatform::holdWorkDirectory() { return lock_.holdWorkDirectory("."); }
+
+long TerminalPlatform::holdDataDirectory(std::string_view dataPath) {
+    const HostName directory = resolveDosDirectory(Place::Data, dataPath);
+    if (directory.error != 0) return 0;
+    return lock_.holdDataDirectory(directory.directory);
 }
 
 void TerminalPlatform::exitProgram(int status) {
