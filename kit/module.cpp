@@ -9,6 +9,7 @@
 #include "kit/compact_date.h"
 #include "kit/control_file.h"
 #include "kit/entry.h"
+#include "kit/intent_record.h"
 #include "kit/prompts.h"
 #include "kit/session_guard.h"
 #include "platform/error_codes.h"
@@ -58,6 +59,7 @@ void moduleStart(Module& module) {
     module.todayWeekday = weekday(module.today);
     holdWorkDirectory(module);
     readControlFile(module);
+    recoverInterruptedOperation(module);
     applyColourScheme(module);
 }
 
