@@ -8,7 +8,7 @@
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "platform/dos_names.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 
 namespace th::select {
 namespace {

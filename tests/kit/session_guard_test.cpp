@@ -7,6 +7,7 @@
 
 #include "kit/control_record.h"
 #include "tests/support/harness.h"
+#include "tests/support/traits.h"
 
 namespace th::kit {
 namespace {
@@ -37,7 +38,7 @@ TEST_P(SecondSession, IsRefusedAtItsStartAndWritesNothing) {
     h.platform.press(kEnter);
     bool bodyRan = false;
     Outcome outcome = testing::runUntilEnd(
-        [&] { runModule(h.platform, traits::kSelect, [&](Module&) { bodyRan = true; }); });
+        [&] { runModule(h.platform, select::kTraits, [&](Module&) { bodyRan = true; }); });
     EXPECT_EQ(outcome.end, Outcome::End::Exited);
     EXPECT_FALSE(bodyRan);
     EXPECT_EQ(h.sandbox.read("QXSETUP3.CTL"), stored);
