@@ -11,6 +11,10 @@
 
 namespace th::platform {
 
+// Thrown in place of a file operation, as if the process were killed just
+// before it.
+struct Killed {};
+
 class FaultyFiles : public Files {
 public:
     // Open is openRecords and openText; Read is readRecord.
@@ -26,7 +30,14 @@ public:
     // handle: a failed close leaves no file open. The oldest matching fault
     // answers first.
     void inject(Operation op, std::string name, int code, int times = -1);
-    void clear() { faults_.clear(); }
+    void clear() {
+        faults_.clear();
+        changesBeforeKill_ = -1;
+    }
+    // The program is killed before the nth change to the files from now
+    // (a record write, a replacement, a write in place, a removal or a
+    // rename): Killed is thrown and the change is never made.
+    void killBefore(int nth) { changesBeforeKill_ = nth - 1; }
 
     OpenResult openRecords(Place place, std::string_view name, int recordLength) override;
     int length(FileHandle handle, std::int64_t& bytes) override;
@@ -55,12 +66,14 @@ private:
     // The code of the first fault that matches, using up one of its times;
     // 0 when the operation is to be performed.
     int injected(Operation op, std::string_view name, std::string_view otherName = {});
+    void countChange();
     std::string nameOf(FileHandle handle) const;
     OpenResult remember(OpenResult opened, std::string_view name);
 
     Files& inner_;
     std::vector<Fault> faults_;
     std::map<FileHandle, std::string> names_;  // file name part of each open handle
+    int changesBeforeKill_ = -1;               // negative: never
 };
 
 }  // namespace th::platform

@@ -27,6 +27,7 @@ constexpr int kLocationRead = 3101;
 constexpr int kLocationStamp = 3102;
 constexpr int kLocationReadBeforeWrite = 3103;
 constexpr int kLocationWrite = 3104;
+constexpr int kLocationDisketteCheck = 3105;
 
 
 // A nonzero identifier that differs from run to run.
@@ -156,6 +157,19 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
             case DataWrite::Retry: continue;
             case DataWrite::GivenUp: return CatalogWrite::Abandoned;
         }
+    }
+}
+
+bool sameDataDiskette(kit::Module& module, const CatalogTable& table) {
+    const std::string name = catalogFileName(module);
+    for (;;) {
+        std::vector<std::uint8_t> stored;
+        const DataRead read =
+            kit::retrying([&] { return readDataFile(module, name, stored, kLocationDisketteCheck); });
+        if (read == DataRead::GivenUp) return false;
+        const CatalogHeader header = decodeCatalogHeader(stored);
+        if (read == DataRead::Read && header.hasKnownMarker() && header.diskId == table.diskId) return true;
+        if (refuseWrongDiskette(module)) return false;
     }
 }
 

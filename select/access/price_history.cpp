@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/data_file.h"
+#include "kit/intent_record.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "platform/error_codes.h"
@@ -146,18 +147,20 @@ ExistingFile testExistingPriceHistory(kit::Module& module, const PriceFile& file
     return {ExistingFile::Answer::Declined};
 }
 
-int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval) {
+int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval,
+                    kit::IntentRecord* intent) {
     const ExistingFile existing = testExistingPriceHistory(module, file);
     switch (existing.answer) {
         case ExistingFile::Answer::Keep: return existing.records;
         case ExistingFile::Answer::Declined: return 0;
         case ExistingFile::Answer::None: break;
     }
+    if (const std::optional<std::string> name = fileName(module, file); name && intent) intent->willCreate(*name);
     return createPriceHistory(module, file, records, interval) == PriceWrite::Written ? records : 0;
 }
 
 CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, bool isCat3, PriceLetter letter,
-                              int records) {
+                              int records, kit::IntentRecord* intent) {
     const int old = security.capacity(letter);
     if (records == old) return CapacityChange::Unchanged;
     if (records == 0) {
@@ -167,7 +170,7 @@ CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, boo
     const PriceFile file{letter, security, isCat3};
     if (old <= 0) {
         const int interval = letter == PriceLetter::Daily ? 1 : 7;
-        const int kept = addPriceHistory(module, file, records, interval);
+        const int kept = addPriceHistory(module, file, records, interval, intent);
         if (kept == 0) return CapacityChange::Unchanged;
         security.setCapacity(letter, kept);
         return CapacityChange::FileCreated;
@@ -201,7 +204,7 @@ bool removePriceHistory(kit::Module& module, const PriceFile& file) {
 }
 
 bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, const SecurityRecord& after,
-                          bool isCat3) {
+                          bool isCat3, kit::IntentRecord* intent) {
     std::vector<std::pair<std::string, std::string>> renamed;
     for (const PriceLetter letter : kLetters) {
         if (before.capacity(letter) <= 0) continue;
@@ -213,6 +216,7 @@ bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, con
             renameBack(module, renamed);
             return false;
         }
+        if (intent) intent->willRename(*from, *to);
         switch (renameFile(module, *from, *to)) {
             case Rename::Renamed: renamed.emplace_back(*from, *to); break;
             case Rename::Skipped: break;
