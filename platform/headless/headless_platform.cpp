@@ -33,6 +33,11 @@ HeadlessPlatform& HeadlessPlatform::press(std::initializer_list<Key> keys) {
     return *this;
 }
 
+HeadlessPlatform& HeadlessPlatform::meanwhile(std::function<void()> action) {
+    actions_.emplace_back(keysRead_ + script_.size(), std::move(action));
+    return *this;
+}
+
 HeadlessPlatform& HeadlessPlatform::typeAhead(std::string_view text) {
     for (char c : text) typeAhead_.push_back(Key::plain(static_cast<std::uint8_t>(c)));
     return *this;
@@ -45,9 +50,19 @@ Key HeadlessPlatform::readKey() {
         typeAhead_.pop_front();
         return key;
     }
+    for (auto it = actions_.begin(); it != actions_.end();) {
+        if (it->first != keysRead_) {
+            ++it;
+            continue;
+        }
+        auto action = std::move(it->second);
+        it = actions_.erase(it);
+        action();
+    }
     if (script_.empty()) throw ScriptEnded{};
     Key key = script_.front();
     script_.pop_front();
+    ++keysRead_;
     return key;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +42,15 @@ public:
     // only when the program waits, so flushing never loses them.
     HeadlessPlatform& typeAhead(std::string_view text);
     std::size_t keysLeft() const { return script_.size(); }
+    // Runs the action when the program asks for the key scripted next, as
+    // a user who does something (swaps a diskette) before pressing it.
+    HeadlessPlatform& meanwhile(std::function<void()> action);
+    // Drops the keys not used yet, as after a program that was killed.
+    void forgetKeys() {
+        script_.clear();
+        typeAhead_.clear();
+        actions_.clear();
+    }
 
     // The screen as seen by the user.
     std::string row(int row) const;         // 80 characters (CP437 codes as bytes)
@@ -92,6 +103,8 @@ private:
     bool isMissing(std::string_view name) const;
 
     std::deque<Key> script_;
+    std::size_t keysRead_ = 0;
+    std::vector<std::pair<std::size_t, std::function<void()>>> actions_;  // by key number
     std::deque<Key> typeAhead_;
     HostFiles host_;
     FaultyFiles files_;
