@@ -191,7 +191,7 @@ private:
             // The file already has its new size, so the catalog must say so
             // before anything else happens; each try waits for the user.
             while (writeCatalog(module_, catalog_) != CatalogWrite::Written) continue;
-            intent.finish();
+            if (completeResize(module_, PriceFile{letter, work, catalog_.isCat3})) intent.finish();
         }
     }
 

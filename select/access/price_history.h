@@ -89,6 +89,12 @@ enum class CapacityChange {
 
 // Removes the file; true when it is gone (a missing file or an unusable
 // name included), false when the user gave up.
+// With an intent record, a resize leaves the new contents beside the file
+// until the catalog stores the new capacity; this then puts them in its
+// place. True when done (or nothing waits), false when the user gave up:
+// the next start finishes it.
+[[nodiscard]] bool completeResize(kit::Module& module, const PriceFile& file);
+
 [[nodiscard]] bool removePriceHistory(kit::Module& module, const PriceFile& file);
 
 // Renames the files of every letter whose capacity is above 0 from the old

@@ -22,6 +22,7 @@ struct Operation {
     std::vector<SecurityRecord> entries;
     std::map<std::string, int> priceFiles;  // name and records
     std::function<void(platform::HeadlessPlatform&)> keys;
+    std::map<std::string, int> filesAfter;  // once it has run to its end
 };
 
 void PrintTo(const Operation& operation, std::ostream* out) { *out << operation.name; }
@@ -31,15 +32,36 @@ std::vector<Operation> operations() {
         {"DeleteWithBothFiles",
          {security('H', "ABC", 40, 50), security('H', "DEF")},
          {{"DABC.QXP", 40}, {"WABC.QXP", 50}},
-         [](auto& keys) { keys.type("dyyy"); }},
+         [](auto& keys) { keys.type("dyyy"); },
+         {}},
         {"DeleteOnlyTheFiles",
          {security('H', "ABC", 40, 50)},
          {{"DABC.QXP", 40}, {"WABC.QXP", 50}},
-         [](auto& keys) { keys.type("dyyn"); }},
+         [](auto& keys) { keys.type("dyyn"); },
+         {}},
         {"SymbolChange",
          {security('H', "ABC", 40, 50), security('H', "DEF")},
          {{"DABC.QXP", 40}, {"WABC.QXP", 50}},
-         [](auto& keys) { keys.type("cc").press({kBackspace, kBackspace, kBackspace}).type("ZZZ\r"); }},
+         [](auto& keys) { keys.type("cc").press({kBackspace, kBackspace, kBackspace}).type("ZZZ\r"); },
+         {{"DZZZ.QXP", 40}, {"WZZZ.QXP", 50}}},
+        {"CapacityThatGrowsAFile",
+         {security('H', "ABC", 40)},
+         {{"DABC.QXP", 40}},
+         [](auto& keys) {
+             keys.type("c");
+             for (int item = 2; item < 6; ++item) keys.press(kRight);
+             keys.type("c90\r");
+         },
+         {{"DABC.QXP", 90}}},
+        {"CapacityThatShrinksAFile",
+         {security('H', "ABC", 40)},
+         {{"DABC.QXP", 40}},
+         [](auto& keys) {
+             keys.type("c");
+             for (int item = 2; item < 6; ++item) keys.press(kRight);
+             keys.type("c35\r\r");
+         },
+         {{"DABC.QXP", 35}}},
         {"CapacityThatCreatesAFile",
          {security('H', "ABC", 40)},
          {{"DABC.QXP", 40}},
@@ -47,7 +69,8 @@ std::vector<Operation> operations() {
              keys.type("c");
              for (int item = 2; item < 7; ++item) keys.press(kRight);
              keys.type("c31\r");
-         }},
+         },
+         {{"DABC.QXP", 40}, {"WABC.QXP", 31}}},
     };
 }
 
@@ -62,7 +85,7 @@ struct InterruptedOperation : SelectProgram, ::testing::WithParamInterface<Opera
 
     // Every price file the catalog counts on is there with its records,
     // every price file there is counted on, and nothing else is left.
-    void expectCatalogAndFilesAgree() {
+    std::map<std::string, int> expectCatalogAndFilesAgree() {
         std::map<std::string, int> expected;
         for (const SecurityRecord& entry : stored().entries) {
             const std::string symbol = entry.trimmedSymbol(false);
@@ -77,6 +100,7 @@ struct InterruptedOperation : SelectProgram, ::testing::WithParamInterface<Opera
             found[name] = name.ends_with(".QXP") ? size / 32 - 1 : -1;
         }
         EXPECT_EQ(found, expected);
+        return found;
     }
 };
 
@@ -93,8 +117,11 @@ TEST_P(InterruptedOperation, LeavesTheCatalogAndItsFilesInStepAfterTheNextStart)
         screen().faults().clear();
         screen().forgetKeys();
         EXPECT_NE(run().end, Outcome::End::Killed);
-        expectCatalogAndFilesAgree();
-        if (interrupted.end != Outcome::End::Killed) break;
+        const std::map<std::string, int> files = expectCatalogAndFilesAgree();
+        if (interrupted.end != Outcome::End::Killed) {
+            EXPECT_EQ(files, operation.filesAfter) << "the operation itself";
+            break;
+        }
         ASSERT_LT(kill, 40) << "the operation never ends";
     }
 }
