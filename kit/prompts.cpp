@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/module.h"
+#include "kit/session_end.h"
 
 namespace th::kit {
 namespace {
@@ -26,6 +27,10 @@ void printNormalAt(Module& module, int row, int column, std::string_view text) {
 platform::Key waitKey(Module& module, bool flushing) {
     if (flushing) module.platform.flushTypeAhead();
     module.lastKey = module.platform.readKey();
+    if (module.lastKey == platform::keys::kSessionEnd) {
+        if (!module.sessionEnding) endSession(module);
+        module.lastKey = platform::Key::plain(platform::keys::kEsc);
+    }
     module.escPressed = module.lastKey == platform::Key::plain(27);
     module.console.hideCursor();
     if (!module.messageLineClear) {

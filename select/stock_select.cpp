@@ -3,6 +3,8 @@
 #include <string>
 
 #include "kit/module.h"
+#include "kit/session_end.h"
+#include "select/catalog_file.h"
 #include "select/catalog_start.h"
 #include "select/handovers.h"
 #include "select/list_window.h"
@@ -31,6 +33,9 @@ void runStockSelect(kit::Module& module) {
     module.console.clear();
     drawHeadingRows(session);
     if (openCatalog(module, session.catalog) == CatalogStart::LeaveForMenu) leaveAfterFailedStart(session);
+    // Leaving writes the catalog (the selection, the window, the tag, and
+    // entries a given-up write left unsaved); so does a session's end.
+    kit::setExitSave(module, [&session] { writeCatalog(session.module, session.catalog); });
     drawLastUpdated(session);
     drawListWindow(session);
     warnAboutDiskettes(module);

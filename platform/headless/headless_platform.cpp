@@ -40,6 +40,7 @@ HeadlessPlatform& HeadlessPlatform::typeAhead(std::string_view text) {
 
 Key HeadlessPlatform::readKey() {
     flush();
+    if (sessionEnded_) return keys::kSessionEnd;
     if (!typeAhead_.empty()) {
         Key key = typeAhead_.front();
         typeAhead_.pop_front();
@@ -48,10 +49,12 @@ Key HeadlessPlatform::readKey() {
     if (script_.empty()) throw ScriptEnded{};
     Key key = script_.front();
     script_.pop_front();
+    sessionEnded_ = key == keys::kSessionEnd;
     return key;
 }
 
 std::optional<Key> HeadlessPlatform::pollKey() {
+    if (sessionEnded_) return keys::kSessionEnd;
     if (typeAhead_.empty()) return std::nullopt;
     Key key = typeAhead_.front();
     typeAhead_.pop_front();

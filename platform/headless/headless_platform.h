@@ -40,6 +40,8 @@ public:
     // only when the program waits, so flushing never loses them.
     HeadlessPlatform& typeAhead(std::string_view text);
     std::size_t keysLeft() const { return script_.size(); }
+    // Once keys::kSessionEnd is read, every later wait reads it again, as
+    // on a terminal.
 
     // The screen as seen by the user.
     std::string row(int row) const;         // 80 characters (CP437 codes as bytes)
@@ -86,6 +88,7 @@ private:
 
     std::deque<Key> script_;
     std::deque<Key> typeAhead_;
+    bool sessionEnded_ = false;
     HostFiles host_;
     FaultyFiles files_;
     std::vector<std::string> started_;

@@ -40,7 +40,9 @@ private:
     void show(std::string_view extra);
     void send(const std::string& bytes);
     void checkSize();
+    void askForFullSize();
     std::string sizeNotice() const;
+    void takeKeyWhileTooSmall(Key key);
     void readWaitingInput();
     void readInput();
 
@@ -52,9 +54,15 @@ private:
     Printer printer_;
     Terminal::Size size_;
     // While the terminal is smaller than the screen a notice shows instead,
-    // and keys typed blind are dropped.
+    // and keys typed blind are dropped, but for the two that end the session.
     bool tooSmall_ = false;
     bool noticeShown_ = false;
+    // The size at which the terminal was last asked to grow, so that a
+    // terminal that cannot is not asked again and again.
+    Terminal::Size askedAt_;
+    // The session is ending (hang-up, a request to end, Ctrl-C at the
+    // notice): every key wait says so, and nothing more is drawn.
+    bool ending_ = false;
 };
 
 // The platform for the terminal on standard input and output. Ends the

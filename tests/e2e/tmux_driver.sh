@@ -43,7 +43,9 @@ keys() {
 wait_for() {
     local text=$1
     for _ in $(seq 100); do
-        screen | grep -qF -- "$text" && return 0
+        # Not grep -q: it would stop reading at the match and the capture,
+        # cut off by SIGPIPE, would fail the pipeline under pipefail.
+        screen | grep -F -- "$text" >/dev/null && return 0
         sleep 0.1
     done
     fail "waited for: $text"

@@ -1,0 +1,24 @@
+#include "kit/session_end.h"
+
+#include <utility>
+
+#include "kit/module.h"
+
+namespace th::kit {
+
+void setExitSave(Module& module, std::function<void()> save) { module.exitSave = std::move(save); }
+
+void clearExitSave(Module& module) { module.exitSave = nullptr; }
+
+void endSession(Module& module) {
+    module.sessionEnding = true;
+    if (module.exitSave) {
+        // Taken out first: a save that fails on the fatal error screen
+        // must not run again.
+        const std::function<void()> save = std::exchange(module.exitSave, nullptr);
+        save();
+    }
+    exitProgram(module);
+}
+
+}  // namespace th::kit
