@@ -14,7 +14,7 @@
 // How a program hooks in: once what its exit would write is held in
 // memory (the catalog read, the portfolio loaded), it registers that write:
 //
-//     kit::setExitSave(module, [&session] { writeCatalog(session.module, session.catalog); });
+//     kit::setExitSave(module, [&session] { saveEverything(session); });
 //
 // The save writes what the program's own exit would write (changed entries,
 // lots, header fields), with the same functions; it must not hand over to

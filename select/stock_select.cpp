@@ -3,8 +3,10 @@
 #include <string>
 
 #include "kit/module.h"
+#include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/session_end.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 #include "select/catalog_start.h"
 #include "select/handovers.h"
 #include "select/list_window.h"
@@ -19,9 +21,7 @@ namespace {
 void warnAboutDiskettes(kit::Module& module) {
     const std::string path = module.control.dataPath();
     if (path.size() < 2 || path[1] != ':') return;
-    module.console.setColours(module.colours.messageFg, module.colours.normalBg);
-    module.console.printAt(25, 1, "WARNING: DON'T SWITCH DATA DISKETTES NOW");
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::printInRole(module, kit::Role::Message, kit::kMessageRow, 1, "WARNING: DON'T SWITCH DATA DISKETTES NOW");
     module.messageLineClear = false;
 }
 
@@ -29,13 +29,16 @@ void warnAboutDiskettes(kit::Module& module) {
 
 void runStockSelect(kit::Module& module) {
     Session session(module);
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.clear();
     drawHeadingRows(session);
     if (openCatalog(module, session.catalog) == CatalogStart::LeaveForMenu) leaveAfterFailedStart(session);
     // Leaving writes the catalog (the selection, the window, the tag, and
-    // entries a given-up write left unsaved); so does a session's end.
-    kit::setExitSave(module, [&session] { writeCatalog(session.module, session.catalog); });
+    // entries a given-up write left unsaved); so does a session's end,
+    // where a write given up leaves the stored catalog as it was.
+    kit::setExitSave(module, [&session] {
+        [[maybe_unused]] const CatalogWrite written = writeCatalog(session.module, session.catalog);
+    });
     drawLastUpdated(session);
     drawListWindow(session);
     warnAboutDiskettes(module);

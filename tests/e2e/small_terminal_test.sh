@@ -18,7 +18,8 @@ requests() { grep -o $'\e\\[8;25;80t' "$output" | wc -l; }
 wait_for "or press Ctrl-C to"
 
 # The master menu would quit on Q; here it is typed blind and ignored.
-keys q
+tmux -L "$e2e_socket" send-keys -t 0 q
+sleep 0.3
 screen | grep -q "ENDED" && fail "an ordinary key ends nothing"
 tmux -L "$e2e_socket" send-keys -t 0 C-c
 wait_for "ENDED-0"
