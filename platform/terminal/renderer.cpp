@@ -7,7 +7,7 @@
 namespace th::platform::terminal {
 namespace {
 
-constexpr std::string_view kClearScreen = "\x1b[0m\x1b[H\x1b[2J";
+constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 
@@ -22,7 +22,7 @@ std::string cursorForward(int count) {
 
 }  // namespace
 
-Renderer::Renderer(ColourDepth depth) : depth_(depth) {}
+Renderer::Renderer(ColourDepth depth, bool erasesInColour) : depth_(depth), erasesInColour_(erasesInColour) {}
 
 void Renderer::forget() {
     shown_.reset();
@@ -35,16 +35,22 @@ Pen Renderer::penOf(const ScreenBuffer& screen, const Cell& cell) const {
     return penFor(cell.attr, screen.colourSignal, depth_);
 }
 
-bool Renderer::looksCleared(const ScreenBuffer& screen, const Cell& cell) const {
-    return (cell.ch == ' ' || cell.ch == 0) && penOf(screen, cell) == Pen{};
+// A blank shows only its background, and an underline.
+bool Renderer::looksCleared(const ScreenBuffer& screen, const Cell& cell, const Pen& clearPen) const {
+    if (cell.ch != ' ' && cell.ch != 0) return false;
+    const Pen pen = penOf(screen, cell);
+    return pen.background == clearPen.background && !pen.underline;
 }
 
 std::string Renderer::render(const ScreenBuffer& next) {
     std::string out;
-    const bool redrawAll = !shown_ || shown_->colourSignal != next.colourSignal;
+    const bool redrawAll =
+        !shown_ || shown_->colourSignal != next.colourSignal || shown_->border != next.border;
+    const Pen clearPen = erasesInColour_ ? borderPen(next.border, next.colourSignal, depth_) : Pen{};
     if (redrawAll) {
+        out += sgrChange(std::nullopt, clearPen);
         out += kClearScreen;
-        pen_ = Pen{};
+        pen_ = clearPen;
         row_ = column_ = 1;
     }
     if (!next.cursorVisible && cursorShown_ != false) {
@@ -55,7 +61,7 @@ std::string Renderer::render(const ScreenBuffer& next) {
         for (int column = 1; column <= kColumns; ++column) {
             const Cell& cell = next.at(row, column);
             const bool showing =
-                redrawAll ? looksCleared(next, cell) : shown_->at(row, column) == cell;
+                redrawAll ? looksCleared(next, cell, clearPen) : shown_->at(row, column) == cell;
             if (showing) continue;
             moveTo(out, next, row, column);
             const Pen pen = penOf(next, cell);

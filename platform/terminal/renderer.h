@@ -14,11 +14,16 @@ namespace th::platform::terminal {
 
 class Renderer {
 public:
-    explicit Renderer(ColourDepth depth = ColourDepth::Sixteen);
+    // erasesInColour: the terminal clears in the current background colour
+    // (terminfo's bce), not in its own default.
+    explicit Renderer(ColourDepth depth = ColourDepth::Sixteen, bool erasesInColour = true);
 
     // The bytes that bring the terminal from its last frame to `next`. The
-    // first frame, and the first after forget(), clears and redraws all.
-    // Autowrap must be off: the bottom-right cell is written like any other.
+    // first frame, the first after forget(), and one with another colour
+    // signal or border clear and redraw all; the clear is in the border
+    // colour where the terminal erases in colour, which paints the part of
+    // a larger window outside the 80x25 screen. Autowrap must be off: the
+    // bottom-right cell is written like any other.
     std::string render(const ScreenBuffer& next);
 
     // The terminal's contents are no longer known (resized, or written by
@@ -27,12 +32,13 @@ public:
 
 private:
     Pen penOf(const ScreenBuffer& screen, const Cell& cell) const;
-    bool looksCleared(const ScreenBuffer& screen, const Cell& cell) const;
+    bool looksCleared(const ScreenBuffer& screen, const Cell& cell, const Pen& clearPen) const;
     void moveTo(std::string& out, const ScreenBuffer& next, int row, int column);
     std::optional<std::string> rewriteOfGap(const ScreenBuffer& next, int row, int column,
                                             std::size_t limit) const;
 
     ColourDepth depth_;
+    bool erasesInColour_;
     std::optional<ScreenBuffer> shown_;
     std::optional<Pen> pen_;
     // The terminal's cursor, 1-based; 0 when not known. Writing the last

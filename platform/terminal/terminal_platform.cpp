@@ -8,7 +8,6 @@
 
 #include "platform/settings.h"
 #include "platform/terminal/program_files.h"
-#include "platform/terminal/terminfo_colours.h"
 
 namespace th::platform::terminal {
 namespace {
@@ -27,8 +26,8 @@ std::int64_t nowMs() {
 }  // namespace
 
 TerminalPlatform::TerminalPlatform()
-    : colours_(terminfoColourCount()),
-      renderer_(colours_ >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight),
+    : colours_(terminfoColours()),
+      renderer_(colours_.count >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight, colours_.erasesInColour),
       printer_(settings::printerTarget()) {
     checkSize();
 }
@@ -188,7 +187,7 @@ std::uint32_t TerminalPlatform::clockSeed() {
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
-bool TerminalPlatform::hasColourDisplay() { return colours_ >= 8; }
+bool TerminalPlatform::hasColourDisplay() { return colours_.count >= 8; }
 
 // The host has memory to spare; a fixed amount keeps table sizes the same
 // from run to run.

@@ -12,6 +12,7 @@
 #include "platform/terminal/printer.h"
 #include "platform/terminal/renderer.h"
 #include "platform/terminal/terminal.h"
+#include "platform/terminal/terminfo_colours.h"
 
 namespace th::platform::terminal {
 
@@ -46,7 +47,7 @@ private:
     void readWaitingInput();
     void readInput();
 
-    int colours_;
+    TerminfoColours colours_;
     Terminal terminal_;
     Renderer renderer_;
     KeyDecoder decoder_;

@@ -7,12 +7,13 @@
 
 namespace th::platform::terminal {
 
-int terminfoColourCount() {
+TerminfoColours terminfoColours() {
     int status = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &status) != 0) return 0;  // 0 is OK
-    const int colours = tigetnum("colors");
+    if (setupterm(nullptr, STDOUT_FILENO, &status) != 0) return {};  // 0 is OK
+    const int count = tigetnum("colors");
+    const bool erasesInColour = tigetflag("bce") > 0;
     del_curterm(cur_term);
-    return colours > 0 ? colours : 0;
+    return {count > 0 ? count : 0, erasesInColour};
 }
 
 }  // namespace th::platform::terminal

@@ -3,8 +3,12 @@
 
 namespace th::platform::terminal {
 
-// The number of colours of the terminal named by TERM; 0 when it has none
-// or is unknown.
-int terminfoColourCount();
+struct TerminfoColours {
+    int count = 0;                // 0 when the terminal has none or is unknown
+    bool erasesInColour = false;  // clears in the current background (bce)
+};
+
+// What the entry of the terminal named by TERM says.
+TerminfoColours terminfoColours();
 
 }  // namespace th::platform::terminal
