@@ -22,10 +22,12 @@ std::string cursorForward(int count) {
 
 }  // namespace
 
-Renderer::Renderer(ColourDepth depth, bool erasesInColour) : depth_(depth), erasesInColour_(erasesInColour) {}
+Renderer::Renderer(ColourDepth depth, bool erasesInColour, bool scrollsRegion)
+    : depth_(depth), erasesInColour_(erasesInColour), scrollsRegion_(scrollsRegion) {}
 
 void Renderer::forget() {
     shown_.reset();
+    staleRows_.fill(false);
     pen_.reset();
     row_ = column_ = 0;
     cursorShown_.reset();
@@ -42,7 +44,37 @@ bool Renderer::looksCleared(const ScreenBuffer& screen, const Cell& cell, const 
     return pen.background == clearPen.background && !pen.underline;
 }
 
+// With rows that moved together, both ways are tried, and the shorter kept.
 std::string Renderer::render(const ScreenBuffer& next) {
+    const bool sameLook = shown_ && shown_->colourSignal == next.colourSignal && shown_->border == next.border;
+    if (!scrollsRegion_ || !sameLook) return update(next);
+    const std::optional<BandMove> move = findBandMove(*shown_, next);
+    if (!move) return update(next);
+    Renderer scrolled = *this;
+    std::string viaScroll = scrolled.scrollBand(*move);
+    viaScroll += scrolled.update(next);
+    std::string direct = update(next);
+    if (viaScroll.size() >= direct.size()) return direct;
+    *this = std::move(scrolled);
+    return viaScroll;
+}
+
+// Scrolls within a scroll region set for the band: line feeds at its
+// bottom row move it up, reverse index at its top row down.
+std::string Renderer::scrollBand(const BandMove& move) {
+    std::string out = "\x1b[" + std::to_string(move.top) + ";" + std::to_string(move.bottom) + "r";
+    const int count = move.lines > 0 ? move.lines : -move.lines;
+    out += cursorPosition(move.lines > 0 ? move.bottom : move.top, 1);
+    for (int i = 0; i < count; ++i) out += move.lines > 0 ? "\n" : "\x1bM";
+    out += "\x1b[r";  // the whole screen again; the cursor goes home
+    applyBandMove(*shown_, move);
+    const int firstStale = move.lines > 0 ? move.bottom - count + 1 : move.top;
+    for (int row = firstStale; row < firstStale + count; ++row) staleRows_[static_cast<std::size_t>(row)] = true;
+    row_ = column_ = 0;
+    return out;
+}
+
+std::string Renderer::update(const ScreenBuffer& next) {
     std::string out;
     const bool redrawAll =
         !shown_ || shown_->colourSignal != next.colourSignal || shown_->border != next.border;
@@ -60,8 +92,8 @@ std::string Renderer::render(const ScreenBuffer& next) {
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
             const Cell& cell = next.at(row, column);
-            const bool showing =
-                redrawAll ? looksCleared(next, cell, clearPen) : shown_->at(row, column) == cell;
+            const bool showing = redrawAll ? looksCleared(next, cell, clearPen)
+                                 : !staleRows_[static_cast<std::size_t>(row)] && shown_->at(row, column) == cell;
             if (showing) continue;
             moveTo(out, next, row, column);
             const Pen pen = penOf(next, cell);
@@ -80,6 +112,7 @@ std::string Renderer::render(const ScreenBuffer& next) {
         }
     }
     shown_ = next;
+    staleRows_.fill(false);
     return out;
 }
 

@@ -26,8 +26,9 @@ std::int64_t nowMs() {
 }  // namespace
 
 TerminalPlatform::TerminalPlatform()
-    : colours_(terminfoColours()),
-      renderer_(colours_.count >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight, colours_.erasesInColour),
+    : capabilities_(terminfoCapabilities()),
+      renderer_(capabilities_.colours >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight,
+                capabilities_.erasesInColour, capabilities_.scrollsRegion),
       printer_(settings::printerTarget()) {
     checkSize();
 }
@@ -187,7 +188,7 @@ std::uint32_t TerminalPlatform::clockSeed() {
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
-bool TerminalPlatform::hasColourDisplay() { return colours_.count >= 8; }
+bool TerminalPlatform::hasColourDisplay() { return capabilities_.colours >= 8; }
 
 // The host has memory to spare; a fixed amount keeps table sizes the same
 // from run to run.

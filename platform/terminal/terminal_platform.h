@@ -12,7 +12,7 @@
 #include "platform/terminal/printer.h"
 #include "platform/terminal/renderer.h"
 #include "platform/terminal/terminal.h"
-#include "platform/terminal/terminfo_colours.h"
+#include "platform/terminal/terminfo_capabilities.h"
 
 namespace th::platform::terminal {
 
@@ -47,7 +47,7 @@ private:
     void readWaitingInput();
     void readInput();
 
-    TerminfoColours colours_;
+    TerminalCapabilities capabilities_;
     Terminal terminal_;
     Renderer renderer_;
     KeyDecoder decoder_;

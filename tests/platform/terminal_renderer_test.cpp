@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/terminal/band_move.h"
 #include "platform/terminal/renderer.h"
 
 namespace th::platform::terminal {
@@ -116,6 +117,64 @@ TEST(Renderer, WithoutColourEraseEveryCellIsDrawn) {
     std::string cells = "\x1b[37;40m";
     for (int row = 1; row <= kRows; ++row) cells += std::string(80, ' ') + (row < kRows ? "\r\n" : "");
     EXPECT_EQ(renderer.render(screen), "\x1b[0m\x1b[H\x1b[2J" + kHide + cells);
+}
+
+// A list window on rows 5-17, a row of its own letter on each.
+void fillList(ScreenBuffer& screen, char first) {
+    for (int row = 5; row <= 17; ++row)
+        for (int column = 1; column <= 30; ++column)
+            screen.at(row, column).ch = static_cast<std::uint8_t>(first + row - 5);
+}
+
+std::string listRow(char letter) { return std::string(30, letter) + std::string(50, ' '); }
+
+TEST_F(RendererTest, AListScrolledByOneRowIsAScrollOfItsRegionAndTheNewRow) {
+    fillList(screen, 'A');
+    renderer.render(screen);
+    ScreenBuffer up = screen;
+    fillList(up, 'B');
+    EXPECT_EQ(renderer.render(up), "\x1b[5;17r\x1b[17H\n\x1b[r\x1b[17H" + listRow('N'));
+    EXPECT_EQ(renderer.render(up), "");
+
+    EXPECT_EQ(renderer.render(screen), "\x1b[5;17r\x1b[5H\x1bM\x1b[r\x1b[5H" + listRow('A'));
+    EXPECT_EQ(renderer.render(screen), "");
+}
+
+TEST(Renderer, WithoutAScrollRegionMovedRowsAreSentAsCells) {
+    Renderer renderer(ColourDepth::Sixteen, true, false);
+    ScreenBuffer screen;
+    fillList(screen, 'A');
+    renderer.render(screen);
+    fillList(screen, 'B');
+    const std::string out = renderer.render(screen);
+    EXPECT_EQ(out.find('r'), std::string::npos) << "no scroll region set";
+    EXPECT_EQ(out.substr(0, 36), "\x1b[5H" + std::string(30, 'B') + "\r\n");
+}
+
+TEST(BandMove, FindsRowsMovedTogether) {
+    ScreenBuffer shown;
+    fillList(shown, 'A');
+    struct Case {
+        const char* name;
+        void (*change)(ScreenBuffer&);
+        std::optional<BandMove> move;
+    };
+    const Case cases[] = {
+        {"up by one", [](ScreenBuffer& s) { fillList(s, 'B'); }, BandMove{5, 17, 1}},
+        {"down by three", [](ScreenBuffer& s) { fillList(s, '>'); }, BandMove{5, 17, -3}},
+        {"up by four is too far", [](ScreenBuffer& s) { fillList(s, 'E'); }, std::nullopt},
+        {"nothing moved", [](ScreenBuffer&) {}, std::nullopt},
+        {"one row moved",
+         [](ScreenBuffer& s) {
+             for (int column = 1; column <= 30; ++column) s.at(20, column).ch = 'A';
+         },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ScreenBuffer next = shown;
+        c.change(next);
+        EXPECT_EQ(findBandMove(shown, next), c.move) << c.name;
+    }
 }
 
 TEST(Pen, SgrFromAnUnknownStateForEachPresentation) {
