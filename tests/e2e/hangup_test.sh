@@ -10,14 +10,7 @@ source "$(dirname "$0")/tmux_driver.sh"
 chart_interval() { byte_at CATALOG.POR 25 2 | od -An -tu2 | tr -d ' '; }
 running_program() { ps -o pid=,comm= --ppid "$(tmux -L "$e2e_socket" display -p -t 0 '#{pane_pid}')"; }
 
-start_suite QX3
-wait_for "Press appropriate key for required function:"
-keys s
-wait_for "Are you starting a new catalog file"
-keys y
-wait_for "maximum number of entries"
-keys Enter
-wait_for "to select security type"
+start_with_new_catalog
 keys Escape
 wait_for "=eXit to Master Menu"
 [ "$(chart_interval)" = 1 ] || fail "a new catalog starts with the daily interval"
