@@ -12,7 +12,9 @@ void clearExitSave(Module& module) { module.exitSave = nullptr; }
 
 void endSession(Module& module) {
     module.sessionEnding = true;
-    if (module.exitSave) {
+    // After a failure the state in memory is not to be trusted: the fatal
+    // error screen leaves without saving, and so does its session's end.
+    if (module.exitSave && !module.ending) {
         // Taken out first: a save that fails on the fatal error screen
         // must not run again.
         const std::function<void()> save = std::exchange(module.exitSave, nullptr);

@@ -32,7 +32,8 @@ class Module;
 void setExitSave(Module& module, std::function<void()> save);
 void clearExitSave(Module& module);
 
-// Runs the exit save once, then restores the terminal and ends the program.
+// Runs the exit save once (not on the fatal error screen, which leaves
+// without saving), then restores the terminal and ends the program.
 [[noreturn]] void endSession(Module& module);
 
 }  // namespace th::kit

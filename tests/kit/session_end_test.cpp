@@ -40,5 +40,12 @@ TEST(SessionEnd, WithNothingToSaveTheProgramJustEnds) {
     EXPECT_EQ(h.run([](Module& m) { waitKey(m, false); }).end, Outcome::End::Exited);
 }
 
+TEST(SessionEnd, OnTheFatalErrorScreenNothingIsSaved) {
+    Harness h;
+    setExitSave(h.module, [] { ADD_FAILURE() << "saved after a failure"; });
+    h.platform.press(kSessionEnd);
+    EXPECT_EQ(h.run([](Module& m) { fatalErrorScreen(m, 61, 3101); }).end, Outcome::End::Exited);
+}
+
 }  // namespace
 }  // namespace th::kit
