@@ -23,7 +23,8 @@ std::optional<BandMove> findBandMove(const ScreenBuffer& shown, const ScreenBuff
         int runStart = 0, moved = 0;
         for (int row = 1; row <= kRows + 1; ++row) {
             const int source = row + lines;
-            const bool matches = row <= kRows && source >= 1 && source <= kRows && sameRow(next, row, shown, source);
+            const bool matches =
+                row <= kRows && source >= 1 && source <= kRows && sameRow(next, row, shown, source);
             if (matches) {
                 if (runStart == 0) runStart = row, moved = 0;
                 if (!sameRow(next, row, shown, row)) ++moved;
@@ -32,7 +33,8 @@ std::optional<BandMove> findBandMove(const ScreenBuffer& shown, const ScreenBuff
             if (runStart != 0 && moved > bestMoved) {
                 bestMoved = moved;
                 const int runEnd = row - 1;
-                best = lines > 0 ? BandMove{runStart, runEnd + lines, lines} : BandMove{runStart + lines, runEnd, lines};
+                best = lines > 0 ? BandMove{runStart, runEnd + lines, lines}
+                                 : BandMove{runStart + lines, runEnd, lines};
             }
             runStart = 0;
         }
@@ -41,9 +43,7 @@ std::optional<BandMove> findBandMove(const ScreenBuffer& shown, const ScreenBuff
 }
 
 void applyBandMove(ScreenBuffer& screen, const BandMove& move) {
-    auto copyRow = [&screen](int to, int from) {
-        std::copy_n(&screen.at(from, 1), kColumns, &screen.at(to, 1));
-    };
+    auto copyRow = [&screen](int to, int from) { std::copy_n(&screen.at(from, 1), kColumns, &screen.at(to, 1)); };
     if (move.lines > 0) {
         for (int row = move.top; row + move.lines <= move.bottom; ++row) copyRow(row, row + move.lines);
     } else {

@@ -76,8 +76,7 @@ std::string Renderer::scrollBand(const BandMove& move) {
 
 std::string Renderer::update(const ScreenBuffer& next) {
     std::string out;
-    const bool redrawAll =
-        !shown_ || shown_->colourSignal != next.colourSignal || shown_->border != next.border;
+    const bool redrawAll = !shown_ || shown_->colourSignal != next.colourSignal || shown_->border != next.border;
     const Pen clearPen = erasesInColour_ ? borderPen(next.border, next.colourSignal, depth_) : Pen{};
     if (redrawAll) {
         out += sgrChange(std::nullopt, clearPen);
@@ -92,8 +91,9 @@ std::string Renderer::update(const ScreenBuffer& next) {
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
             const Cell& cell = next.at(row, column);
-            const bool showing = redrawAll ? looksCleared(next, cell, clearPen)
-                                 : !staleRows_[static_cast<std::size_t>(row)] && shown_->at(row, column) == cell;
+            const bool showing =
+                redrawAll ? looksCleared(next, cell, clearPen)
+                          : !staleRows_[static_cast<std::size_t>(row)] && shown_->at(row, column) == cell;
             if (showing) continue;
             moveTo(out, next, row, column);
             const Pen pen = penOf(next, cell);
