@@ -8,7 +8,9 @@
 
 #include "kit/control_file.h"
 #include "kit/entry.h"
+#include "kit/intent_record.h"
 #include "kit/prompts.h"
+#include "kit/session_guard.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {
@@ -33,7 +35,9 @@ void moduleStart(Module& module) {
     module.console.clear();
     module.messageLineClear = true;
     module.today = todayDateNumber(module);
+    holdWorkDirectory(module);
     readControlFile(module);
+    recoverInterruptedOperation(module);
     applyColourScheme(module);
 }
 
