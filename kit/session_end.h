@@ -32,8 +32,10 @@ class Module;
 void setExitSave(Module& module, std::function<void()> save);
 void clearExitSave(Module& module);
 
-// Runs the exit save once (not on the fatal error screen, which leaves
-// without saving), then restores the terminal and ends the program.
+// Runs the exit save once, then restores the terminal and ends the
+// program. Not on the fatal error screen, which leaves without saving, nor
+// in the middle of a multi-file operation (intent_record.h), which the
+// next start completes or undoes.
 [[noreturn]] void endSession(Module& module);
 
 }  // namespace th::kit
