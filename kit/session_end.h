@@ -8,8 +8,8 @@
 // endSession: the program's exit save runs, then the terminal is restored
 // and the program ends. Nothing is shown any more, and every key wait
 // inside the save is answered at once with Esc, so a failed write gives up
-// without a prompt; since data files are replaced whole, the stored file
-// is then as it was.
+// without a prompt; since a data file is replaced whole or has one record
+// written in place, the stored file is then as it was.
 //
 // How a program hooks in: once what its exit would write is held in
 // memory (the catalog read, the portfolio loaded), it registers that write:
