@@ -45,13 +45,6 @@ void waitAfterMessage(kit::Module& module) {
     kit::waitEnterOrEsc(module);
 }
 
-// "Wrong disk in drive, or missing file." and the diskette prompt; true
-// when the user gives up.
-bool refuseWrongDiskette(kit::Module& module) {
-    kit::showMessage(module, kit::kWrongDisk);
-    return kit::dataDiskPrompt(module);
-}
-
 // Stamps the stored header with a fresh identifier and writes the file
 // back otherwise unchanged; the table takes the identifier once it is on
 // the diskette.
@@ -87,7 +80,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
 
         const CatalogHeader header = decodeCatalogHeader(file);
         if (pass == CatalogPass::Full && header.hasKnownMarker() && header.diskId != table.diskId) {
-            if (refuseWrongDiskette(module)) return CatalogRead::Abandoned;
+            if (kit::wrongDiskPrompt(module)) return CatalogRead::Abandoned;
             continue;
         }
         const CatalogCheck check =
@@ -127,7 +120,7 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
                                      ? read == DataRead::Missing
                                      : read == DataRead::Read && header.hasKnownMarker() && header.diskId == table.diskId;
         if (!sameCatalog) {
-            if (refuseWrongDiskette(module)) return CatalogWrite::Abandoned;
+            if (kit::wrongDiskPrompt(module)) return CatalogWrite::Abandoned;
             continue;
         }
 
