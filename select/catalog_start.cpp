@@ -6,7 +6,7 @@
 #include "kit/entry.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 
 namespace th::select {
 namespace {

@@ -13,6 +13,7 @@
 #include "select/files/catalog_format.h"
 #include "select/stock_select.h"
 #include "trans/files/portfolio.h"
+#include "trans/traits.h"
 #include "trans/transactions.h"
 #include "tests/support/harness.h"
 
@@ -92,13 +93,13 @@ std::vector<std::uint8_t> catalogWith(int entries) {
 
 TEST(RandomKeys, MasterMenuAlwaysEndsCleanly) {
     runWithRandomKeys(
-        kit::traits::kMenu, menu::runMasterMenu, 'M', "cChHoOpPyYnN", [](testing::Harness&, unsigned) {},
+        menu::kTraits, menu::runMasterMenu, 'M', "cChHoOpPyYnN", [](testing::Harness&, unsigned) {},
         [](testing::Harness&, unsigned) {});
 }
 
 TEST(RandomKeys, StockSelectAlwaysEndsCleanlyAndKeepsItsCatalogReadable) {
     runWithRandomKeys(
-        kit::traits::kSelect, select::runStockSelect, 'S', "aAcCdDhHtTyYnNfF",
+        select::kTraits, select::runStockSelect, 'S', "aAcCdDhHtTyYnNfF",
         [](testing::Harness& h, unsigned seed) {
             if (seed % 5 != 0) h.sandbox.write("CATALOG.POR", catalogWith(static_cast<int>(seed % 12)));
         },
@@ -115,7 +116,7 @@ TEST(RandomKeys, StockSelectAlwaysEndsCleanlyAndKeepsItsCatalogReadable) {
 
 TEST(DamagedFiles, StockSelectRefusesThemWithoutCrashing) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        testing::Harness h(kit::traits::kSelect);
+        testing::Harness h(select::kTraits);
         kit::ControlRecord control = kit::defaultControlRecord();
         control.setCommandLetter('S');
         h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
@@ -128,7 +129,7 @@ TEST(DamagedFiles, StockSelectRefusesThemWithoutCrashing) {
         h.sandbox.write("CATALOG.POR", catalog);
         for (int i = 0; i < 60; ++i) h.platform.press(randomKey(random, "aAcCdDtTyYnN"));
         Outcome outcome =
-            testing::runUntilEnd([&] { kit::runModule(h.platform, kit::traits::kSelect, select::runStockSelect); });
+            testing::runUntilEnd([&] { kit::runModule(h.platform, select::kTraits, select::runStockSelect); });
         EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
     }
 }
@@ -170,7 +171,7 @@ void expectReadablePortfolio(testing::Harness& h, const std::vector<std::uint8_t
 TEST(RandomKeys, TransactionsAlwaysEndCleanlyAndKeepTheirPortfolioReadable) {
     std::vector<std::uint8_t> before;
     runWithRandomKeys(
-        kit::traits::kTransactions, trans::runTransactions, 'M', "bBcCwWdDsShHyYnNS",
+        trans::kTraits, trans::runTransactions, 'M', "bBcCwWdDsShHyYnNS",
         [&](testing::Harness& h, unsigned seed) {
             h.sandbox.write("CATALOG.POR", catalogWith(static_cast<int>(seed % 6)));
             before = seed % 7 == 0 ? std::vector<std::uint8_t>{} : portfolioWith(static_cast<int>(seed % 14));
@@ -181,7 +182,7 @@ TEST(RandomKeys, TransactionsAlwaysEndCleanlyAndKeepTheirPortfolioReadable) {
 
 TEST(DamagedFiles, TransactionsNeverWriteOverADamagedPortfolio) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        testing::Harness h(kit::traits::kTransactions);
+        testing::Harness h(trans::kTraits);
         kit::ControlRecord control = kit::defaultControlRecord();
         control.setCommandLetter('M');
         control.setActivePortfolio("GROWTH");
@@ -195,7 +196,7 @@ TEST(DamagedFiles, TransactionsNeverWriteOverADamagedPortfolio) {
         h.sandbox.write("GROWTH.POR", portfolio);
         for (int i = 0; i < 60; ++i) h.platform.press(randomKey(random, "bBcCwWyYnNxX"));
         Outcome outcome = testing::runUntilEnd(
-            [&] { kit::runModule(h.platform, kit::traits::kTransactions, trans::runTransactions); });
+            [&] { kit::runModule(h.platform, trans::kTraits, trans::runTransactions); });
         EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
         trans::Portfolio taken;
         if (trans::takePortfolio(taken, portfolio, trans::CatalogKeys{}) == trans::PortfolioCheck::Damaged)
