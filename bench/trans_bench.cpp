@@ -62,7 +62,7 @@ struct FullFiles {
         session.portfolioName = th::kit::dataFileName(module, "GROWTH.POR");
     }
     th::platform::Sandbox sandbox;
-    th::platform::HeadlessPlatform platform;
+    th::platform::HeadlessPlatform platform{sandbox.settings()};
     th::kit::Module module;
     Session session;
 };

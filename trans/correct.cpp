@@ -53,7 +53,7 @@ Restore correctSymbol(Session& session) {
     const Lot& lot = session.selected();
     clearDialogue(session);
     module.console.printAt(20, 1, "Enter new ticker symbol (or other identifier):");
-    const bool longSymbol = session.catalog.isCat3 && lot.record.securityType() <= 'E';
+    const bool longSymbol = session.catalog.variant == select::CatalogVariant::cat3 && lot.record.securityType() <= 'E';
     const int width = longSymbol ? 7 : 6;
     for (int typed = kit::inputBlock(module, width);; typed = kit::resumeInputBlock(module)) {
         if (typed <= 0) return Restore::CommandRows;
