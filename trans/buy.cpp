@@ -98,7 +98,8 @@ Restore completePurchase(Session& session, Lot lot) {
     };
     if (type >= kFirstUnitsType) {
         kit::NumberEntry units;
-        if (askOrCancel(session, false, [&] { return (units = askUnits(session, bought)).length; }) == Asked::Cancelled)
+        if (askOrCancel(session, false, [&] { return (units = askUnits(session, bought)).length; }) ==
+            Asked::Cancelled)
             return cancelled();
         bought.record.setRawUnits(rawUnitsFor(units.value, unitMultiplier(bought, session.catalog)));
         drawItem(session, kUnitsItem, false);
