@@ -116,6 +116,20 @@ TEST_F(PortfolioFiles, CatalogIsStampedAtTheStartAndItsPricesUpdatedOnLeaving) {
     EXPECT_EQ(updated.bytes(), expected.bytes());
 }
 
+TEST_F(PortfolioFiles, CatalogUpdateGivenUpKeepsThePortfolioUnsavedAndTheScreenOn) {
+    storeOneLot();
+    screen().press({platform::script::kLeft, platform::script::kLeft});
+    screen().type("c" + entered("11") + "b\r" + entered("010391") + entered("5") + entered("50") + "x");
+    screen().press(kEsc);
+    // The stamp at the start is written; the update at the exit finds the drive not ready.
+    screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", 0, 1);
+    screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", err::kDiskNotReady, 1);
+    run();
+    EXPECT_EQ(storedPortfolio().bytes(), portfolio.bytes()) << "the catalog goes first";
+    EXPECT_TRUE(screen().rowContains(21, "=Add a new security")) << "back at the screen";
+    EXPECT_TRUE(screen().rowContains(24, "is   2/ 31 full"));
+}
+
 struct Failure {
     const char* what;
     FaultyFiles::Operation operation;
