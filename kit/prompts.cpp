@@ -27,14 +27,14 @@ void printNormalAt(Module& module, int row, int column, std::string_view text) {
 
 platform::Key waitKey(Module& module, bool flushing) {
     if (flushing) module.platform.flushTypeAhead();
-    module.lastKey = module.platform.readKey();
-    module.escPressed = module.lastKey == platform::Key::plain(27);
+    const platform::Key key = module.platform.readKey();
+    module.escPressed = key == platform::Key::plain(27);
     module.console.hideCursor();
     if (!module.messageLineClear) {
         printNormalAt(module, kMessageRow, 1, std::string(kMessageWidth, ' '));
         module.messageLineClear = true;
     }
-    return module.lastKey;
+    return key;
 }
 
 void showMessage(Module& module, std::string_view text) {
@@ -122,12 +122,10 @@ bool askYesNo(Module& module) {
         if (module.escPressed) return false;
         if (key.code == 'n' || key.code == 'N') {
             console.print("N");
-            module.lastAnswerYes = false;
             return false;
         }
         if (key.code == 'y' || key.code == 'Y') {
             console.print("Y");
-            module.lastAnswerYes = true;
             return true;
         }
         wrongKey(module);
@@ -136,7 +134,7 @@ bool askYesNo(Module& module) {
 
 bool askYesNoAt(Module& module, int firstRow, std::string_view question) {
     clearRows(module, firstRow);
-    module.console.printAt(24, 1, question);
+    module.console.printAt(kPromptRow, 1, question);
     return askYesNo(module);
 }
 
