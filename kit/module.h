@@ -70,6 +70,10 @@ public:
     InputBlockState block;
     double today = 0;  // today's date number
     bool ending = false;  // on the fatal error screen, where nothing is trapped
+    // What the program's exit would write, run when the session ends
+    // without it (kit/session_end.h); empty when there is nothing to save.
+    std::function<void()> exitSave;
+    bool sessionEnding = false;  // the session is ending: key waits get Esc
 };
 
 // Steps 1-8 of every program's start: screen, buffers, today's date,

@@ -5,6 +5,7 @@
 #include "kit/module.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
+#include "kit/session_end.h"
 
 namespace th::kit {
 namespace {
@@ -27,7 +28,11 @@ void printNormalAt(Module& module, int row, int column, std::string_view text) {
 
 platform::Key waitKey(Module& module, bool flushing) {
     if (flushing) module.platform.flushTypeAhead();
-    const platform::Key key = module.platform.readKey();
+    platform::Key key = module.platform.readKey();
+    if (key == platform::keys::kSessionEnd) {
+        if (!module.sessionEnding) endSession(module);
+        key = platform::Key::plain(platform::keys::kEsc);
+    }
     module.escPressed = key == platform::Key::plain(27);
     module.console.hideCursor();
     if (!module.messageLineClear) {

@@ -45,8 +45,11 @@ void printColoured(kit::Module& module, int row, int column, int background,
     }
 }
 
-// White on black with a black border, whatever the scheme.
+// White on black with a black border, whatever the scheme, and in colour
+// even where the scheme has the colour signal off, so that the samples
+// show as what they offer.
 void clearToWhiteOnBlack(kit::Module& module) {
+    module.console.setColourSignal(true);
     module.console.setColours(7, 0);
     module.console.setBorder(0);
     module.console.clear();

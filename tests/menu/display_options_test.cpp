@@ -59,6 +59,21 @@ TEST_F(DisplayOptions, TextColourScreenShowsEachSchemeInItsOwnColours) {
     expectAt(24, 1, "Press Enter alone to leave the color scheme as is, or Esc to cancel.");
 }
 
+// Scheme 0 shows its screens without the colour signal, in which the
+// samples would be shades of grey: both colour screens turn it on.
+TEST_F(DisplayOptions, SamplesShowInTrueColoursUnderSchemeZero) {
+    control.setTextScheme('0');
+    screen().type("o");
+    run();
+    EXPECT_TRUE(screen().screen().colourSignal) << "text colour screen";
+    screen().type("o").press(kEnter);
+    run();
+    EXPECT_TRUE(screen().screen().colourSignal) << "graphics colour screen";
+    screen().type("o").press(kEsc);
+    run();
+    EXPECT_FALSE(screen().screen().colourSignal) << "the menu back in scheme 0";
+}
+
 TEST_F(DisplayOptions, ColourScreensUseTheirOwnRolesWhateverTheScheme) {
     control.setTextScheme('6');  // highlight 15 on 5, messages 20
     screen().type("o12");
