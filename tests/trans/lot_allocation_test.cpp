@@ -1,0 +1,194 @@
+#include "trans/lot_allocation.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace th::trans {
+namespace {
+
+constexpr double kBought = 70100;  // dates as stored: year 70, day 100
+constexpr double kSold = 71200;
+
+SaleLot open(double units, double cost, double date = kBought) {
+    SaleLot lot;
+    lot.units = units;
+    lot.costBasis = cost;
+    lot.purchaseDate = date;
+    return lot;
+}
+
+SaleLot closed(double units, double cost, double date, double saleDate, double proceeds) {
+    SaleLot lot = open(units, cost, date);
+    lot.saleDate = saleDate;
+    lot.unitsSold = units;
+    lot.netProceeds = proceeds;
+    return lot;
+}
+
+Sale sale(SaleMethod method, double units, double proceeds, int selected = 0) {
+    return {method, selected, units, proceeds, kSold};
+}
+
+void expectClosed(const SaleLot& lot, double units, double cost, double proceeds) {
+    EXPECT_EQ(lot.saleDate, kSold);
+    EXPECT_DOUBLE_EQ(lot.units, units);
+    EXPECT_DOUBLE_EQ(lot.unitsSold, units);
+    EXPECT_DOUBLE_EQ(lot.costBasis, cost);
+    EXPECT_DOUBLE_EQ(lot.netProceeds, proceeds);
+    EXPECT_TRUE(lot.changed);
+}
+
+void expectOpen(const SaleLot& lot, double units, double cost) {
+    EXPECT_TRUE(lot.isOpen());
+    EXPECT_DOUBLE_EQ(lot.units, units);
+    EXPECT_DOUBLE_EQ(lot.costBasis, cost);
+    EXPECT_EQ(lot.unitsSold, 0);
+    EXPECT_EQ(lot.netProceeds, 0);
+}
+
+TEST(SellFromOneLot, PartOfALotBreaksItUpWithTheCostSharedByUnits) {
+    std::vector<SaleLot> group{open(100, 1000)};
+    const SaleOutcome outcome = allocateSale(group, sale(SaleMethod::SelectedLot, 40, 500));
+    ASSERT_EQ(group.size(), 2u);
+    EXPECT_EQ(outcome.brokenLot, 0);
+    expectClosed(group[0], 40, 400, 500);
+    expectOpen(group[1], 60, 600);
+    EXPECT_EQ(group[1].purchaseDate, kBought);
+    EXPECT_TRUE(group[1].changed);
+}
+
+TEST(SellFromOneLot, TheWholeLotIsClosedWithoutBreakingIt) {
+    std::vector<SaleLot> group{open(100, 1000), open(5, 50)};
+    const SaleOutcome outcome = allocateSale(group, sale(SaleMethod::SelectedLot, 100, 1200));
+    ASSERT_EQ(group.size(), 2u);
+    EXPECT_FALSE(outcome.brokenLot);
+    expectClosed(group[0], 100, 1000, 1200);
+    EXPECT_FALSE(group[1].changed);
+}
+
+// The smaller part gets the rounded share of the cost, the larger the rest.
+struct ApportionCase {
+    std::string name;
+    double sold;
+    double soldCost;
+    double remainderCost;
+};
+
+void PrintTo(const ApportionCase& c, std::ostream* os) { *os << c.name; }
+
+class CostApportioning : public testing::TestWithParam<ApportionCase> {};
+
+TEST_P(CostApportioning, SmallerPartIsRoundedFirst) {
+    const ApportionCase& c = GetParam();
+    std::vector<SaleLot> group{open(3, 100)};
+    allocateSale(group, sale(SaleMethod::SelectedLot, c.sold, 50));
+    ASSERT_EQ(group.size(), 2u);
+    expectClosed(group[0], c.sold, c.soldCost, 50);
+    expectOpen(group[1], 3 - c.sold, c.remainderCost);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeUnitsCosting100, CostApportioning,
+                         testing::Values(ApportionCase{"TwoOfThree", 2, 66.67, 33.33},
+                                         ApportionCase{"OneOfThree", 1, 33.33, 66.67}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(EntireHoldings, SharesByUnitsAndTheLastLotTakesTheMissingCent) {
+    for (const SaleMethod method : {SaleMethod::EntireHoldings, SaleMethod::LastInFirstOut,
+                                    SaleMethod::FirstInFirstOut}) {
+        SCOPED_TRACE(static_cast<char>(method));
+        std::vector<SaleLot> group{open(1, 5), open(1, 5), open(1, 5)};
+        const Sale everything = sale(method, 3, 10);
+        EXPECT_TRUE(sellsEntireHoldings(group, everything));
+        EXPECT_FALSE(needsRoomForLot(group, everything));
+        allocateSale(group, everything);
+        ASSERT_EQ(group.size(), 3u);
+        expectClosed(group[0], 1, 5, 3.33);
+        expectClosed(group[1], 1, 5, 3.33);
+        expectClosed(group[2], 1, 5, 3.34);
+    }
+}
+
+TEST(EntireHoldings, ClosedLotsKeepTheirSaleAndExcessCentsAreTakenBack) {
+    // Shares of 1/3 of 0.02 round up to 0.01 each: one cent too many.
+    std::vector<SaleLot> group{closed(4, 40, kBought, 70300, 44), open(1, 5), open(1, 5), open(1, 5)};
+    allocateSale(group, sale(SaleMethod::EntireHoldings, 3, 0.02));
+    EXPECT_FALSE(group[0].changed);
+    EXPECT_EQ(group[0].netProceeds, 44);
+    expectClosed(group[1], 1, 5, 0.01);
+    expectClosed(group[2], 1, 5, 0.01);
+    expectClosed(group[3], 1, 5, 0);
+}
+
+TEST(FirstInFirstOut, SellingExactlyTwoLotsClosesThemWhole) {
+    std::vector<SaleLot> group{open(10, 100), open(20, 200, kBought + 1), open(30, 300, kBought + 2)};
+    const Sale firstTwo = sale(SaleMethod::FirstInFirstOut, 30, 100);
+    EXPECT_TRUE(needsRoomForLot(group, firstTwo));  // refused in a full portfolio all the same
+    EXPECT_EQ(lotLimitingSaleDate(group, firstTwo), 1);
+    const SaleOutcome outcome = allocateSale(group, firstTwo);
+    ASSERT_EQ(group.size(), 3u);
+    EXPECT_FALSE(outcome.brokenLot);
+    expectClosed(group[0], 10, 100, 33.33);
+    expectClosed(group[1], 20, 200, 66.67);  // what remains, exactly
+    expectOpen(group[2], 30, 300);
+    EXPECT_FALSE(group[2].changed);
+}
+
+TEST(FirstInFirstOut, TheLotHoldingMoreIsBrokenUpWithTheRestOfTheProceeds) {
+    std::vector<SaleLot> group{open(10, 100), open(20, 200, kBought + 1)};
+    const SaleOutcome outcome = allocateSale(group, sale(SaleMethod::FirstInFirstOut, 15, 100));
+    ASSERT_EQ(group.size(), 3u);
+    EXPECT_EQ(outcome.brokenLot, 1);
+    expectClosed(group[0], 10, 100, 66.67);
+    expectClosed(group[1], 5, 50, 33.33);
+    expectOpen(group[2], 15, 150);
+}
+
+TEST(LastInFirstOut, PassesOverALaterLotAlreadyClosed) {
+    std::vector<SaleLot> group{open(10, 100), open(10, 120, kBought + 1),
+                               closed(5, 60, kBought + 2, 70300, 70)};
+    const SaleOutcome outcome = allocateSale(group, sale(SaleMethod::LastInFirstOut, 4, 48));
+    ASSERT_EQ(group.size(), 4u);
+    EXPECT_EQ(outcome.brokenLot, 1);
+    expectOpen(group[0], 10, 100);
+    EXPECT_FALSE(group[0].changed);
+    expectClosed(group[1], 4, 48, 48);
+    expectOpen(group[2], 6, 72);
+    EXPECT_EQ(group[3].netProceeds, 70);
+    EXPECT_FALSE(group[3].changed);
+}
+
+TEST(FullPortfolio, RoomIsNeededExactlyWhenALotMayBeBrokenUp) {
+    const std::vector<SaleLot> group{open(10, 100), open(20, 200)};
+    EXPECT_FALSE(needsRoomForLot(group, sale(SaleMethod::SelectedLot, 10, 1)));
+    EXPECT_FALSE(needsRoomForLot(group, sale(SaleMethod::SelectedLot, 9.9996, 1)));
+    EXPECT_TRUE(needsRoomForLot(group, sale(SaleMethod::SelectedLot, 9.999, 1)));
+    EXPECT_TRUE(needsRoomForLot(group, sale(SaleMethod::LastInFirstOut, 20, 1)));
+    EXPECT_FALSE(needsRoomForLot(group, sale(SaleMethod::LastInFirstOut, 30, 1)));
+    EXPECT_FALSE(needsRoomForLot(group, sale(SaleMethod::EntireHoldings, 30, 1)));
+}
+
+TEST(SaleDateLimit, IsThePurchaseOfTheLastLotTheSaleReaches) {
+    const std::vector<SaleLot> group{closed(5, 50, kBought, 70200, 60), open(10, 100, kBought + 1),
+                                     open(20, 200, kBought + 2), closed(5, 50, kBought + 3, 70300, 60)};
+    EXPECT_EQ(lotLimitingSaleDate(group, sale(SaleMethod::SelectedLot, 1, 1, 2)), 2);
+    EXPECT_EQ(lotLimitingSaleDate(group, sale(SaleMethod::LastInFirstOut, 1, 1)), 3);
+    EXPECT_EQ(lotLimitingSaleDate(group, sale(SaleMethod::EntireHoldings, 30, 1)), 3);
+    EXPECT_EQ(lotLimitingSaleDate(group, sale(SaleMethod::FirstInFirstOut, 10, 1)), 1);
+    EXPECT_EQ(lotLimitingSaleDate(group, sale(SaleMethod::FirstInFirstOut, 10.001, 1)), 2);
+    EXPECT_EQ(lotLimitingSaleDate(group, sale(SaleMethod::FirstInFirstOut, 30, 1)), 3);
+}
+
+TEST(Owned, CountsOnlyOpenLotsExceptForTheSelectedLot) {
+    const std::vector<SaleLot> group{closed(5, 50, kBought, 70200, 60), open(10, 100), open(20, 250)};
+    EXPECT_EQ(openLotCount(group), 2);
+    EXPECT_DOUBLE_EQ(ownedUnits(group, SaleMethod::FirstInFirstOut, 1), 30);
+    EXPECT_DOUBLE_EQ(ownedCost(group, SaleMethod::EntireHoldings, 1), 350);
+    EXPECT_DOUBLE_EQ(ownedUnits(group, SaleMethod::SelectedLot, 2), 20);
+    EXPECT_DOUBLE_EQ(ownedCost(group, SaleMethod::SelectedLot, 2), 250);
+}
+
+}  // namespace
+}  // namespace th::trans
