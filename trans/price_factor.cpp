@@ -1,8 +1,16 @@
 #include "trans/price_factor.h"
 
+#include "kit/mbf.h"
 #include "kit/rounding.h"
 
 namespace th::trans {
+
+namespace {
+
+// The value as the catalog's MBF single gives it back.
+double asStoredSingle(double value) { return kit::mbf::decodeSingle(kit::mbf::encodeSingle(value)); }
+
+}  // namespace
 
 double distributionFactor(double priceBefore, double amount) { return 1 / (amount / priceBefore + 1); }
 
@@ -10,7 +18,7 @@ double splitFactor(double newShares, double oldShares) { return oldShares / newS
 
 MultiplierAndPrice applyPriceFactor(MultiplierAndPrice before, double factor) {
     const double multiplier = before.unitMultiplier == 0 ? 1 : before.unitMultiplier;
-    return {multiplier / factor, kit::roundThousandths(factor * before.currentPrice)};
+    return {asStoredSingle(multiplier / factor), asStoredSingle(kit::roundThousandths(factor * before.currentPrice))};
 }
 
 }  // namespace th::trans

@@ -19,7 +19,9 @@ struct MultiplierAndPrice {
 };
 
 // The multiplier (0 standing for 1) divided by f, not rounded; the price
-// times f rounded to thousandths, a price of 0 staying 0.
+// times f rounded to thousandths, a price of 0 staying 0. Both as the
+// catalog stores them, in single precision, so that the units shown before
+// and after the next start agree.
 MultiplierAndPrice applyPriceFactor(MultiplierAndPrice before, double factor);
 
 }  // namespace th::trans
