@@ -1,14 +1,16 @@
 #include "trans/sale_questions.h"
 
-#include <cctype>
+#include <array>
 #include <cmath>
 #include <string>
 
+#include "kit/command_keys.h"
 #include "kit/entry.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "kit/rounding.h"
 
 namespace th::trans {
@@ -19,7 +21,6 @@ using kit::plain;
 
 namespace {
 
-constexpr std::string_view kMethodKeys = "sSeElLfFhH";
 constexpr double kLargestProceeds = 999999.99;
 
 void showMethodQuestion(Module& module) {
@@ -37,6 +38,15 @@ void showMethodQuestion(Module& module) {
                               plain("=Help screen display")});
 }
 
+// S, E, L and F choose the method by their letter; H shows the help.
+constexpr auto kMethodKeys = std::to_array<kit::CommandEntry<char>>({
+    {kit::CommandKey::letter('s'), 'S'},
+    {kit::CommandKey::letter('e'), 'E'},
+    {kit::CommandKey::letter('l'), 'L'},
+    {kit::CommandKey::letter('f'), 'F'},
+    {kit::CommandKey::letter('h'), 'H'},
+});
+
 // One key of the method question; H shows the help and asks again.
 std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& group,
                                     const SaleHelpHooks& help) {
@@ -44,20 +54,19 @@ std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& 
         kit::clearRows(module, 20);
         if (openLotCount(group) == 1) return SaleMethod::SelectedLot;
         showMethodQuestion(module);
-        char letter = 0;
-        for (;;) {
+        std::optional<char> letter;
+        while (!letter) {
             module.console.locate(20, 68);
             module.console.showCursor();
             const platform::Key pressed = kit::waitKey(module);
             if (module.escPressed) return std::nullopt;
-            if (!pressed.isExtended() && kMethodKeys.find(static_cast<char>(pressed.code)) != std::string_view::npos) {
-                letter = static_cast<char>(std::toupper(pressed.code));
+            letter = kit::commandFor(kMethodKeys, pressed);
+            if (letter)
                 module.console.printAt(20, 69, std::string(1, static_cast<char>(pressed.code)));
-                break;
-            }
-            kit::wrongKey(module);
+            else
+                kit::wrongKey(module);
         }
-        if (letter != 'H') return static_cast<SaleMethod>(letter);
+        if (*letter != 'H') return static_cast<SaleMethod>(*letter);
         kit::clearRows(module, 20);
         help.showItemPlain();
         help.restoreScreen(kit::showHelp(module, kSalesHelpFile));
@@ -66,10 +75,7 @@ std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& 
 
 // Shows the units sold where the quantity is typed, as after Enter alone.
 void showAllUnits(Module& module, double owned) {
-    kit::Console& console = module.console;
-    console.setColours(module.colours.highlightFg, module.colours.highlightBg);
-    console.printAt(21, 56, kit::formatNumber(owned, "######.### "));
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::printInRole(module, kit::Role::Highlight, 21, 56, kit::formatNumber(owned, "######.### "));
 }
 
 // The units to sell, to three decimals; empty when the sale ends here.

@@ -1,8 +1,9 @@
 #include "trans/split_questions.h"
 
-#include <cctype>
+#include <array>
 #include <string>
 
+#include "kit/command_keys.h"
 #include "kit/entry.h"
 #include "kit/module.h"
 #include "kit/number_mask.h"
@@ -22,6 +23,11 @@ constexpr int kMutualFund = 9;
 
 enum class Event { Distribution, Split };
 
+constexpr auto kEventKeys = std::to_array<kit::CommandEntry<Event>>({
+    {kit::CommandKey::letter('d'), Event::Distribution},
+    {kit::CommandKey::letter('s'), Event::Split},
+});
+
 // Common stock may have either; the answer is a D or S key.
 std::optional<Event> askEvent(Module& module) {
     kit::clearRows(module, 20);
@@ -34,9 +40,7 @@ std::optional<Event> askEvent(Module& module) {
         module.console.showCursor();
         const platform::Key pressed = kit::waitKey(module);
         if (module.escPressed) return std::nullopt;
-        const int letter = pressed.isExtended() ? 0 : std::toupper(pressed.code);
-        if (letter == 'S') return Event::Split;
-        if (letter == 'D') return Event::Distribution;
+        if (const std::optional<Event> event = kit::commandFor(kEventKeys, pressed)) return event;
         kit::wrongKey(module);
     }
 }
