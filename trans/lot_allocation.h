@@ -31,7 +31,12 @@ struct SaleLot {
 
 // S: the selected lot only; L: last-in first-out; E: the entire holdings;
 // F: first-in first-out. The values are the keys that choose them.
-enum class SaleMethod : char { SelectedLot = 'S', LastInFirstOut = 'L', EntireHoldings = 'E', FirstInFirstOut = 'F' };
+enum class SaleMethod : char {
+    SelectedLot = 'S',
+    LastInFirstOut = 'L',
+    EntireHoldings = 'E',
+    FirstInFirstOut = 'F'
+};
 
 struct Sale {
     SaleMethod method = SaleMethod::SelectedLot;

@@ -18,7 +18,8 @@ double splitFactor(double newShares, double oldShares) { return oldShares / newS
 
 MultiplierAndPrice applyPriceFactor(MultiplierAndPrice before, double factor) {
     const double multiplier = before.unitMultiplier == 0 ? 1 : before.unitMultiplier;
-    return {asStoredSingle(multiplier / factor), asStoredSingle(kit::roundThousandths(factor * before.currentPrice))};
+    return {asStoredSingle(multiplier / factor),
+            asStoredSingle(kit::roundThousandths(factor * before.currentPrice))};
 }
 
 }  // namespace th::trans

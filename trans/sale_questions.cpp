@@ -26,7 +26,8 @@ constexpr double kLargestProceeds = 999999.99;
 void showMethodQuestion(Module& module) {
     kit::Console& console = module.console;
     console.locate(20, 1);
-    kit::printPrompt(module, {plain("How do you want to allocate the shares"), plain(" (or other units) to be sold?")});
+    kit::printPrompt(module,
+                     {plain("How do you want to allocate the shares"), plain(" (or other units) to be sold?")});
     console.locate(21, 1);
     kit::printPrompt(module, {key("S"), plain("=Selected purchase lot only (all or part)    "), key("L"),
                               plain("=Last -in, first-out")});
@@ -34,8 +35,8 @@ void showMethodQuestion(Module& module) {
     kit::printPrompt(module, {key("E"), plain("=Entire holdings of the selected security    "), key("F"),
                               plain("=First-in, first-out")});
     console.locate(23, 1);
-    kit::printPrompt(module, {plain("  (press the "), key("Esc"), plain(" key to cancel)               "), key("H"),
-                              plain("=Help screen display")});
+    kit::printPrompt(module, {plain("  (press the "), key("Esc"), plain(" key to cancel)               "),
+                              key("H"), plain("=Help screen display")});
 }
 
 // S, E, L and F choose the method by their letter; H shows the help.
@@ -48,8 +49,7 @@ constexpr auto kMethodKeys = std::to_array<kit::CommandEntry<char>>({
 });
 
 // One key of the method question; H shows the help and asks again.
-std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& group,
-                                    const SaleHelpHooks& help) {
+std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& group, const SaleHelpHooks& help) {
     for (;;) {
         kit::clearRows(module, 20);
         if (openLotCount(group) == 1) return SaleMethod::SelectedLot;
@@ -89,10 +89,10 @@ std::optional<double> askUnits(Module& module, const std::vector<SaleLot>& group
         return owned;
     }
     if (method != SaleMethod::SelectedLot) {
-        module.console.printAt(22, 1, "(You now own" + kit::formatNumber(owned, "#####.###") +
-                                          " shares with a total cost of" +
-                                          kit::formatNumber(ownedCost(group, method, selected), "#######.##") +
-                                          ").");
+        module.console.printAt(22, 1,
+                               "(You now own" + kit::formatNumber(owned, "#####.###") +
+                                   " shares with a total cost of" +
+                                   kit::formatNumber(ownedCost(group, method, selected), "#######.##") + ").");
     }
     module.console.locate(21, 56);
     const kit::NumberEntry entry = kit::enterFraction(module, 0, owned, false);

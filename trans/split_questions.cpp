@@ -34,7 +34,8 @@ std::optional<Event> askEvent(Module& module) {
     module.console.locate(20, 1);
     kit::printPrompt(module, {key("D"), plain("=Distribution of capital gains, for utility stock")});
     module.console.locate(21, 1);
-    kit::printPrompt(module, {key("S"), plain("=Stock split or Stock dividend (or Esc to cancel)"), plain("  Your choice?")});
+    kit::printPrompt(
+        module, {key("S"), plain("=Stock split or Stock dividend (or Esc to cancel)"), plain("  Your choice?")});
     for (;;) {
         module.console.locate(21, 65);
         module.console.showCursor();
@@ -75,12 +76,21 @@ std::string plainNumber(double value) { return " " + std::to_string(static_cast<
 std::optional<double> askSplit(Module& module) {
     kit::Console& console = module.console;
     kit::clearRows(module, 20);
-    console.printAt(20, 1, std::string("This will adjust ALL numbers of shares t") + "hat are held in the selected security.  ");
-    console.printAt(21, 1, std::string("You enter two numbers, for example 3 and") + " 2 to represent a 3-for-2 stock split.  ");
-    console.printAt(22, 1, std::string("The first number can be a decimal, for e") + "xample 1.05-to-1 for 5% stock dividend. ");
+    // Each row of the explanation fills all 80 columns.
+    console.printAt(20, 1,
+                    "This will adjust ALL numbers of shares t"
+                    "hat are held in the selected security.  ");
+    console.printAt(21, 1,
+                    "You enter two numbers, for example 3 and"
+                    " 2 to represent a 3-for-2 stock split.  ");
+    console.printAt(22, 1,
+                    "The first number can be a decimal, for e"
+                    "xample 1.05-to-1 for 5% stock dividend. ");
     console.printAt(23, 1, "Note, however, that the second number must be a whole number.");
     for (;;) {
-        console.printAt(24, 1, std::string("Type the numbers here:           - FOR -") + "                  (Press Esc to cancel)");
+        console.printAt(24, 1,
+                        "Type the numbers here:           - FOR -"
+                        "                  (Press Esc to cancel)");
         console.locate(24, 23);
         const kit::NumberEntry newShares = kit::enterFraction(module, 1, 20, false);
         if (newShares.length <= 0) return std::nullopt;
@@ -128,7 +138,8 @@ void showPriceFactorNote(Module& module) {
     console.printAt(21, 1, "targets, etc.  That is done from the Data Entry screen, which you");
     console.printAt(22, 1, "access from the Stock Select screen.  To get there now, press the");
     console.locate(23, 1);
-    kit::printPrompt(module, {key("Esc"), plain(" key and then press "), key("A"), plain(" when you see the menu.")});
+    kit::printPrompt(module,
+                     {key("Esc"), plain(" key and then press "), key("A"), plain(" when you see the menu.")});
     module.platform.beep();
     kit::waitEnterOrEsc(module);
     kit::clearRows(module, 23);

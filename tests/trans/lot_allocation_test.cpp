@@ -6,22 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/trans/sale_fixtures.h"
+
 namespace th::trans {
 namespace {
 
-constexpr double kBought = 70100;  // dates as stored: year 70, day 100
+using fixtures::kBought;
+using fixtures::openSaleLot;
 constexpr double kSold = 71200;
 
-SaleLot open(double units, double cost, double date = kBought) {
-    SaleLot lot;
-    lot.units = units;
-    lot.costBasis = cost;
-    lot.purchaseDate = date;
-    return lot;
-}
-
 SaleLot closed(double units, double cost, double date, double saleDate, double proceeds) {
-    SaleLot lot = open(units, cost, date);
+    SaleLot lot = openSaleLot(units, cost, date);
     lot.saleDate = saleDate;
     lot.unitsSold = units;
     lot.netProceeds = proceeds;
@@ -50,7 +45,7 @@ void expectOpen(const SaleLot& lot, double units, double cost) {
 }
 
 TEST(SellFromOneLot, PartOfALotBreaksItUpWithTheCostSharedByUnits) {
-    std::vector<SaleLot> group{open(100, 1000)};
+    std::vector<SaleLot> group{openSaleLot(100, 1000)};
     const SaleOutcome outcome = allocateSale(group, sale(SaleMethod::SelectedLot, 40, 500));
     ASSERT_EQ(group.size(), 2u);
     EXPECT_EQ(outcome.brokenLot, 0);
@@ -61,7 +56,7 @@ TEST(SellFromOneLot, PartOfALotBreaksItUpWithTheCostSharedByUnits) {
 }
 
 TEST(SellFromOneLot, TheWholeLotIsClosedWithoutBreakingIt) {
-    std::vector<SaleLot> group{open(100, 1000), open(5, 50)};
+    std::vector<SaleLot> group{openSaleLot(100, 1000), openSaleLot(5, 50)};
     const SaleOutcome outcome = allocateSale(group, sale(SaleMethod::SelectedLot, 100, 1200));
     ASSERT_EQ(group.size(), 2u);
     EXPECT_FALSE(outcome.brokenLot);
@@ -83,7 +78,7 @@ class CostApportioning : public testing::TestWithParam<ApportionCase> {};
 
 TEST_P(CostApportioning, SmallerPartIsRoundedFirst) {
     const ApportionCase& c = GetParam();
-    std::vector<SaleLot> group{open(3, 100)};
+    std::vector<SaleLot> group{openSaleLot(3, 100)};
     allocateSale(group, sale(SaleMethod::SelectedLot, c.sold, 50));
     ASSERT_EQ(group.size(), 2u);
     expectClosed(group[0], c.sold, c.soldCost, 50);
@@ -96,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(ThreeUnitsCosting100, CostApportioning,
                          [](const auto& info) { return info.param.name; });
 
 TEST(EntireHoldings, SharesByUnitsAndTheLastLotTakesTheMissingCent) {
-    for (const SaleMethod method : {SaleMethod::EntireHoldings, SaleMethod::LastInFirstOut,
-                                    SaleMethod::FirstInFirstOut}) {
+    for (const SaleMethod method :
+         {SaleMethod::EntireHoldings, SaleMethod::LastInFirstOut, SaleMethod::FirstInFirstOut}) {
         SCOPED_TRACE(static_cast<char>(method));
-        std::vector<SaleLot> group{open(1, 5), open(1, 5), open(1, 5)};
+        std::vector<SaleLot> group{openSaleLot(1, 5), openSaleLot(1, 5), openSaleLot(1, 5)};
         const Sale everything = sale(method, 3, 10);
         EXPECT_TRUE(sellsEntireHoldings(group, everything));
         EXPECT_FALSE(needsRoomForLot(group, everything));
@@ -113,7 +108,8 @@ TEST(EntireHoldings, SharesByUnitsAndTheLastLotTakesTheMissingCent) {
 
 TEST(EntireHoldings, ClosedLotsKeepTheirSaleAndExcessCentsAreTakenBack) {
     // Shares of 1/3 of 0.02 round up to 0.01 each: one cent too many.
-    std::vector<SaleLot> group{closed(4, 40, kBought, 70300, 44), open(1, 5), open(1, 5), open(1, 5)};
+    std::vector<SaleLot> group{closed(4, 40, kBought, 70300, 44), openSaleLot(1, 5), openSaleLot(1, 5),
+                               openSaleLot(1, 5)};
     allocateSale(group, sale(SaleMethod::EntireHoldings, 3, 0.02));
     EXPECT_FALSE(group[0].changed);
     EXPECT_EQ(group[0].netProceeds, 44);
@@ -123,7 +119,8 @@ TEST(EntireHoldings, ClosedLotsKeepTheirSaleAndExcessCentsAreTakenBack) {
 }
 
 TEST(FirstInFirstOut, SellingExactlyTwoLotsClosesThemWhole) {
-    std::vector<SaleLot> group{open(10, 100), open(20, 200, kBought + 1), open(30, 300, kBought + 2)};
+    std::vector<SaleLot> group{openSaleLot(10, 100), openSaleLot(20, 200, kBought + 1),
+                               openSaleLot(30, 300, kBought + 2)};
     const Sale firstTwo = sale(SaleMethod::FirstInFirstOut, 30, 100);
     EXPECT_TRUE(needsRoomForLot(group, firstTwo));  // refused in a full portfolio all the same
     EXPECT_EQ(lotLimitingSaleDate(group, firstTwo), 1);
@@ -137,7 +134,7 @@ TEST(FirstInFirstOut, SellingExactlyTwoLotsClosesThemWhole) {
 }
 
 TEST(FirstInFirstOut, TheLotHoldingMoreIsBrokenUpWithTheRestOfTheProceeds) {
-    std::vector<SaleLot> group{open(10, 100), open(20, 200, kBought + 1)};
+    std::vector<SaleLot> group{openSaleLot(10, 100), openSaleLot(20, 200, kBought + 1)};
     const SaleOutcome outcome = allocateSale(group, sale(SaleMethod::FirstInFirstOut, 15, 100));
     ASSERT_EQ(group.size(), 3u);
     EXPECT_EQ(outcome.brokenLot, 1);
@@ -147,7 +144,7 @@ TEST(FirstInFirstOut, TheLotHoldingMoreIsBrokenUpWithTheRestOfTheProceeds) {
 }
 
 TEST(LastInFirstOut, PassesOverALaterLotAlreadyClosed) {
-    std::vector<SaleLot> group{open(10, 100), open(10, 120, kBought + 1),
+    std::vector<SaleLot> group{openSaleLot(10, 100), openSaleLot(10, 120, kBought + 1),
                                closed(5, 60, kBought + 2, 70300, 70)};
     const SaleOutcome outcome = allocateSale(group, sale(SaleMethod::LastInFirstOut, 4, 48));
     ASSERT_EQ(group.size(), 4u);
@@ -161,7 +158,7 @@ TEST(LastInFirstOut, PassesOverALaterLotAlreadyClosed) {
 }
 
 TEST(FullPortfolio, RoomIsNeededExactlyWhenALotMayBeBrokenUp) {
-    const std::vector<SaleLot> group{open(10, 100), open(20, 200)};
+    const std::vector<SaleLot> group{openSaleLot(10, 100), openSaleLot(20, 200)};
     EXPECT_FALSE(needsRoomForLot(group, sale(SaleMethod::SelectedLot, 10, 1)));
     EXPECT_FALSE(needsRoomForLot(group, sale(SaleMethod::SelectedLot, 9.9996, 1)));
     EXPECT_TRUE(needsRoomForLot(group, sale(SaleMethod::SelectedLot, 9.999, 1)));
@@ -171,8 +168,8 @@ TEST(FullPortfolio, RoomIsNeededExactlyWhenALotMayBeBrokenUp) {
 }
 
 TEST(SaleDateLimit, IsThePurchaseOfTheLastLotTheSaleReaches) {
-    const std::vector<SaleLot> group{closed(5, 50, kBought, 70200, 60), open(10, 100, kBought + 1),
-                                     open(20, 200, kBought + 2), closed(5, 50, kBought + 3, 70300, 60)};
+    const std::vector<SaleLot> group{closed(5, 50, kBought, 70200, 60), openSaleLot(10, 100, kBought + 1),
+                                     openSaleLot(20, 200, kBought + 2), closed(5, 50, kBought + 3, 70300, 60)};
     EXPECT_EQ(lotLimitingSaleDate(group, sale(SaleMethod::SelectedLot, 1, 1, 2)), 2);
     EXPECT_EQ(lotLimitingSaleDate(group, sale(SaleMethod::LastInFirstOut, 1, 1)), 3);
     EXPECT_EQ(lotLimitingSaleDate(group, sale(SaleMethod::EntireHoldings, 30, 1)), 3);
@@ -182,7 +179,8 @@ TEST(SaleDateLimit, IsThePurchaseOfTheLastLotTheSaleReaches) {
 }
 
 TEST(Owned, CountsOnlyOpenLotsExceptForTheSelectedLot) {
-    const std::vector<SaleLot> group{closed(5, 50, kBought, 70200, 60), open(10, 100), open(20, 250)};
+    const std::vector<SaleLot> group{closed(5, 50, kBought, 70200, 60), openSaleLot(10, 100),
+                                     openSaleLot(20, 250)};
     EXPECT_EQ(openLotCount(group), 2);
     EXPECT_DOUBLE_EQ(ownedUnits(group, SaleMethod::FirstInFirstOut, 1), 30);
     EXPECT_DOUBLE_EQ(ownedCost(group, SaleMethod::EntireHoldings, 1), 350);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/trans/sale_fixtures.h"
+
 #include <string>
 #include <vector>
 
@@ -11,22 +13,12 @@
 namespace th::trans {
 namespace {
 
+using fixtures::kBought;
+using fixtures::lot;
 using testing::Harness;
 using testing::messageShown;
 
-constexpr double kBought = 70100;
 constexpr double kDecember1st1990 = 70335;
-
-Lot lot(std::string key, int catalogIndex, double rawUnits, double cost, double date = kBought) {
-    Lot made;
-    key.resize(8, ' ');
-    made.record.setLotKey(key);
-    made.record.setRawUnits(rawUnits);
-    made.record.setCostBasis(cost);
-    made.record.setPurchaseDate(date);
-    made.catalogIndex = catalogIndex;
-    return made;
-}
 
 // Common stock ACME (entry 1) and mutual fund FUND (entry 2), both priced;
 // the portfolio holds ACME lots of 10 and 20 shares, then as many FUND lots
@@ -62,11 +54,13 @@ struct Desk {
     CommandEnd adjust(int selected, std::string_view keys) {
         type(keys);
         CommandEnd end{};
-        h.run([&](kit::Module& m) { end = applyDistributionOrSplit(m, portfolio, this->keys, selected, screen()); });
+        h.run(
+            [&](kit::Module& m) { end = applyDistributionOrSplit(m, portfolio, this->keys, selected, screen()); });
         return end;
     }
     void type(std::string_view keys) {
-        for (const char c : keys) c == '|' ? h.platform.press(platform::script::kEnter) : h.platform.type(std::string(1, c));
+        for (const char c : keys)
+            c == '|' ? h.platform.press(platform::script::kEnter) : h.platform.type(std::string(1, c));
     }
 };
 

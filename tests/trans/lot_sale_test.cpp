@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/trans/sale_fixtures.h"
+
 #include <string>
 
 #include "kit/mbf.h"
@@ -9,7 +11,8 @@
 namespace th::trans {
 namespace {
 
-constexpr double kBought = 70100;
+using fixtures::kBought;
+using fixtures::lot;
 constexpr double kSold = 71002;
 
 // A catalog of common stock "ACME" (entry 1, split 2 for 1) and mutual
@@ -20,17 +23,6 @@ CatalogKeys catalog() {
     keys.keys[1] = {"HACME   ", 2, 30};
     keys.keys[2] = {"IFUND   ", 0, 10};
     return keys;
-}
-
-Lot lot(std::string key, int catalogIndex, double rawUnits, double cost, double date = kBought) {
-    Lot made;
-    key.resize(8, ' ');
-    made.record.setLotKey(key);
-    made.record.setRawUnits(rawUnits);
-    made.record.setCostBasis(cost);
-    made.record.setPurchaseDate(date);
-    made.catalogIndex = catalogIndex;
-    return made;
 }
 
 Lot closedLot(std::string key, int catalogIndex, double rawUnits) {
@@ -51,8 +43,8 @@ Portfolio portfolioOf(std::initializer_list<Lot> lots, int capacity = 31) {
 TEST(RecordSale, ABrokenUpLotKeepsItsPlaceAndItsRemainderFollowsIt) {
     const CatalogKeys keys = catalog();
     Lot first = lot("HACME", 1, 50, 1000);  // 100 shares after the split
-    first.record.bytes()[21] = 0x5A;           // reserved bytes 21-28 travel with the lot
-    first.record.bytes()[49] = 0x33;           // bytes 49-56 do not reach the remainder
+    first.record.bytes()[21] = 0x5A;        // reserved bytes 21-28 travel with the lot
+    first.record.bytes()[49] = 0x33;        // bytes 49-56 do not reach the remainder
     const Lot sameDay = lot("HACME", 1, 5, 77);
     Portfolio portfolio = portfolioOf({lot("GPREF", 0, 1, 1), first, sameDay, lot("IFUND", 2, 3, 30)});
     const LotGroup group = securityGroup(portfolio, 3);
@@ -94,7 +86,8 @@ TEST(RecordSale, LotsTheSaleDidNotTouchKeepTheirBytes) {
     const auto odd = kit::mbf::encodeDouble(1.0 / 3);
     std::copy(odd.begin(), odd.end(), earlier.record.bytes().begin() + 36);
     earlier.record.bytes()[36] |= 0x07;
-    Portfolio portfolio = portfolioOf({earlier, lot("HACME", 1, 5, 100, kBought + 1), lot("HACME", 1, 5, 100, kBought + 2)});
+    Portfolio portfolio =
+        portfolioOf({earlier, lot("HACME", 1, 5, 100, kBought + 1), lot("HACME", 1, 5, 100, kBought + 2)});
     const Portfolio before = portfolio;
     const LotGroup group = securityGroup(portfolio, 1);
 
@@ -107,6 +100,18 @@ TEST(RecordSale, LotsTheSaleDidNotTouchKeepTheirBytes) {
     EXPECT_DOUBLE_EQ(portfolio.lot(2).record.netProceeds(), 300);
     EXPECT_DOUBLE_EQ(portfolio.lot(2).record.rawUnits(), 5);
     EXPECT_EQ(portfolio.lot(3), before.lot(3));
+}
+
+TEST(RecordSale, AllUnitsAfterASplitCloseTheLotWhole) {
+    const CatalogKeys keys = catalog();
+    Portfolio portfolio = portfolioOf({lot("HACME", 1, 50, 500)});  // 100 shares at multiplier 2
+    const LotGroup group = securityGroup(portfolio, 1);
+    std::vector<SaleLot> lots = saleLots(portfolio, keys, group);
+    const SaleOutcome outcome = allocateSale(lots, {SaleMethod::SelectedLot, 0, 100, 900, kSold});
+    EXPECT_FALSE(recordSale(portfolio, keys, group, lots, outcome));
+    ASSERT_EQ(portfolio.size(), 1);
+    EXPECT_DOUBLE_EQ(portfolio.lot(1).record.rawUnits(), 50);
+    EXPECT_DOUBLE_EQ(portfolio.lot(1).record.unitsSold(), 100);
 }
 
 TEST(CommandRefusals, SaleAndSplitStartOnlyOnLotsTheyApplyTo) {

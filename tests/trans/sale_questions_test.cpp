@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/trans/sale_fixtures.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,22 +14,14 @@
 namespace th::trans {
 namespace {
 
+using fixtures::openSaleLot;
 using platform::script::kEnter;
 using platform::script::kEsc;
 using testing::Harness;
 using testing::messageShown;
 using testing::Outcome;
 
-constexpr double kBought = 70100;  // April 10, 1990; today is January 4, 1991
 constexpr double kDecember1st1990 = 70335;
-
-SaleLot open(double units, double cost, double date = kBought) {
-    SaleLot lot;
-    lot.units = units;
-    lot.costBasis = cost;
-    lot.purchaseDate = date;
-    return lot;
-}
 
 // The transaction screen's part in the help: counted, not drawn.
 struct Screen {
@@ -58,7 +52,7 @@ struct SaleRun {
 TEST(SaleQuestions, OneOpenLotIsSoldWithoutAskingTheMethod) {
     SaleRun run;
     run.h.platform.type("40").press(kEnter).type("120190").press(kEnter).type("500").press(kEnter);
-    run.ask({open(100, 1000)}, 0);
+    run.ask({openSaleLot(100, 1000)}, 0);
     ASSERT_TRUE(run.sale);
     EXPECT_EQ(run.sale->method, SaleMethod::SelectedLot);
     EXPECT_EQ(run.sale->units, 40);
@@ -69,7 +63,7 @@ TEST(SaleQuestions, OneOpenLotIsSoldWithoutAskingTheMethod) {
 }
 
 TEST(SaleQuestions, MethodKeyThenEnterAloneSellsAllOpenUnits) {
-    const std::vector<SaleLot> group{open(10, 100), open(20, 200.5)};
+    const std::vector<SaleLot> group{openSaleLot(10, 100), openSaleLot(20, 200.5)};
     SaleRun asking;
     asking.h.platform.type("x").type("f");
     EXPECT_EQ(asking.ask(group, 0).end, Outcome::End::ScriptEnded);
@@ -90,23 +84,37 @@ TEST(SaleQuestions, MethodKeyThenEnterAloneSellsAllOpenUnits) {
 TEST(SaleQuestions, TypedUnitsAreCutToThousandthsAndEntireHoldingsAsksNone) {
     SaleRun cut;
     cut.h.platform.type("s").type("2.3459").press(kEnter).type("120190").press(kEnter).type("9").press(kEnter);
-    cut.ask({open(10, 100), open(20, 200)}, 0);
+    cut.ask({openSaleLot(10, 100), openSaleLot(20, 200)}, 0);
     ASSERT_TRUE(cut.sale);
     EXPECT_DOUBLE_EQ(cut.sale->units, 2.345);
 
     SaleRun entire;
     entire.h.platform.type("E").type("120190").press(kEnter).type("9").press(kEnter);
-    entire.ask({open(10, 100), open(20, 200)}, 1);
+    entire.ask({openSaleLot(10, 100), openSaleLot(20, 200)}, 1);
     ASSERT_TRUE(entire.sale);
     EXPECT_EQ(entire.sale->method, SaleMethod::EntireHoldings);
     EXPECT_EQ(entire.sale->units, 30);
     EXPECT_EQ(entire.sale->selected, 1);
 }
 
+TEST(SaleQuestions, OwnedUnitsOffTheThousandthsAreSoldWithEnterAlone) {
+    const std::vector<SaleLot> group{openSaleLot(52.4999999, 100)};  // as a distribution leaves them
+    SaleRun typed;
+    typed.h.platform.type("52.500").press(kEnter);
+    EXPECT_EQ(typed.ask(group, 0).end, Outcome::End::ScriptEnded);
+    EXPECT_EQ(messageShown(typed.h), "Too big or too small.");
+
+    SaleRun all;
+    all.h.platform.press(kEnter).type("120190").press(kEnter).type("1").press(kEnter);
+    all.ask(group, 0);
+    ASSERT_TRUE(all.sale);
+    EXPECT_EQ(all.sale->units, 52.4999999);
+}
+
 TEST(SaleQuestions, ADateBeforeThePurchaseIsAskedAgain) {
     SaleRun run;
     run.h.platform.type("5").press(kEnter).type("040190").press(kEnter);
-    EXPECT_EQ(run.ask({open(100, 1000)}, 0).end, Outcome::End::ScriptEnded);
+    EXPECT_EQ(run.ask({openSaleLot(100, 1000)}, 0).end, Outcome::End::ScriptEnded);
     EXPECT_EQ(messageShown(run.h), "Sale can not be earlier than purchase");
     EXPECT_EQ(run.rowText(22), "Please enter the date of sale (6 digits, mmddyy format):");
 }
@@ -124,7 +132,7 @@ TEST(SaleQuestions, EscOrNothingToSellEndsTheSale) {
     for (const auto& keys : endings) {
         SaleRun run;
         for (const platform::Key k : keys) run.h.platform.press(k);
-        EXPECT_EQ(run.ask({open(10, 100), open(20, 200)}, 0).end, Outcome::End::Returned);
+        EXPECT_EQ(run.ask({openSaleLot(10, 100), openSaleLot(20, 200)}, 0).end, Outcome::End::Returned);
         EXPECT_FALSE(run.sale);
     }
 }
@@ -132,7 +140,7 @@ TEST(SaleQuestions, EscOrNothingToSellEndsTheSale) {
 TEST(SaleQuestions, HelpKeyHandsTheScreenBackAndAsksAgain) {
     SaleRun run;  // no help file in the sandbox
     run.h.platform.type("h").press(kEsc);
-    run.ask({open(10, 100), open(20, 200)}, 0);
+    run.ask({openSaleLot(10, 100), openSaleLot(20, 200)}, 0);
     EXPECT_FALSE(run.sale);
     EXPECT_EQ(run.screen.plainItems, 1);
     EXPECT_EQ(run.screen.restores, std::vector<bool>{false});
