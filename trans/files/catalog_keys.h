@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "select/files/catalog_format.h"
+#include "select/files/security_type.h"
 #include "trans/files/portfolio_format.h"
 
 namespace th::trans {
@@ -23,6 +24,9 @@ struct CatalogKey {
     LotKey key = LotKey(8, '\0');  // the entry's securityKey
     double unitMultiplier = 0;      // 0 stands for 1
     double currentPrice = 0;        // 0: no price recorded
+
+    std::uint8_t typeLetter() const { return static_cast<std::uint8_t>(key[0]); }
+    int typeNumber() const { return select::typeNumber(typeLetter()); }
 };
 
 struct CatalogKeys {

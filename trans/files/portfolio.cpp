@@ -10,8 +10,6 @@ namespace {
 constexpr std::size_t kRecord = kPortfolioRecordLength;
 constexpr std::uint8_t kBlank = ' ';
 constexpr std::size_t kLastKeyByte = 7;
-// Types "A" to "M" can be held in a portfolio.
-constexpr int kLastLotType = 13;
 
 // Whether lot a belongs after lot b.
 bool after(const Lot& a, const Lot& b) {

@@ -17,6 +17,8 @@ inline constexpr int kPortfolioRecordLength = 64;
 inline constexpr std::string_view kPortfolioSignature = "POR2";
 // The largest number of lots a portfolio holds, whatever its header says.
 inline constexpr int kMaxLots = 255;
+// Types 1-13 ("A" to "M") can be held in a portfolio and bought.
+inline constexpr int kLastLotType = 13;
 // The values a new header carries in bytes 19-22; no program uses them,
 // every save writes back what it read.
 inline constexpr std::int16_t kReservedA = 2800;

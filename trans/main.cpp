@@ -1,0 +1,10 @@
+// QXTRANS3, the transactions program: records the purchases, sales,
+// corrections, distributions and splits of the active portfolio's lots.
+#include "kit/module.h"
+#include "platform/terminal/terminal_platform.h"
+#include "trans/transactions.h"
+
+int main() {
+    auto platform = th::platform::terminal::makeTerminalPlatform();
+    th::kit::runModule(*platform, th::kit::traits::kTransactions, th::trans::runTransactions);
+}

@@ -1,0 +1,151 @@
+#include "trans/portfolio_file.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "kit/colours.h"
+#include "kit/data_disk.h"
+#include "kit/data_file.h"
+#include "kit/entry.h"
+#include "kit/module.h"
+#include "kit/number_mask.h"
+#include "kit/prompts.h"
+#include "trans/leaving.h"
+#include "trans/session.h"
+
+namespace th::trans {
+namespace {
+
+using kit::DataRead;
+using kit::DataWrite;
+
+// Fatal error screen locations.
+constexpr int kLocationRead = 4111;
+constexpr int kLocationReadForSave = 4112;
+constexpr int kLocationSave = 4113;
+
+constexpr int kProgressRow = 22;
+constexpr int kSmallestCapacity = 31;
+
+void showProgress(Session& session, std::string_view text) {
+    kit::Module& module = session.module;
+    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    module.console.printAt(kProgressRow, 1, text);
+}
+
+// Rows 20-23 of the question for the capacity; the answer is typed at row
+// 20, column 62.
+void printCapacityQuestion(kit::Module& module) {
+    kit::Console& console = module.console;
+    const kit::ColourRoles& colours = module.colours;
+    console.setColours(colours.normalFg, colours.normalBg);
+    console.printAt(20, 1, "What is the maximum number of entries you will want (31-");
+    console.print(kit::formatNumber(kMaxLots, "###)?"));
+    console.printAt(21, 1, "(Press Enter by itself for the default, which is ");
+    console.print(kit::formatNumber(kMaxLots, "###"));
+    console.print(".  Or you");
+    console.printAt(22, 1, "can type in a smaller value if space on diskette is limited).");
+    console.setColours(colours.messageFg & ~kit::kBlink, colours.normalBg);
+    console.printAt(23, 1, "***WARNING!***");
+    console.setColours(colours.normalFg, colours.normalBg);
+    console.print(" Once specified, this number cannot be changed!");
+}
+
+// The number of lots asked for, 255 for Enter alone, or 0 after Esc.
+int askCapacity(kit::Module& module) {
+    printCapacityQuestion(module);
+    module.console.locate(20, 62);
+    const kit::NumberEntry entry = kit::enterFraction(module, kSmallestCapacity, kMaxLots, true);
+    if (entry.length < 0) return 0;
+    return entry.length == 0 ? kMaxLots : static_cast<int>(entry.value);
+}
+
+}  // namespace
+
+PortfolioLoad loadPortfolio(Session& session) {
+    kit::Module& module = session.module;
+    for (;;) {
+        showProgress(session, "One moment please, reading portfolio data ...");
+        std::vector<std::uint8_t> file;
+        switch (kit::readDataFile(module, session.portfolioName, file, kLocationRead)) {
+            case DataRead::Read: break;
+            case DataRead::Missing:
+                kit::showMessage(module, kPortfolioNotFound);
+                session.portfolio.lotCount = kNoPortfolio;
+                return PortfolioLoad::NotFound;
+            case DataRead::Retry: continue;
+            case DataRead::GivenUp: return PortfolioLoad::Cancelled;
+        }
+        if (takePortfolio(session.portfolio, file, session.catalog) == PortfolioCheck::Damaged) {
+            kit::showMessage(module, kPortfolioDamaged);
+            return PortfolioLoad::Damaged;
+        }
+        kit::clearRows(module, kProgressRow);
+        return PortfolioLoad::Loaded;
+    }
+}
+
+PortfolioCreation createPortfolio(Session& session) {
+    kit::Module& module = session.module;
+    for (;;) {
+        module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+        module.console.printAt(22, 1, "Do you want to start a new portfolio");
+        const bool starting = kit::askYesNo(module);
+        if (module.escPressed) {
+            kit::clearRows(module, 22);
+            return PortfolioCreation::Cancelled;
+        }
+        if (!starting) {
+            kit::showMessage(module, kit::kWrongDisk);
+            kit::dataDiskPrompt(module);
+            return PortfolioCreation::Refused;
+        }
+
+        kit::clearRows(module, 22);
+        const int asked = askCapacity(module);
+        kit::clearRows(module, 20);
+        if (asked == 0) continue;
+        const Portfolio previous = session.portfolio;
+        session.portfolio = newPortfolio(roundedCapacity(asked));
+        switch (savePortfolio(session)) {
+            case PortfolioSave::Done: return PortfolioCreation::Created;
+            case PortfolioSave::NoRoom: stopToMasterMenu(session);
+            case PortfolioSave::Cancelled: session.portfolio = previous; break;
+        }
+    }
+}
+
+PortfolioSave savePortfolio(Session& session) {
+    kit::Module& module = session.module;
+    Portfolio& portfolio = session.portfolio;
+    for (;;) {
+        const bool writingLots = saveWritesLots(portfolio);
+        if (writingLots) showProgress(session, "One moment please, writing portfolio data ...");
+        std::vector<std::uint8_t> stored;
+        switch (kit::readDataFile(module, session.portfolioName, stored, kLocationReadForSave)) {
+            case DataRead::Read: break;
+            case DataRead::Missing:
+                // Lots to save but no file: another diskette is in the drive.
+                if (portfolio.size() > 0) {
+                    kit::showMessage(module, kit::kWrongDisk);
+                    if (kit::dataDiskPrompt(module)) return PortfolioSave::Cancelled;
+                    continue;
+                }
+                break;
+            case DataRead::Retry: continue;
+            case DataRead::GivenUp: return PortfolioSave::Cancelled;
+        }
+        const std::vector<std::uint8_t> image = portfolioImage(portfolio, stored, module.today);
+        switch (kit::replaceDataFile(module, session.portfolioName, image, kLocationSave)) {
+            case DataWrite::Written:
+                markSaved(portfolio, module.today);
+                if (writingLots) kit::clearRows(module, kProgressRow);
+                return PortfolioSave::Done;
+            case DataWrite::NoRoom: return PortfolioSave::NoRoom;
+            case DataWrite::Retry: continue;
+            case DataWrite::GivenUp: return PortfolioSave::Cancelled;
+        }
+    }
+}
+
+}  // namespace th::trans
