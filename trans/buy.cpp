@@ -18,8 +18,9 @@ namespace {
 
 constexpr int kFirstUnitsType = 4;
 
-std::string paddedSymbol(const std::string& work) {
-    std::string symbol = work.substr(0, 7);
+// The block's characters padded with blanks to the 7 of a symbol field.
+std::string typedSymbol(const kit::Module& module, int width) {
+    std::string symbol = module.work.substr(0, static_cast<std::size_t>(width));
     symbol.resize(7, ' ');
     return symbol;
 }
@@ -36,7 +37,8 @@ std::optional<Lot> askSecurity(Session& session) {
         module.console.locate(21, 1);
     }
     kit::printPrompt(module, {kit::plain("Enter the ticker symbol (or other identifier):")});
-    int typed = kit::inputBlock(module, session.catalog.isCat3 ? 7 : 6);
+    const int width = session.catalog.isCat3 ? 7 : 6;
+    int typed = kit::inputBlock(module, width);
     for (;; typed = kit::resumeInputBlock(module)) {
         if (typed < 0) return std::nullopt;
         if (typed == 0) {
@@ -46,7 +48,7 @@ std::optional<Lot> askSecurity(Session& session) {
             lot.catalogIndex = session.selected().catalogIndex;
             return lot;
         }
-        const int entry = session.catalog.findSymbol(paddedSymbol(module.work));
+        const int entry = session.catalog.findSymbol(typedSymbol(module, width));
         if (entry == 0) {
             kit::showMessage(module, "Security is missing from the catalog.");
             continue;
@@ -99,11 +101,13 @@ Restore completePurchase(Session& session, Lot lot) {
         if (askOrCancel(session, false, [&] { return (units = askUnits(session, bought)).length; }) == Asked::Cancelled)
             return cancelled();
         bought.record.setRawUnits(rawUnitsFor(units.value, unitMultiplier(bought, session.catalog)));
+        drawItem(session, kUnitsItem, false);
     }
     kit::NumberEntry cost;
     const Asked costAsked = askOrCancel(session, true, [&] { return (cost = askCost(session, bought)).length; });
     if (costAsked == Asked::Cancelled) return cancelled();
     if (costAsked == Asked::Given) bought.record.setCostBasis(kit::roundCents(cost.value));
+    drawItem(session, kCostItem, false);
 
     bool priced = false;
     if (type >= kFirstUnitsType && bought.catalogIndex != 0 &&

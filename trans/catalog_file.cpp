@@ -9,6 +9,7 @@
 #include "kit/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "trans/session.h"
 
 namespace th::trans {
@@ -23,13 +24,7 @@ constexpr int kLocationStamp = 4102;
 constexpr int kLocationReadForUpdate = 4103;
 constexpr int kLocationUpdate = 4104;
 
-constexpr int kProgressRow = 22;
 
-void showProgress(Session& session, std::string_view text) {
-    kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
-    module.console.printAt(kProgressRow, 1, text);
-}
 
 // "Wrong disk in drive, or missing file." and the diskette prompt; true
 // when the user gives up.
@@ -55,7 +50,7 @@ CatalogResult loadCatalogKeys(Session& session, CatalogPass pass) {
     kit::Module& module = session.module;
     CatalogKeys& keys = session.catalog;
     for (;;) {
-        if (pass == CatalogPass::Keys) showProgress(session, "One moment please, reading the catalog ...");
+        if (pass == CatalogPass::Keys) kit::showProgress(module, "One moment please, reading the catalog ...");
         std::vector<std::uint8_t> file;
         switch (kit::readDataFile(module, session.catalogName, file, kLocationRead)) {
             case DataRead::Read: break;
@@ -81,7 +76,7 @@ CatalogResult loadCatalogKeys(Session& session, CatalogPass pass) {
                 return CatalogResult::Defective;
             }
             keys = taken;
-            kit::clearRows(module, kProgressRow);
+            kit::clearRows(module, kit::kProgressRow);
             return CatalogResult::Done;
         }
 
@@ -105,7 +100,7 @@ CatalogResult updateCatalog(Session& session) {
     CatalogKeys& keys = session.catalog;
     if (!keys.catalogChanged || keys.entryCount < 1) return CatalogResult::Done;
     for (;;) {
-        showProgress(session, "One moment please, updating catalog file ...");
+        kit::showProgress(module, "One moment please, updating catalog file ...");
         std::vector<std::uint8_t> stored;
         switch (kit::readDataFile(module, session.catalogName, stored, kLocationReadForUpdate)) {
             case DataRead::Read: break;
@@ -124,7 +119,7 @@ CatalogResult updateCatalog(Session& session) {
         switch (kit::replaceDataFile(module, session.catalogName, image, kLocationUpdate)) {
             case DataWrite::Written:
                 keys.catalogChanged = false;
-                kit::clearRows(module, kProgressRow);
+                kit::clearRows(module, kit::kProgressRow);
                 return CatalogResult::Done;
             case DataWrite::NoRoom:
                 if (kit::dataDiskPrompt(module)) return CatalogResult::Cancelled;

@@ -54,9 +54,10 @@ Restore correctSymbol(Session& session) {
     clearDialogue(session);
     module.console.printAt(20, 1, "Enter new ticker symbol (or other identifier):");
     const bool longSymbol = session.catalog.isCat3 && lot.record.securityType() <= 'E';
-    for (int typed = kit::inputBlock(module, longSymbol ? 7 : 6);; typed = kit::resumeInputBlock(module)) {
+    const int width = longSymbol ? 7 : 6;
+    for (int typed = kit::inputBlock(module, width);; typed = kit::resumeInputBlock(module)) {
         if (typed <= 0) return Restore::CommandRows;
-        std::string symbol = module.work.substr(0, 7);
+        std::string symbol = module.work.substr(0, static_cast<std::size_t>(width));
         symbol.resize(7, ' ');
         const int entry = session.catalog.findSymbol(symbol);
         if (entry == 0) {

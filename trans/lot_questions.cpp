@@ -4,6 +4,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "trans/command.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"
@@ -21,7 +22,7 @@ constexpr int kFirstUnitType = 10;
 
 void ask(Session& session, std::string_view question) {
     clearDialogue(session);
-    session.module.console.setColours(session.module.colours.normalFg, session.module.colours.normalBg);
+    kit::useRole(session.module, kit::Role::Normal);
     session.module.console.printAt(20, 1, question);
 }
 

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/colours.h"
+#include "kit/roles.h"
 #include "kit/data_disk.h"
 #include "kit/data_file.h"
 #include "kit/entry.h"
 #include "kit/module.h"
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "trans/leaving.h"
 #include "trans/session.h"
 
@@ -24,30 +25,21 @@ constexpr int kLocationRead = 4111;
 constexpr int kLocationReadForSave = 4112;
 constexpr int kLocationSave = 4113;
 
-constexpr int kProgressRow = 22;
 constexpr int kSmallestCapacity = 31;
 
-void showProgress(Session& session, std::string_view text) {
-    kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
-    module.console.printAt(kProgressRow, 1, text);
-}
 
 // Rows 20-23 of the question for the capacity; the answer is typed at row
 // 20, column 62.
 void printCapacityQuestion(kit::Module& module) {
     kit::Console& console = module.console;
-    const kit::ColourRoles& colours = module.colours;
-    console.setColours(colours.normalFg, colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     console.printAt(20, 1, "What is the maximum number of entries you will want (31-");
     console.print(kit::formatNumber(kMaxLots, "###)?"));
     console.printAt(21, 1, "(Press Enter by itself for the default, which is ");
     console.print(kit::formatNumber(kMaxLots, "###"));
     console.print(".  Or you");
     console.printAt(22, 1, "can type in a smaller value if space on diskette is limited).");
-    console.setColours(colours.messageFg & ~kit::kBlink, colours.normalBg);
-    console.printAt(23, 1, "***WARNING!***");
-    console.setColours(colours.normalFg, colours.normalBg);
+    kit::printInRole(module, kit::Role::SteadyMessage, 23, 1, "***WARNING!***");
     console.print(" Once specified, this number cannot be changed!");
 }
 
@@ -65,7 +57,7 @@ int askCapacity(kit::Module& module) {
 PortfolioLoad loadPortfolio(Session& session) {
     kit::Module& module = session.module;
     for (;;) {
-        showProgress(session, "One moment please, reading portfolio data ...");
+        kit::showProgress(module, "One moment please, reading portfolio data ...");
         std::vector<std::uint8_t> file;
         switch (kit::readDataFile(module, session.portfolioName, file, kLocationRead)) {
             case DataRead::Read: break;
@@ -80,7 +72,7 @@ PortfolioLoad loadPortfolio(Session& session) {
             kit::showMessage(module, kPortfolioDamaged);
             return PortfolioLoad::Damaged;
         }
-        kit::clearRows(module, kProgressRow);
+        kit::clearRows(module, kit::kProgressRow);
         return PortfolioLoad::Loaded;
     }
 }
@@ -88,7 +80,7 @@ PortfolioLoad loadPortfolio(Session& session) {
 PortfolioCreation createPortfolio(Session& session) {
     kit::Module& module = session.module;
     for (;;) {
-        module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+        kit::useRole(module, kit::Role::Normal);
         module.console.printAt(22, 1, "Do you want to start a new portfolio");
         const bool starting = kit::askYesNo(module);
         if (module.escPressed) {
@@ -120,7 +112,7 @@ PortfolioSave savePortfolio(Session& session) {
     Portfolio& portfolio = session.portfolio;
     for (;;) {
         const bool writingLots = saveWritesLots(portfolio);
-        if (writingLots) showProgress(session, "One moment please, writing portfolio data ...");
+        if (writingLots) kit::showProgress(module, "One moment please, writing portfolio data ...");
         std::vector<std::uint8_t> stored;
         switch (kit::readDataFile(module, session.portfolioName, stored, kLocationReadForSave)) {
             case DataRead::Read: break;
@@ -139,7 +131,7 @@ PortfolioSave savePortfolio(Session& session) {
         switch (kit::replaceDataFile(module, session.portfolioName, image, kLocationSave)) {
             case DataWrite::Written:
                 markSaved(portfolio, module.today);
-                if (writingLots) kit::clearRows(module, kProgressRow);
+                if (writingLots) kit::clearRows(module, kit::kProgressRow);
                 return PortfolioSave::Done;
             case DataWrite::NoRoom: return PortfolioSave::NoRoom;
             case DataWrite::Retry: continue;

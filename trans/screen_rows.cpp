@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "kit/colours.h"
 #include "kit/entry.h"
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "trans/files/lot_values.h"
 #include "trans/session.h"
 
@@ -29,18 +29,15 @@ constexpr std::array<ItemPlace, 7> kItems{{
 constexpr int kGainColumn = 69;
 
 kit::Console& normal(Session& session) {
-    session.module.console.setColours(session.module.colours.normalFg, session.module.colours.normalBg);
+    kit::useRole(session.module, kit::Role::Normal);
     return session.module.console;
 }
 
 // Negative amounts in the message colour without the blink.
 void printAmount(Session& session, int row, int column, double amount) {
-    const kit::ColourRoles& colours = session.module.colours;
     const std::string text = kit::formatNumber(amount, kAmountMask);
     const bool negative = text.find('-') != std::string::npos;
-    session.module.console.setColours(negative ? colours.messageFg & ~kit::kBlink : colours.normalFg, colours.normalBg);
-    session.module.console.printAt(row, column, text);
-    normal(session);
+    kit::printInRole(session.module, negative ? kit::Role::SteadyMessage : kit::Role::Normal, row, column, text);
 }
 
 // The 11-column form of a date: a blank, the 9 characters and a blank.
@@ -80,24 +77,15 @@ std::string itemText(Session& session, const Lot& lot, int item) {
 int rowOf(const Session& session, int index) { return kFirstListRow + index - session.portfolio.windowTop; }
 
 void printItem(Session& session, int row, const Lot& lot, int item, bool highlighted) {
-    kit::Console& console = session.module.console;
-    if (highlighted)
-        console.setColours(session.module.colours.highlightFg, session.module.colours.highlightBg);
-    else
-        normal(session);
-    console.printAt(row, kItems[static_cast<std::size_t>(item)].column, itemText(session, lot, item));
-    normal(session);
+    kit::printInRole(session.module, highlighted ? kit::Role::Highlight : kit::Role::Normal, row,
+                     kItems[static_cast<std::size_t>(item)].column, itemText(session, lot, item));
 }
 
 void printGain(Session& session, int row, const Lot& lot) {
     printAmount(session, row, kGainColumn, valueOf(session, lot) - lot.record.costBasis());
 }
 
-void drawRule(Session& session, int row) {
-    session.module.console.setColours(session.module.colours.keyFg, session.module.colours.normalBg);
-    session.module.console.printAt(row, 1, std::string(80, '-'));
-    normal(session);
-}
+void drawRule(Session& session, int row) { kit::printInRole(session.module, kit::Role::Key, row, 1, std::string(80, '-')); }
 
 }  // namespace
 
@@ -108,8 +96,7 @@ void drawHeadingRows(Session& session) {
     console.print(session.module.work.substr(1, 10));
     console.printAt(2, 1, "            NO. OF    DATE OF     PURCHASE   DATE OF SALE    MARKET       GAIN");
     console.printAt(3, 1, " SYMBOL      UNITS    PURCHASE       COST    OR CUR.PRICE     VALUE     OR ");
-    console.setColours(session.module.colours.messageFg & ~kit::kBlink, session.module.colours.normalBg);
-    console.print("LOSS");
+    kit::printInRole(session.module, kit::Role::SteadyMessage, "LOSS");
     drawRule(session, 4);
 }
 
@@ -184,9 +171,7 @@ void drawCommandRows(Session& session) {
                               kit::plain("=Distribution or split"), kit::plain(std::string_view(
                                                                             "                             "))});
     console.printAt(24, 1, "Press appropriate key for required function:" + std::string(22, ' '));
-    console.setColours(module.colours.highlightFg, module.colours.highlightBg);
-    console.printAt(24, 54, " " + module.control.activePortfolio() + " ");
-    normal(session);
+    kit::printInRole(module, kit::Role::Highlight, 24, 54, " " + module.control.activePortfolio() + " ");
     console.print(" is " + kit::formatNumber(session.lotCount(), "###") + "/" +
                   kit::formatNumber(session.portfolio.capacity, "###") + " full");
 }

@@ -1,12 +1,14 @@
 #include "trans/transaction_screen.h"
 
-#include <optional>
+#include <array>
 #include <string_view>
 
-#include "kit/colours.h"
+#include "kit/command_keys.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "trans/buy.h"
 #include "trans/catalog_file.h"
 #include "trans/command.h"
@@ -22,29 +24,39 @@
 namespace th::trans {
 namespace {
 
-using platform::Key;
-
-// The keys in the order they are looked up: the digits standing for the
-// movement keys, then each command letter in lower and upper case. An
-// extended key is looked up by its scan code, in the order of the digits.
-constexpr std::string_view kKeys = "46829371hHxXaAwWbBcCdDsS";
-constexpr std::string_view kScanKeys = "KMHPIQGO";
-constexpr std::size_t kFirstLetter = 8;
+using kit::CommandKey;
+namespace keys = platform::keys;
 
 enum class Command { Left, Right, Up, Down, PgUp, PgDn, Home, End, Help, Exit, Add, Wipe, Buy, Correct, Distribution, Sell };
 
-std::optional<Command> commandFor(Key key) {
-    if (key == Key::plain(platform::keys::kEsc)) return Command::Exit;
-    if (key.isExtended()) {
-        const std::size_t at = kScanKeys.find(static_cast<char>(key.scan));
-        if (at == std::string_view::npos) return std::nullopt;
-        return static_cast<Command>(at);
-    }
-    const std::size_t at = kKeys.find(static_cast<char>(key.code));
-    if (at == std::string_view::npos) return std::nullopt;
-    if (at < kFirstLetter) return static_cast<Command>(at);
-    return static_cast<Command>(static_cast<std::size_t>(Command::Help) + (at - kFirstLetter) / 2);
-}
+// The keypad digits stand for the movement keys.
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
+    {CommandKey::plain('4'), Command::Left},
+    {CommandKey::plain('6'), Command::Right},
+    {CommandKey::plain('8'), Command::Up},
+    {CommandKey::plain('2'), Command::Down},
+    {CommandKey::plain('9'), Command::PgUp},
+    {CommandKey::plain('3'), Command::PgDn},
+    {CommandKey::plain('7'), Command::Home},
+    {CommandKey::plain('1'), Command::End},
+    {CommandKey::extended(keys::kLeft), Command::Left},
+    {CommandKey::extended(keys::kRight), Command::Right},
+    {CommandKey::extended(keys::kUp), Command::Up},
+    {CommandKey::extended(keys::kDown), Command::Down},
+    {CommandKey::extended(keys::kPgUp), Command::PgUp},
+    {CommandKey::extended(keys::kPgDn), Command::PgDn},
+    {CommandKey::extended(keys::kHome), Command::Home},
+    {CommandKey::extended(keys::kEnd), Command::End},
+    {CommandKey::letter('h'), Command::Help},
+    {CommandKey::letter('x'), Command::Exit},
+    {CommandKey::plain(keys::kEsc), Command::Exit},
+    {CommandKey::letter('a'), Command::Add},
+    {CommandKey::letter('w'), Command::Wipe},
+    {CommandKey::letter('b'), Command::Buy},
+    {CommandKey::letter('c'), Command::Correct},
+    {CommandKey::letter('d'), Command::Distribution},
+    {CommandKey::letter('s'), Command::Sell},
+});
 
 constexpr std::string_view kAtBeginning = "Selector block is at begining of data.";
 constexpr std::string_view kAtEnd = "Selector block is at end of data.";
@@ -62,23 +74,14 @@ public:
         for (;;) {
             redraw(restore);
             showSelection();
-            module_.console.locate(24, 45);
-            module_.console.showCursor();
-            const Key key = kit::waitKey(module_);
-            const std::optional<Command> command = commandFor(key);
-            if (!command) {
-                kit::wrongKey(module_);
-                restore = Restore::Nothing;
-                continue;
-            }
-            restore = perform(*command);
+            restore = perform(kit::waitForCommand(module_, kCommands));
         }
     }
 
 private:
     void redraw(Restore restore) {
         if (restore == Restore::Screen) {
-            module_.console.setColours(module_.colours.normalFg, module_.colours.normalBg);
+            kit::useRole(module_, kit::Role::Normal);
             module_.console.clear();
             drawHeadingRows(session_);
         }
@@ -95,9 +98,7 @@ private:
         if (session_.lotCount() == 0) return;
         drawSelectedItem(session_, true);
         if (session_.selected().catalogIndex != 0 || !module_.messageLineClear) return;
-        module_.console.setColours(module_.colours.messageFg & ~kit::kBlink, module_.colours.normalBg);
-        module_.console.printAt(25, 1, kMissingNote);
-        module_.console.setColours(module_.colours.normalFg, module_.colours.normalBg);
+        kit::printInRole(module_, kit::Role::SteadyMessage, kit::kMessageRow, 1, kMissingNote);
         module_.messageLineClear = false;
     }
 
@@ -150,7 +151,7 @@ private:
 
     // The rows move by one line; only the row that comes into view is drawn.
     void scrollWindow(int lines) {
-        module_.console.setColours(module_.colours.normalFg, module_.colours.normalBg);
+        kit::useRole(module_, kit::Role::Normal);
         module_.console.scroll(kFirstListRow, kLastListRow, 1, 80, lines);
     }
 

@@ -5,6 +5,7 @@
 #include "kit/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "trans/buy.h"
 #include "trans/catalog_file.h"
 #include "trans/command.h"
@@ -90,7 +91,7 @@ bool offersHandOverPurchase(const Session& session) {
 
 void runTransactions(kit::Module& module) {
     Session session(module);
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.clear();
     drawHeadingRows(session);
     if (!hasUsablePathAndPortfolio(module.control)) leave(session, kLeaveWithoutPortfolio);

@@ -2,6 +2,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "trans/buy.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"
@@ -18,7 +19,7 @@ void removeSelectedLot(Session& session) {
     const int rowsBelow = session.lastShown() - portfolio.selectedLot;
     portfolio.removeLot(portfolio.selectedLot);
 
-    console.setColours(session.module.colours.normalFg, session.module.colours.normalBg);
+    kit::useRole(session.module, kit::Role::Normal);
     if (top > 1 && (showsLastLot || rowsAbove <= rowsBelow)) {
         // The lots above close down over the gap; the one before the window comes into view.
         console.scroll(kFirstListRow, selectedRow, 1, 80, -1);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,8 @@ struct TransProgram : testing::ProgramTest<kit::traits::kTransactions, runTransa
         portfolio = file;
         h.sandbox.write("GROWTH.POR", file.bytes());
     }
+
+    void removePortfolio() const { std::filesystem::remove(h.sandbox.root() + "/GROWTH.POR"); }
 
     fixtures::FileBytes storedPortfolio() const { return fixtures::FileBytes(64, h.sandbox.read("GROWTH.POR")); }
     fixtures::FileBytes storedCatalog() const { return fixtures::FileBytes(128, h.sandbox.read("CATALOG.POR")); }

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/error_codes.h"
+#include "tests/trans/trans_fixture.h"
+
+namespace th::trans {
+namespace {
+
+using fixtures::FileBytes;
+using fixtures::portfolioFile;
+using fixtures::putLot;
+using platform::FaultyFiles;
+using platform::script::kEnter;
+using platform::script::kEsc;
+namespace err = platform::err;
+
+struct PortfolioFiles : TransProgram {
+    PortfolioFiles() { storeCatalog({{'I', "ABC", 0, 10}, {'I', "XYZ"}}); }
+
+    void storeOneLot() {
+        FileBytes file = portfolioFile(31, 1, 70300);
+        putLot(file, 1, {"IABC", 10, 70200, 100});
+        storePortfolio(file);
+    }
+};
+
+TEST_F(PortfolioFiles, NewPortfolioTakesTheCapacityAskedForRoundedUp) {
+    const std::pair<std::string, std::size_t> cases[] = {{entered("31"), 2048}, {entered("32"), 4096}, {"\r", 16384}};
+    for (const auto& [answer, size] : cases) {
+        removePortfolio();
+        screen().type("y" + answer);
+        run();
+        EXPECT_TRUE(screen().rowContains(20, "Enter the ticker symbol")) << "then the buy starts";
+        const FileBytes file = storedPortfolio();
+        ASSERT_EQ(file.bytes().size(), size) << answer;
+        EXPECT_EQ(file.int16At(1, 7), static_cast<int>(size / 64 - 1));
+        EXPECT_EQ(file.int16At(1, 9), 0);
+        EXPECT_EQ(file.singleAt(1, 11), kToday);
+        EXPECT_EQ(file.int16At(1, 19), 2800);
+        EXPECT_EQ(file.int16At(1, 21), 1000);
+    }
+}
+
+TEST_F(PortfolioFiles, CreationQuestionsAndTheirWayOut) {
+    screen().type("y");
+    run();
+    EXPECT_TRUE(screen().rowContains(20, "What is the maximum number of entries you will want (31-255)?"));
+    EXPECT_TRUE(screen().rowContains(21, "(Press Enter by itself for the default, which is 255.  Or you"));
+    EXPECT_TRUE(screen().rowContains(23, "***WARNING!*** Once specified, this number cannot be changed!"));
+
+    // Esc at the capacity asks again; Esc at the question leaves.
+    screen().type("y").press({kEsc, kEsc});
+    EXPECT_EQ(runToLeaving(), 'C');
+    EXPECT_FALSE(h.sandbox.exists("GROWTH.POR"));
+
+    // No: the data diskette is asked for, Esc leaves.
+    screen().type("n").press(kEsc);
+    EXPECT_EQ(runToLeaving(), 'C');
+    EXPECT_FALSE(h.sandbox.exists("GROWTH.POR"));
+}
+
+TEST_F(PortfolioFiles, RefusedCreationLoadsAgainAfterEnter) {
+    screen().type("n").press(kEnter);
+    run();
+    EXPECT_TRUE(screen().rowContains(22, "Do you want to start a new portfolio")) << "the load found no file again";
+    EXPECT_EQ(message(), testing::messageLine("Active portfolio not found on data disk."));
+}
+
+TEST_F(PortfolioFiles, DamagedPortfolioIsNamedAndNeverWritten) {
+    FileBytes file = portfolioFile(31, 32);
+    storePortfolio(file);
+    run();
+    EXPECT_EQ(message(), testing::messageLine("Portfolio file is damaged!"));
+    EXPECT_TRUE(screen().rowContains(21, "GROWTH.POR"));
+    EXPECT_TRUE(screen().rowContains(24, "Press the Esc key to return to the Master Menu."));
+    screen().type("x").press(kEsc);
+    EXPECT_EQ(runToLeaving(), 'C');
+    EXPECT_EQ(storedPortfolio().bytes(), file.bytes());
+}
+
+TEST_F(PortfolioFiles, DefectiveCatalogStopsWithoutWriting) {
+    for (const char* damage : {"marker", "count"}) {
+        storeCatalog({{'I', "ABC"}});
+        if (std::string(damage) == "marker")
+            catalog.text(1, 1, "CATX");
+        else
+            catalog.int16(1, 9, 16);  // above the stored maximum of 15
+        h.sandbox.write("CATALOG.POR", catalog.bytes());
+        storeOneLot();
+        screen().type("x");
+        run();
+        EXPECT_EQ(message(), testing::messageLine("Wrong key pressed, try again.")) << damage;
+        EXPECT_TRUE(screen().rowContains(24, "Press the Esc key to return to the Master Menu.")) << damage;
+        screen().press(kEsc);
+        EXPECT_EQ(runToLeaving(), 'S') << damage;
+        EXPECT_EQ(storedPortfolio().bytes(), portfolio.bytes()) << damage;
+    }
+}
+
+TEST_F(PortfolioFiles, CatalogIsStampedAtTheStartAndItsPricesUpdatedOnLeaving) {
+    storeOneLot();
+    // Column 5 of the open lot: a new current price.
+    screen().press({platform::script::kLeft, platform::script::kLeft});
+    screen().type("c" + entered("12.3456") + "x");
+    runToLeaving();
+    const FileBytes updated = storedCatalog();
+    const std::int16_t stamped = updated.int16At(1, 23);
+    EXPECT_NE(stamped, 0);
+    EXPECT_NE(stamped, 77);
+    FileBytes expected = catalog;
+    expected.int16(1, 23, stamped).single(1, 19, kToday).single(2, 53, 12.346);
+    EXPECT_EQ(updated.bytes(), expected.bytes());
+}
+
+TEST_F(PortfolioFiles, FullDiskAtTheSaveStopsAndKeepsTheStoredFile) {
+    storeOneLot();
+    screen().type("b\r" + entered("010391") + entered("5") + entered("50"));
+    screen().faults().inject(FaultyFiles::Operation::Replace, "GROWTH.POR", err::kDiskFull);
+    screen().type("x").press(kEsc);
+    EXPECT_EQ(runToLeaving(), 'S');
+    EXPECT_EQ(storedPortfolio().bytes(), portfolio.bytes());
+}
+
+TEST_F(PortfolioFiles, DriveNotReadyAtTheSaveCanBeRetried) {
+    storeOneLot();
+    screen().type("b\r" + entered("010391") + entered("5") + entered("50"));
+    screen().faults().inject(FaultyFiles::Operation::Replace, "GROWTH.POR", err::kDiskNotReady, 1);
+    screen().type("x").press(kEnter);
+    EXPECT_EQ(runToLeaving(), 'M');
+    EXPECT_EQ(storedPortfolio().int16At(1, 9), 2);
+}
+
+}  // namespace
+}  // namespace th::trans
