@@ -78,16 +78,21 @@ void showAllUnits(Module& module, double owned) {
     kit::printInRole(module, kit::Role::Highlight, 21, 56, kit::formatNumber(owned, "######.### "));
 }
 
+// Everything owned, when there is anything to sell: a lot of no units
+// (which only a damaged file holds) has nothing to share proceeds by.
+std::optional<double> allUnits(Module& module, double owned) {
+    showAllUnits(module, owned);
+    if (!(owned > 0)) return std::nullopt;
+    return owned;
+}
+
 // The units to sell, to three decimals; empty when the sale ends here.
 std::optional<double> askUnits(Module& module, const std::vector<SaleLot>& group, SaleMethod method,
                                int selected) {
     const double owned = ownedUnits(group, method, selected);
     kit::clearRows(module, 21);
     module.console.printAt(21, 1, "How many shares - or other units - do you want to sell?");
-    if (method == SaleMethod::EntireHoldings) {
-        showAllUnits(module, owned);
-        return owned;
-    }
+    if (method == SaleMethod::EntireHoldings) return allUnits(module, owned);
     if (method != SaleMethod::SelectedLot) {
         module.console.printAt(22, 1,
                                "(You now own" + kit::formatNumber(owned, "#####.###") +
@@ -97,10 +102,7 @@ std::optional<double> askUnits(Module& module, const std::vector<SaleLot>& group
     module.console.locate(21, 56);
     const kit::NumberEntry entry = kit::enterFraction(module, 0, owned, false);
     if (entry.length < 0) return std::nullopt;
-    if (entry.length == 0) {
-        showAllUnits(module, owned);
-        return owned;
-    }
+    if (entry.length == 0) return allUnits(module, owned);
     const double units = std::floor(entry.value * 1000) / 1000;
     if (units < 0.001) return std::nullopt;
     return units;

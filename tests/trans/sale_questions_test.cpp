@@ -135,6 +135,14 @@ TEST(SaleQuestions, EscOrNothingToSellEndsTheSale) {
         EXPECT_EQ(run.ask({openSaleLot(10, 100), openSaleLot(20, 200)}, 0).end, Outcome::End::Returned);
         EXPECT_FALSE(run.sale);
     }
+    // Lots of no units, as only a damaged file holds them, leave no
+    // proceeds to share out.
+    for (const std::string_view keys : {"e", "s\r", "l\r"}) {
+        SaleRun run;
+        run.h.platform.type(keys);
+        EXPECT_EQ(run.ask({openSaleLot(0, 100), openSaleLot(0, 200)}, 0).end, Outcome::End::Returned) << keys;
+        EXPECT_FALSE(run.sale) << keys;
+    }
 }
 
 TEST(SaleQuestions, HelpKeyHandsTheScreenBackAndAsksAgain) {
