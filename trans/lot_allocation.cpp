@@ -104,6 +104,15 @@ SaleOutcome sellWalking(std::vector<SaleLot>& group, const Sale& sale) {
     return {};
 }
 
+// A field of the selected lot for S, its sum over the open lots otherwise.
+double sumOverOwned(const std::vector<SaleLot>& group, SaleMethod method, int selected, double SaleLot::*field) {
+    if (method == SaleMethod::SelectedLot) return group[selected].*field;
+    double sum = 0;
+    for (const SaleLot& lot : group)
+        if (lot.isOpen()) sum += lot.*field;
+    return sum;
+}
+
 }  // namespace
 
 int openLotCount(const std::vector<SaleLot>& group) {
@@ -114,19 +123,11 @@ int openLotCount(const std::vector<SaleLot>& group) {
 }
 
 double ownedUnits(const std::vector<SaleLot>& group, SaleMethod method, int selected) {
-    if (method == SaleMethod::SelectedLot) return group[selected].units;
-    double units = 0;
-    for (const SaleLot& lot : group)
-        if (lot.isOpen()) units += lot.units;
-    return units;
+    return sumOverOwned(group, method, selected, &SaleLot::units);
 }
 
 double ownedCost(const std::vector<SaleLot>& group, SaleMethod method, int selected) {
-    if (method == SaleMethod::SelectedLot) return group[selected].costBasis;
-    double cost = 0;
-    for (const SaleLot& lot : group)
-        if (lot.isOpen()) cost += lot.costBasis;
-    return cost;
+    return sumOverOwned(group, method, selected, &SaleLot::costBasis);
 }
 
 int lotLimitingSaleDate(const std::vector<SaleLot>& group, const Sale& sale) {

@@ -26,7 +26,7 @@ struct SaleLot {
     // bytes, which a decode and re-encode need not give back.
     bool changed = false;
 
-    bool isOpen() const { return saleDate <= 0; }
+    bool isOpen() const { return !(saleDate > 0); }
 };
 
 // S: the selected lot only; L: last-in first-out; E: the entire holdings;
