@@ -1,0 +1,185 @@
+// The transactions program with a full portfolio of 255 lots and a full
+// catalog of 127 entries: loading and saving both files against reading and
+// writing the same files, the start to the first full screen against the
+// start of the master menu, and the bytes sent to the terminal per key
+// against the cells the key changes.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/full_catalog.h"
+#include "bench/program_start.h"
+#include "kit/colours.h"
+#include "kit/control_record.h"
+#include "kit/data_file.h"
+#include "kit/entry.h"
+#include "kit/module.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/sandbox.h"
+#include "platform/terminal/renderer.h"
+#include "trans/catalog_file.h"
+#include "trans/files/portfolio.h"
+#include "trans/portfolio_file.h"
+#include "trans/session.h"
+#include "trans/transactions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace th::trans;
+using Clock = std::chrono::steady_clock;
+
+// 255 lots, two or three of each catalog stock, in order.
+std::vector<std::uint8_t> fullPortfolio() {
+    Portfolio portfolio = newPortfolio(kMaxLots);
+    portfolio.lotCount = 0;
+    for (int i = 0; i < kMaxLots; ++i) {
+        Lot lot;
+        lot.record.setLotKey("HS" + std::to_string(10000 + i / 2));
+        lot.record.setRawUnits(100 + i);
+        lot.record.setPurchaseDate(70001 + i);
+        lot.record.setCostBasis(1000 + i);
+        portfolio.insertLot(lot);
+    }
+    return portfolioImage(portfolio, {}, kBenchToday);
+}
+
+struct FullFiles {
+    FullFiles() : module(platform, th::kit::traits::kTransactions), session(module) {
+        module.colours = th::kit::colourScheme(0);
+        module.today = kBenchToday;
+        module.control = th::kit::defaultControlRecord();
+        module.control.setActivePortfolio("GROWTH");
+        sandbox.write("CATALOG.POR", fullCatalog());
+        sandbox.write("GROWTH.POR", fullPortfolio());
+        session.catalogName = th::kit::dataFileName(module, kCatalogName);
+        session.portfolioName = th::kit::dataFileName(module, "GROWTH.POR");
+    }
+    th::platform::Sandbox sandbox;
+    th::platform::HeadlessPlatform platform;
+    th::kit::Module module;
+    Session session;
+};
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// One load at the start and one save of changed lots and prices at the
+// exit, against reading both files and writing them back unchanged.
+void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
+    FullFiles files;
+    loadCatalogKeys(files.session, CatalogPass::Stamp);
+    double work = 0, floor = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        std::vector<std::uint8_t> catalog, portfolio;
+        th::kit::readDataFile(files.module, files.session.catalogName, catalog, 0);
+        th::kit::readDataFile(files.module, files.session.portfolioName, portfolio, 0);
+        th::kit::replaceDataFile(files.module, files.session.catalogName, catalog, 0);
+        th::kit::replaceDataFile(files.module, files.session.portfolioName, portfolio, 0);
+        const auto between = Clock::now();
+        const bool done = loadCatalogKeys(files.session, CatalogPass::Keys) == CatalogResult::Done &&
+                          loadPortfolio(files.session) == PortfolioLoad::Loaded;
+        files.session.catalog.catalogChanged = true;
+        files.session.portfolio.lotsChanged = true;
+        const bool saved = updateCatalog(files.session) == CatalogResult::Done &&
+                           savePortfolio(files.session) == PortfolioSave::Done;
+        const auto end = Clock::now();
+        if (!done || !saved || files.session.lotCount() != kMaxLots) {
+            state.SkipWithError("the full portfolio was not loaded and saved");
+            break;
+        }
+        floor += seconds(between - start);
+        work += seconds(end - between);
+    }
+    state.counters["floor_us"] = benchmark::Counter(floor * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = work / floor;
+}
+BENCHMARK(BM_FullPortfolioLoadAndSave)->Unit(benchmark::kMicrosecond);
+
+// The first screen ends with the portfolio's fill on row 24.
+void BM_TransactionsFirstScreen(benchmark::State& state) {
+    const fs::path work = fs::temp_directory_path() / ("tallyhorn-bench-trans-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    for (const auto& [name, bytes] : {std::pair{"CATALOG.POR", fullCatalog()}, std::pair{"GROWTH.POR", fullPortfolio()}})
+        std::ofstream(work / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const std::string suite = th::bench::suiteDirectory();
+    double floor = 0, measured = 0;
+    for (auto _ : state) {
+        th::bench::writeControlFile(work, 'M', "GROWTH");
+        const auto start = Clock::now();
+        const bool menu = th::bench::runUntilShown(suite + "/QXMMENU3", work, "required function:");
+        const auto between = Clock::now();
+        th::bench::writeControlFile(work, 'M', "GROWTH");
+        const bool trans = th::bench::runUntilShown(suite + "/QXTRANS3", work, "255/255 full");
+        const auto end = Clock::now();
+        if (!menu || !trans) {
+            state.SkipWithError("a program did not show its first screen");
+            break;
+        }
+        floor += seconds(between - start);
+        measured += seconds(end - between);
+    }
+    fs::remove_all(work);
+    state.counters["menu_ms"] = benchmark::Counter(floor * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = measured / floor;
+}
+BENCHMARK(BM_TransactionsFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The screen of the full portfolio after the keys, drawn headless.
+th::platform::ScreenBuffer screenAfter(FullFiles& files, const std::vector<th::platform::Key>& keys) {
+    for (const th::platform::Key& key : keys) files.platform.press(key);
+    files.module.control.setCommandLetter('M');
+    try {
+        runTransactions(files.module);
+    } catch (const th::platform::ScriptEnded&) {
+    }
+    return files.platform.screen();
+}
+
+int changedCells(const th::platform::ScreenBuffer& a, const th::platform::ScreenBuffer& b) {
+    int changed = 0;
+    for (int row = 1; row <= 25; ++row)
+        for (int column = 1; column <= 80; ++column)
+            if (!(a.at(row, column) == b.at(row, column))) ++changed;
+    return changed;
+}
+
+// Bytes the terminal receives for one key, per cell the key changes.
+void bytesPerKey(benchmark::State& state, std::vector<th::platform::Key> keys, th::platform::Key key) {
+    FullFiles files;
+    const th::platform::ScreenBuffer first = screenAfter(files, keys);
+    keys.push_back(key);
+    const th::platform::ScreenBuffer second = screenAfter(files, keys);
+    th::platform::terminal::Renderer renderer;
+    double bytes = 0;
+    for (auto _ : state) {
+        renderer.forget();
+        renderer.render(first);
+        const std::string out = renderer.render(second);
+        bytes = static_cast<double>(out.size());
+        benchmark::DoNotOptimize(out);
+    }
+    const int cells = changedCells(first, second);
+    state.counters["bytes"] = bytes;
+    state.counters["cells"] = cells;
+    state.counters["ratio"] = cells > 0 ? bytes / cells : 0;
+}
+
+void BM_BytesForDown(benchmark::State& state) { bytesPerKey(state, {}, th::platform::script::kDown); }
+BENCHMARK(BM_BytesForDown);
+
+void BM_BytesForScrollingDown(benchmark::State& state) {
+    bytesPerKey(state, {th::platform::script::kEnd, th::platform::script::kPgUp, th::platform::script::kDown,
+                        th::platform::script::kDown, th::platform::script::kDown, th::platform::script::kDown,
+                        th::platform::script::kDown, th::platform::script::kDown, th::platform::script::kDown,
+                        th::platform::script::kDown, th::platform::script::kDown, th::platform::script::kDown},
+                th::platform::script::kDown);
+}
+BENCHMARK(BM_BytesForScrollingDown);
+
+}  // namespace
