@@ -3,6 +3,8 @@
 // leaving to DOS) and leave the files it keeps readable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "select/files/catalog_format.h"
 #include "select/stock_select.h"
 #include "tests/support/harness.h"
+#include "trans/files/portfolio.h"
+#include "trans/transactions.h"
 
 namespace th {
 namespace {
@@ -108,6 +112,54 @@ TEST(RandomKeys, StockSelectAlwaysEndsCleanlyAndKeepsItsCatalogReadable) {
             EXPECT_TRUE(header.hasKnownMarker()) << "seed " << seed;
             EXPECT_LE(header.entryCount, header.maxEntries) << "seed " << seed;
             EXPECT_EQ(bytes.size(), static_cast<std::size_t>(header.maxEntries + 1) * 128) << "seed " << seed;
+        });
+}
+
+// A portfolio of a few lots of the catalogWith stocks, some closed, some
+// sharing a purchase date, so that sales can break lots up and splits apply.
+std::vector<std::uint8_t> portfolioOf(int lots, int capacity) {
+    trans::Portfolio portfolio = trans::newPortfolio(capacity);
+    portfolio.lotCount = 0;
+    for (int i = 0; i < lots; ++i) {
+        trans::Lot lot;
+        lot.record.setLotKey("HS" + std::to_string(10 + i % 3) + "     ");
+        lot.record.setRawUnits(1 + i * 7);
+        lot.record.setCostBasis(100 + i);
+        lot.record.setPurchaseDate(70100 + i % 2);
+        if (i % 4 == 3) {
+            lot.record.setSaleDate(70300);
+            lot.record.setUnitsSold(1 + i * 7);
+            lot.record.setNetProceeds(90);
+        }
+        portfolio.insertLot(lot);
+    }
+    return trans::portfolioImage(portfolio, {}, 70300);
+}
+
+TEST(RandomKeys, TransactionsAlwaysEndCleanlyAndKeepThePortfolioReadable) {
+    runWithRandomKeys(
+        kit::traits::kTransactions, trans::runTransactions, 'M', "sSdDbBcCwWyYnNlLfFeE",
+        [](testing::Harness& h, unsigned seed) {
+            h.sandbox.write("CATALOG.POR", catalogWith(3));
+            const int lots = static_cast<int>(seed % 9);
+            h.sandbox.write("GROWTH.POR", portfolioOf(lots, seed % 2 == 0 ? 31 : std::max(lots, 1)));
+        },
+        [](testing::Harness& h, unsigned seed) {
+            trans::Portfolio portfolio;
+            trans::CatalogKeys keys;
+            EXPECT_EQ(trans::takePortfolio(portfolio, h.sandbox.read("GROWTH.POR"), keys),
+                      trans::PortfolioCheck::Usable)
+                << "seed " << seed;
+            for (int i = 1; i <= portfolio.size(); ++i) {
+                const trans::LotRecord& lot = portfolio.lot(i).record;
+                EXPECT_TRUE(std::isfinite(lot.rawUnits()) && std::isfinite(lot.costBasis()) &&
+                            std::isfinite(lot.netProceeds()) && std::isfinite(lot.unitsSold()))
+                    << "seed " << seed << ", lot " << i;
+                if (i > 1 && portfolio.lot(i - 1).record.lotKey() == lot.lotKey()) {
+                    EXPECT_LE(portfolio.lot(i - 1).record.purchaseDate(), lot.purchaseDate())
+                        << "seed " << seed << ", lot " << i << " in date order";
+                }
+            }
         });
 }
 
