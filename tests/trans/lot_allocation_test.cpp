@@ -1,6 +1,9 @@
 #include "trans/lot_allocation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -186,6 +189,63 @@ TEST(Owned, CountsOnlyOpenLotsExceptForTheSelectedLot) {
     EXPECT_DOUBLE_EQ(ownedCost(group, SaleMethod::EntireHoldings, 1), 350);
     EXPECT_DOUBLE_EQ(ownedUnits(group, SaleMethod::SelectedLot, 2), 20);
     EXPECT_DOUBLE_EQ(ownedCost(group, SaleMethod::SelectedLot, 2), 250);
+}
+
+// Over random groups and sales: the units and the cost of the group stay
+// what they were, the lots the sale closed carry the units sold and exactly
+// the proceeds, and lots closed before keep their sale.
+TEST(AnySale, KeepsUnitsAndCostAndSharesOutExactlyTheProceeds) {
+    std::mt19937 random(7);
+    const SaleMethod methods[] = {SaleMethod::SelectedLot, SaleMethod::LastInFirstOut, SaleMethod::EntireHoldings,
+                                  SaleMethod::FirstInFirstOut};
+    for (int run = 0; run < 2000; ++run) {
+        std::vector<SaleLot> group;
+        const int size = 1 + static_cast<int>(random() % 6);
+        for (int i = 0; i < size; ++i) {
+            const double units = (1 + random() % 50000) / 1000.0;
+            const double cost = (random() % 1000000) / 100.0;
+            if (random() % 4 == 0) {
+                group.push_back(closed(units, cost, kBought + i, kSold - 1, (random() % 10000) / 100.0));
+            } else {
+                group.push_back(openSaleLot(units, cost, kBought + i));
+            }
+        }
+        std::vector<int> open;
+        for (int i = 0; i < size; ++i)
+            if (group[i].isOpen()) open.push_back(i);
+        if (open.empty()) continue;
+
+        Sale s = sale(methods[random() % 4], 0, (random() % 10000000) / 100.0, open[random() % open.size()]);
+        const double owned = ownedUnits(group, s.method, s.selected);
+        s.units = s.method == SaleMethod::EntireHoldings || random() % 3 == 0
+                      ? owned
+                      : std::max(0.001, std::floor(owned * (random() % 1000) / 1000.0 * 1000) / 1000);
+        const std::vector<SaleLot> before = group;
+        const SaleOutcome outcome = allocateSale(group, s);
+
+        double unitsBefore = 0, unitsAfter = 0, costBefore = 0, costAfter = 0, soldUnits = 0, proceeds = 0;
+        for (const SaleLot& lot : before) unitsBefore += lot.units, costBefore += lot.costBasis;
+        for (const SaleLot& lot : group) {
+            unitsAfter += lot.units;
+            costAfter += lot.costBasis;
+            if (lot.saleDate == kSold) soldUnits += lot.unitsSold, proceeds += lot.netProceeds;
+        }
+        SCOPED_TRACE("run " + std::to_string(run));
+        EXPECT_NEAR(unitsAfter, unitsBefore, 1e-9);
+        EXPECT_NEAR(costAfter, costBefore, 1e-6);
+        EXPECT_NEAR(soldUnits, s.units, 1e-6);
+        EXPECT_NEAR(proceeds, s.proceeds, 0.005);
+        // Lot i of before is lot i of the group, or i + 1 behind a
+        // broken-up lot's remainder.
+        for (int i = 0; i < size; ++i) {
+            const SaleLot& now = group[i + (outcome.brokenLot && i > *outcome.brokenLot ? 1 : 0)];
+            if (!before[i].isOpen()) {
+                EXPECT_FALSE(now.changed) << "lot " << i << " was closed before";
+                EXPECT_EQ(now.saleDate, before[i].saleDate) << "lot " << i;
+                EXPECT_EQ(now.netProceeds, before[i].netProceeds) << "lot " << i;
+            }
+        }
+    }
 }
 
 }  // namespace
