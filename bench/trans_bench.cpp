@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "bench/full_catalog.h"
-#include "bench/program_start.h"
+#include "bench/floor_ratio.h"
+#include "bench/pty_start.h"
 #include "kit/colours.h"
 #include "kit/control_record.h"
 #include "kit/data_file.h"
@@ -25,6 +26,7 @@
 #include "trans/files/portfolio.h"
 #include "trans/portfolio_file.h"
 #include "trans/session.h"
+#include "trans/traits.h"
 #include "trans/transactions.h"
 
 namespace {
@@ -49,7 +51,7 @@ std::vector<std::uint8_t> fullPortfolio() {
 }
 
 struct FullFiles {
-    FullFiles() : module(platform, th::kit::traits::kTransactions), session(module) {
+    FullFiles() : module(platform, th::trans::kTraits), session(module) {
         module.colours = th::kit::colourScheme(0);
         module.today = kBenchToday;
         module.control = th::kit::defaultControlRecord();
@@ -76,10 +78,13 @@ void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
         std::vector<std::uint8_t> catalog, portfolio;
-        th::kit::readDataFile(files.module, files.session.catalogName, catalog, 0);
-        th::kit::readDataFile(files.module, files.session.portfolioName, portfolio, 0);
-        th::kit::replaceDataFile(files.module, files.session.catalogName, catalog, 0);
-        th::kit::replaceDataFile(files.module, files.session.portfolioName, portfolio, 0);
+        using th::kit::DataRead;
+        using th::kit::DataWrite;
+        const bool copied =
+            th::kit::readDataFile(files.module, files.session.catalogName, catalog, 0) == DataRead::Read &&
+            th::kit::readDataFile(files.module, files.session.portfolioName, portfolio, 0) == DataRead::Read &&
+            th::kit::replaceDataFile(files.module, files.session.catalogName, catalog, 0) == DataWrite::Written &&
+            th::kit::replaceDataFile(files.module, files.session.portfolioName, portfolio, 0) == DataWrite::Written;
         const auto between = Clock::now();
         const bool done = loadCatalogKeys(files.session, CatalogPass::Keys) == CatalogResult::Done &&
                           loadPortfolio(files.session) == PortfolioLoad::Loaded;
@@ -88,7 +93,7 @@ void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
         const bool saved = updateCatalog(files.session) == CatalogResult::Done &&
                            savePortfolio(files.session) == PortfolioSave::Done;
         const auto end = Clock::now();
-        if (!done || !saved || files.session.lotCount() != kMaxLots) {
+        if (!copied || !done || !saved || files.session.lotCount() != kMaxLots) {
             state.SkipWithError("the full portfolio was not loaded and saved");
             break;
         }
@@ -100,35 +105,24 @@ void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPortfolioLoadAndSave)->Unit(benchmark::kMicrosecond);
 
-// The first screen ends with the portfolio's fill on row 24.
-void BM_TransactionsFirstScreen(benchmark::State& state) {
-    const fs::path work = fs::temp_directory_path() / ("tallyhorn-bench-trans-" + std::to_string(getpid()));
-    fs::create_directories(work);
-    for (const auto& [name, bytes] : {std::pair{"CATALOG.POR", fullCatalog()}, std::pair{"GROWTH.POR", fullPortfolio()}})
-        std::ofstream(work / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const std::string suite = th::bench::suiteDirectory();
-    double floor = 0, measured = 0;
-    for (auto _ : state) {
-        th::bench::writeControlFile(work, 'M', "GROWTH");
-        const auto start = Clock::now();
-        const bool menu = th::bench::runUntilShown(suite + "/QXMMENU3", work, "required function:");
-        const auto between = Clock::now();
-        th::bench::writeControlFile(work, 'M', "GROWTH");
-        const bool trans = th::bench::runUntilShown(suite + "/QXTRANS3", work, "255/255 full");
-        const auto end = Clock::now();
-        if (!menu || !trans) {
-            state.SkipWithError("a program did not show its first screen");
-            break;
-        }
-        floor += seconds(between - start);
-        measured += seconds(end - between);
-    }
-    fs::remove_all(work);
-    state.counters["menu_ms"] = benchmark::Counter(floor * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = measured / floor;
+// The first screen ends with the portfolio's fill on row 24; the floor is
+// a bare exec that draws one screen.
+void BM_TransactionsFirstScreenAgainstBareExec(benchmark::State& state) {
+    bench::WorkDirectory work("transactions");
+    writeFullCatalog(work.path());
+    const std::vector<std::uint8_t> portfolio = fullPortfolio();
+    std::ofstream(work.path() / "GROWTH.POR", std::ios::binary)
+        .write(reinterpret_cast<const char*>(portfolio.data()), static_cast<std::streamsize>(portfolio.size()));
+    const std::string program = bench::suiteDirectory() + "/QXTRANS3";
+    bench::timeAgainstFloor(
+        state,
+        [&] {
+            bench::writeControlFile(work.path(), 'M', "GROWTH");
+            return bench::secondsUntilShown({program}, work.path(), "255/255 full");
+        },
+        [&] { return bench::secondsUntilShown({BARE_SCREEN_PROGRAM}, work.path(), "ready"); }, "bare");
 }
-BENCHMARK(BM_TransactionsFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TransactionsFirstScreenAgainstBareExec)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The screen of the full portfolio after the keys, drawn headless.
 th::platform::ScreenBuffer screenAfter(FullFiles& files, const std::vector<th::platform::Key>& keys) {

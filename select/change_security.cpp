@@ -7,12 +7,12 @@
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 #include "select/handovers.h"
 #include "select/item_display.h"
 #include "select/item_questions.h"
 #include "select/list_window.h"
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 #include "select/select_messages.h"
 #include "select/session.h"
 #include "select/view_screen.h"
@@ -178,7 +178,8 @@ private:
         const CapacityChange result = select::changeCapacity(module_, work, catalog_.isCat3, letter, records);
         if (result == CapacityChange::Unchanged) return;
         catalog_.store(catalog_.selectedIndex, work);
-        if (result == CapacityChange::FileCreated) writeCatalog(module_, catalog_);
+        // An abandoned write leaves the table marked modified for the next one.
+        if (result == CapacityChange::FileCreated) static_cast<void>(writeCatalog(module_, catalog_));
         if (result == CapacityChange::FileResized) {
             // The file already has its new size, so the catalog must say so
             // before anything else happens; each try waits for the user.

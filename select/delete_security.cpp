@@ -6,10 +6,10 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 #include "select/item_display.h"
 #include "select/list_window.h"
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 #include "select/select_messages.h"
 #include "select/session.h"
 
@@ -83,12 +83,13 @@ bool deleteSecurity(Session& session) {
         kit::clearRows(module, 19);
         catalog.remove(catalog.selectedIndex);
         closeUpListWindow(session);
-        writeCatalog(module, catalog);
+        // An abandoned write leaves the table marked modified for the next one.
+        static_cast<void>(writeCatalog(module, catalog));
         return true;
     }
     if (changed) {
         catalog.store(catalog.selectedIndex, work);
-        writeCatalog(module, catalog);
+        static_cast<void>(writeCatalog(module, catalog));
     }
     return true;
 }

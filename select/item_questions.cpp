@@ -12,7 +12,7 @@
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "select/item_display.h"
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 #include "select/files/price_series.h"
 #include "select/files/security_type.h"
 #include "select/session.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "kit/data_disk.h"
@@ -24,15 +25,6 @@ constexpr int kLocationStamp = 4102;
 constexpr int kLocationReadForUpdate = 4103;
 constexpr int kLocationUpdate = 4104;
 
-
-
-// "Wrong disk in drive, or missing file." and the diskette prompt; true
-// when the user gives up.
-bool refuseWrongDiskette(kit::Module& module) {
-    kit::showMessage(module, kit::kWrongDisk);
-    return kit::dataDiskPrompt(module);
-}
-
 // A nonzero identifier drawn afresh at every start: the nearest whole
 // number to a fraction in [0, 1) x 65535 - 32768.
 std::int16_t newDiskId(std::uint32_t seed) {
@@ -44,6 +36,34 @@ std::int16_t newDiskId(std::uint32_t seed) {
     }
 }
 
+// What a file access leaves the loop that asked for it.
+enum class Access { Done, Again, Cancelled };
+
+Access given(bool cancelled) { return cancelled ? Access::Cancelled : Access::Again; }
+
+// Reads the whole catalog; a missing one asks for the data diskette.
+Access readCatalog(Session& session, std::vector<std::uint8_t>& file, int location) {
+    switch (kit::readDataFile(session.module, session.catalogName, file, location)) {
+        case DataRead::Read: return Access::Done;
+        case DataRead::Missing: return given(kit::wrongDiskPrompt(session.module));
+        case DataRead::Retry: return Access::Again;
+        case DataRead::GivenUp: return Access::Cancelled;
+    }
+    return Access::Cancelled;
+}
+
+// Replaces the whole catalog. A diskette too full to take the new copy is
+// answered like a write-protected one: another diskette, or give up.
+Access writeCatalog(Session& session, std::span<const std::uint8_t> bytes, int location) {
+    switch (kit::replaceDataFile(session.module, session.catalogName, bytes, location)) {
+        case DataWrite::Written: return Access::Done;
+        case DataWrite::NoRoom: return given(kit::dataDiskPrompt(session.module));
+        case DataWrite::Retry: return Access::Again;
+        case DataWrite::GivenUp: return Access::Cancelled;
+    }
+    return Access::Cancelled;
+}
+
 }  // namespace
 
 CatalogResult loadCatalogKeys(Session& session, CatalogPass pass) {
@@ -52,13 +72,9 @@ CatalogResult loadCatalogKeys(Session& session, CatalogPass pass) {
     for (;;) {
         if (pass == CatalogPass::Keys) kit::showProgress(module, "One moment please, reading the catalog ...");
         std::vector<std::uint8_t> file;
-        switch (kit::readDataFile(module, session.catalogName, file, kLocationRead)) {
-            case DataRead::Read: break;
-            case DataRead::Missing:
-                if (refuseWrongDiskette(module)) return CatalogResult::Cancelled;
-                continue;
-            case DataRead::Retry: continue;
-            case DataRead::GivenUp: return CatalogResult::Cancelled;
+        if (const Access read = readCatalog(session, file, kLocationRead); read != Access::Done) {
+            if (read == Access::Cancelled) return CatalogResult::Cancelled;
+            continue;
         }
         const select::CatalogHeader header = select::decodeCatalogHeader(file);
         CatalogKeys taken = keys;
@@ -68,7 +84,7 @@ CatalogResult loadCatalogKeys(Session& session, CatalogPass pass) {
         }
         if (pass == CatalogPass::Keys) {
             if (header.diskId != keys.diskId) {
-                if (refuseWrongDiskette(module)) return CatalogResult::Cancelled;
+                if (kit::wrongDiskPrompt(module)) return CatalogResult::Cancelled;
                 continue;
             }
             if (takeCatalogKeys(taken, file) == CatalogCheck::Defective) {
@@ -82,15 +98,11 @@ CatalogResult loadCatalogKeys(Session& session, CatalogPass pass) {
 
         taken.diskId = newDiskId(module.platform.clockSeed());
         select::stampDiskId(file, taken.diskId);
-        switch (kit::replaceDataFile(module, session.catalogName, file, kLocationStamp)) {
-            case DataWrite::Written: keys = taken; return CatalogResult::Done;
-            // A diskette too full to take the stamped copy is answered like
-            // a write-protected one: another diskette, or give up.
-            case DataWrite::NoRoom:
-                if (kit::dataDiskPrompt(module)) return CatalogResult::Cancelled;
-                continue;
-            case DataWrite::Retry: continue;
-            case DataWrite::GivenUp: return CatalogResult::Cancelled;
+        const Access written = writeCatalog(session, file, kLocationStamp);
+        if (written == Access::Cancelled) return CatalogResult::Cancelled;
+        if (written == Access::Done) {
+            keys = taken;
+            return CatalogResult::Done;
         }
     }
 }
@@ -102,30 +114,22 @@ CatalogResult updateCatalog(Session& session) {
     for (;;) {
         kit::showProgress(module, "One moment please, updating catalog file ...");
         std::vector<std::uint8_t> stored;
-        switch (kit::readDataFile(module, session.catalogName, stored, kLocationReadForUpdate)) {
-            case DataRead::Read: break;
-            case DataRead::Missing:
-                if (refuseWrongDiskette(module)) return CatalogResult::Cancelled;
-                continue;
-            case DataRead::Retry: continue;
-            case DataRead::GivenUp: return CatalogResult::Cancelled;
+        if (const Access read = readCatalog(session, stored, kLocationReadForUpdate); read != Access::Done) {
+            if (read == Access::Cancelled) return CatalogResult::Cancelled;
+            continue;
         }
         const select::CatalogHeader header = select::decodeCatalogHeader(stored);
         if (!header.hasKnownMarker() || header.diskId != keys.diskId) {
-            if (refuseWrongDiskette(module)) return CatalogResult::Cancelled;
+            if (kit::wrongDiskPrompt(module)) return CatalogResult::Cancelled;
             continue;
         }
         const std::vector<std::uint8_t> image = catalogUpdateImage(keys, stored, module.today);
-        switch (kit::replaceDataFile(module, session.catalogName, image, kLocationUpdate)) {
-            case DataWrite::Written:
-                keys.catalogChanged = false;
-                kit::clearRows(module, kit::kProgressRow);
-                return CatalogResult::Done;
-            case DataWrite::NoRoom:
-                if (kit::dataDiskPrompt(module)) return CatalogResult::Cancelled;
-                continue;
-            case DataWrite::Retry: continue;
-            case DataWrite::GivenUp: return CatalogResult::Cancelled;
+        const Access written = writeCatalog(session, image, kLocationUpdate);
+        if (written == Access::Cancelled) return CatalogResult::Cancelled;
+        if (written == Access::Done) {
+            keys.catalogChanged = false;
+            kit::clearRows(module, kit::kProgressRow);
+            return CatalogResult::Done;
         }
     }
 }

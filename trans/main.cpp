@@ -2,9 +2,10 @@
 // corrections, distributions and splits of the active portfolio's lots.
 #include "kit/module.h"
 #include "platform/terminal/terminal_platform.h"
+#include "trans/traits.h"
 #include "trans/transactions.h"
 
 int main() {
     auto platform = th::platform::terminal::makeTerminalPlatform();
-    th::kit::runModule(*platform, th::kit::traits::kTransactions, th::trans::runTransactions);
+    th::kit::runModule(*platform, th::trans::kTraits, th::trans::runTransactions);
 }

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/roles.h"
+#include "kit/capacity_question.h"
 #include "kit/data_disk.h"
 #include "kit/data_file.h"
 #include "kit/entry.h"
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "kit/screen_rows.h"
 #include "trans/leaving.h"
 #include "trans/session.h"
@@ -28,28 +28,11 @@ constexpr int kLocationSave = 4113;
 constexpr int kSmallestCapacity = 31;
 
 
-// Rows 20-23 of the question for the capacity; the answer is typed at row
-// 20, column 62.
-void printCapacityQuestion(kit::Module& module) {
-    kit::Console& console = module.console;
-    kit::useRole(module, kit::Role::Normal);
-    console.printAt(20, 1, "What is the maximum number of entries you will want (31-");
-    console.print(kit::formatNumber(kMaxLots, "###)?"));
-    console.printAt(21, 1, "(Press Enter by itself for the default, which is ");
-    console.print(kit::formatNumber(kMaxLots, "###"));
-    console.print(".  Or you");
-    console.printAt(22, 1, "can type in a smaller value if space on diskette is limited).");
-    kit::printInRole(module, kit::Role::SteadyMessage, 23, 1, "***WARNING!***");
-    console.print(" Once specified, this number cannot be changed!");
-}
-
-// The number of lots asked for, 255 for Enter alone, or 0 after Esc.
+// The question for the capacity, rows 20-23.
 int askCapacity(kit::Module& module) {
-    printCapacityQuestion(module);
-    module.console.locate(20, 62);
-    const kit::NumberEntry entry = kit::enterFraction(module, kSmallestCapacity, kMaxLots, true);
-    if (entry.length < 0) return 0;
-    return entry.length == 0 ? kMaxLots : static_cast<int>(entry.value);
+    return kit::askCapacity(module, {20, kSmallestCapacity, kMaxLots,
+                                     "can type in a smaller value if space on diskette is limited).", "***WARNING!***",
+                                     kit::enterFraction});
 }
 
 }  // namespace
@@ -88,8 +71,7 @@ PortfolioCreation createPortfolio(Session& session) {
             return PortfolioCreation::Cancelled;
         }
         if (!starting) {
-            kit::showMessage(module, kit::kWrongDisk);
-            kit::dataDiskPrompt(module);
+            kit::wrongDiskPrompt(module);
             return PortfolioCreation::Refused;
         }
 
@@ -119,8 +101,7 @@ PortfolioSave savePortfolio(Session& session) {
             case DataRead::Missing:
                 // Lots to save but no file: another diskette is in the drive.
                 if (portfolio.size() > 0) {
-                    kit::showMessage(module, kit::kWrongDisk);
-                    if (kit::dataDiskPrompt(module)) return PortfolioSave::Cancelled;
+                    if (kit::wrongDiskPrompt(module)) return PortfolioSave::Cancelled;
                     continue;
                 }
                 break;

@@ -16,6 +16,7 @@
 
 namespace th::select {
 
+inline constexpr std::string_view kCatalogName = "CATALOG.POR";
 inline constexpr int kCatalogRecordLength = 128;
 inline constexpr int kSecurityRecordSize = 84;
 inline constexpr std::string_view kCat2Marker = "CAT2";

@@ -1,4 +1,4 @@
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/entry.h"
 #include "platform/error_codes.h"
 #include "tests/select/file_bytes.h"
 #include "tests/support/harness.h"
@@ -20,7 +19,8 @@ using platform::script::kEnter;
 using platform::script::kEsc;
 namespace err = platform::err;
 
-constexpr double kThu3Jan1991 = 71003;  // the day before the headless platform's today
+constexpr double kFri4Jan1991 = 71004;  // the headless platform's today
+constexpr double kThu3Jan1991 = 71003;
 
 SecurityRecord stock(std::string_view symbol, int daily = 0, int weekly = 0, int m = 0) {
     SecurityRecord record;
@@ -33,7 +33,7 @@ SecurityRecord stock(std::string_view symbol, int daily = 0, int weekly = 0, int
 }
 
 struct PriceHistoryTest : ::testing::Test {
-    PriceHistoryTest() { h.module.today = kit::todayDateNumber(h.module); }
+    PriceHistoryTest() { h.module.today = kFri4Jan1991; }
 
     bool stopsAtAPrompt(const std::function<void()>& body) {
         return h.run([&](kit::Module&) { body(); }).end == th::testing::Outcome::End::ScriptEnded;
@@ -51,7 +51,7 @@ struct PriceHistoryTest : ::testing::Test {
     }
     FaultyFiles& faults() { return h.platform.faults(); }
 
-    th::testing::Harness h{kit::traits::kSelect};
+    th::testing::Harness h{select::kTraits};
 };
 
 TEST_F(PriceHistoryTest, NewDailyFileOf31RecordsIs1024BytesOfEmptyWeekdays) {
@@ -75,7 +75,7 @@ TEST_F(PriceHistoryTest, NewDailyFileOf31RecordsIs1024BytesOfEmptyWeekdays) {
 TEST_F(PriceHistoryTest, NoRoomForANewFileLeavesNoneAndExplains) {
     const SecurityRecord xon = stock("XON");
     faults().inject(FaultyFiles::Operation::Replace, "DXON.QXP", err::kDiskFull, 1);
-    EXPECT_TRUE(stopsAtAPrompt([&] { createPriceHistory(h.module, {PriceLetter::Daily, xon}, 31, 1); }));
+    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(createPriceHistory(h.module, {PriceLetter::Daily, xon}, 31, 1)); }));
     EXPECT_EQ(row(19), "In order to add another stock, it will be necessary to delete an");
     EXPECT_EQ(row(20), "existing stock from this disk, or to start with another data disk.");
     EXPECT_EQ(row(21), "Press Esc or Enter keys to restore the menu.");
@@ -129,7 +129,7 @@ TEST_F(PriceHistoryTest, ShrinkingWarnsAndKeepsTheNewestRecords) {
     EXPECT_EQ(xon.dailyCapacity(), 200);
     EXPECT_EQ(file("DXON.QXP").bytes(), before.bytes());
 
-    EXPECT_TRUE(stopsAtAPrompt([&] { changeCapacity(h.module, xon, false, PriceLetter::Daily, 100); }));
+    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(changeCapacity(h.module, xon, false, PriceLetter::Daily, 100)); }));
     EXPECT_EQ(row(25), "WARNING: Some data may be lost!");
 
     h.platform.press(kEnter);

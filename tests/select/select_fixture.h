@@ -46,7 +46,7 @@ struct StoredCatalog {
     std::vector<SecurityRecord> entries;
 };
 
-struct SelectProgram : testing::ProgramTest<kit::traits::kSelect, runStockSelect> {
+struct SelectProgram : testing::ProgramTest<select::kTraits, runStockSelect> {
     static constexpr std::int16_t kStoredDiskId = 77;
 
     SelectProgram() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -74,8 +73,6 @@ struct ApportionCase {
     double soldCost;
     double remainderCost;
 };
-
-void PrintTo(const ApportionCase& c, std::ostream* os) { *os << c.name; }
 
 class CostApportioning : public testing::TestWithParam<ApportionCase> {};
 

@@ -174,6 +174,7 @@ TEST(PortfolioLoad, DamagedFilesAreRefusedAndLeaveThePortfolio) {
         {"lot count above capacity", tooManyLots},
         {"lot count above 255", above255},
         {"file shorter than its lots", shortFile},
+        {"file shorter than its capacity", FileBytes(64, std::vector<std::uint8_t>(threeLots.bytes().begin(), threeLots.bytes().end() - 1))},
         {"type letter N", badType},
         {"blank lot in use", blankType},
         {"negative capacity", negativeCapacity},

@@ -1,6 +1,5 @@
 #include "trans/price_factor.h"
 
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,9 +14,6 @@ struct FactorCase {
     MultiplierAndPrice before;
     MultiplierAndPrice after;
 };
-
-// Shown by name in the test listing, not as raw bytes.
-void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
 
 class PriceFactor : public testing::TestWithParam<FactorCase> {};
 

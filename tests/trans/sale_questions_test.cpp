@@ -10,6 +10,7 @@
 
 #include "kit/entry.h"
 #include "tests/support/harness.h"
+#include "trans/traits.h"
 
 namespace th::trans {
 namespace {
@@ -33,7 +34,7 @@ struct Screen {
 };
 
 struct SaleRun {
-    Harness h{kit::traits::kTransactions};
+    Harness h{kTraits};
     Screen screen;
     std::optional<Sale> sale;
     Outcome outcome;

@@ -2,7 +2,6 @@
 // the bytes it leaves in the portfolio and the catalog.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "tests/trans/trans_fixture.h"
@@ -79,8 +78,6 @@ struct FullCase {
     bool sold;
 };
 
-void PrintTo(const FullCase& c, std::ostream* os) { *os << c.name; }
-
 struct FullPortfolioSale : Sales, ::testing::WithParamInterface<FullCase> {};
 
 TEST_P(FullPortfolioSale, SellsWholeLotsButBreaksNoneUp) {
@@ -118,8 +115,6 @@ struct AdjustCase {
     std::string keys;
     float multiplier, price;
 };
-
-void PrintTo(const AdjustCase& c, std::ostream* os) { *os << c.name; }
 
 struct Adjusting : Sales, ::testing::WithParamInterface<AdjustCase> {};
 

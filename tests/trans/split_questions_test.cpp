@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/harness.h"
+#include "trans/traits.h"
 
 namespace th::trans {
 namespace {
@@ -19,7 +20,7 @@ using testing::Outcome;
 constexpr int kCommonStock = 8, kMutualFund = 9, kWarrant = 10;
 
 struct FactorRun {
-    Harness h{kit::traits::kTransactions};
+    Harness h{kTraits};
     std::optional<double> factor;
 
     // Types the text, each "|" an Enter, and asks for a security of the type.

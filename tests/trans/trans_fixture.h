@@ -14,6 +14,7 @@
 #include "select/files/catalog_format.h"
 #include "tests/support/program_test.h"
 #include "tests/trans/portfolio_bytes.h"
+#include "trans/traits.h"
 #include "trans/transactions.h"
 
 namespace th::trans {
@@ -26,7 +27,7 @@ struct Security {
     double price = 0;
 };
 
-struct TransProgram : testing::ProgramTest<kit::traits::kTransactions, runTransactions> {
+struct TransProgram : testing::ProgramTest<kTraits, runTransactions> {
     static constexpr double kToday = 71004;  // 4 January 1991, the headless date
 
     TransProgram() {

@@ -79,6 +79,16 @@ TEST_F(TransactionScreen, RowsTotalsAndFillFollowTheColumnLayout) {
     EXPECT_EQ(screen().foreground(25, 1), kColours.messageFg & ~kit::kBlink);
 }
 
+TEST_F(TransactionScreen, ValuesTooWideForTheirColumnsKeepTheRowsColumns) {
+    storeCatalog({{'I', "ABC", 4000, 999.999}});
+    FileBytes file = portfolioFile(31, 1, 70300);
+    putLot(file, 1, {"IABC", 30000, 70200, 1e9});
+    storePortfolio(file);
+    run();
+    expectAt(5, 1, std::string(" ABC     ") + "********* " + " " + " JUL-19-90 " + "*********** " + "  " +
+                           "   999.999 " + "*********** " + "*********** ");
+}
+
 TEST_F(TransactionScreen, ItemSelectionWrapsAcrossTheSixColumns) {
     storeThreeKinds(2);
     screen().press({kLeft});

@@ -72,7 +72,8 @@ PortfolioCheck takePortfolio(Portfolio& portfolio, std::span<const std::uint8_t>
     const PortfolioHeader header = decodePortfolioHeader(file.first(kRecord));
     const int capacity = std::min(kMaxLots, header.capacity);
     const int lotCount = std::max(0, header.lotCount);
-    if (lotCount > capacity || file.size() < static_cast<std::size_t>(lotCount + 1) * kRecord)
+    // A file is preallocated to all its records when it is created.
+    if (lotCount > capacity || file.size() < static_cast<std::size_t>(capacity + 1) * kRecord)
         return PortfolioCheck::Damaged;
 
     Portfolio taken;
