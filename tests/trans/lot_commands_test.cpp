@@ -164,6 +164,26 @@ TEST_F(LotCommands, HandOverOffersTheSecuritySelectedInStockSelect) {
     EXPECT_TRUE(screen().rowContains(21, "=Add a new security"));
 }
 
+TEST_F(LotCommands, HandOverOfASecurityThatCannotBeBoughtAsksNothing) {
+    control.setCommandLetter('B');
+    for (const int selected : {3, 0, 4}) {  // an index, none, beyond the count
+        storeCatalog({{'I', "ABC"}, {'I', "XYZ"}, {'N', "DJI"}}, "CAT2", selected);
+        storeLots({{"IABC", 10, 70200, 100}});
+        run();
+        EXPECT_FALSE(screen().rowContains(20, "Do you want to buy")) << selected;
+        EXPECT_TRUE(screen().rowContains(21, "=Add a new security")) << selected;
+    }
+}
+
+TEST_F(LotCommands, LongSymbolsOfACat3CatalogAreBoughtAndShownWhole) {
+    storeCatalog({{'E', "ABCDEFG"}, {'H', "PREF"}}, "CAT3");
+    storeLots({{"HPREF", 1, 70001, 1}});
+    screen().type("b" + entered("abcdefg") + entered("010391") + entered("3") + entered("300") + "\r");
+    run();
+    expectAt(5, 1, std::string(" ") + "ABCDEFG " + "    3.000 ");
+    expectAt(6, 1, std::string(" ") + "PREF    " + "    1.000 ");
+}
+
 TEST_F(LotCommands, CorrectingTheSymbolRenamesTheWholeGroupAndResorts) {
     storeCatalog({{'I', "AAA"}, {'I', "MMM"}, {'I', "ZZZ"}, {'H', "PREF"}});
     storeLots({{"IAAA", 1, 70001, 1}, {"IAAA", 2, 70002, 2}, {"IAAA", 3, 70003, 3}, {"IAAA", 4, 70004, 4}, {"IMMM", 5, 70005, 5}});

@@ -114,6 +114,47 @@ TEST_F(PortfolioFiles, CatalogIsStampedAtTheStartAndItsPricesUpdatedOnLeaving) {
     EXPECT_EQ(updated.bytes(), expected.bytes());
 }
 
+struct Failure {
+    const char* what;
+    FaultyFiles::Operation operation;
+    const char* file;
+    int code;
+    const char* message;
+    char leavingWith;  // after Esc at the prompt that follows
+};
+
+TEST_F(PortfolioFiles, EachFailureAtTheStartHasItsMessageAndEscLeaves) {
+    const Failure failures[] = {
+        {"catalog missing", FaultyFiles::Operation::ReadFile, "CATALOG.POR", err::kFileNotFound,
+         "Wrong disk in drive, or missing file.", 'S'},
+        {"catalog drive not ready", FaultyFiles::Operation::ReadFile, "CATALOG.POR", err::kDiskNotReady,
+         "Disk drive not ready.", 'S'},
+        {"catalog write-protected when stamped", FaultyFiles::Operation::Replace, "CATALOG.POR",
+         err::kPermissionDenied, "Disk write protected-don't use original!", 'S'},
+        {"portfolio drive not ready", FaultyFiles::Operation::ReadFile, "GROWTH.POR", err::kDiskNotReady,
+         "Disk drive not ready.", 'C'},
+    };
+    for (const Failure& f : failures) {
+        storeOneLot();
+        screen().faults().clear();
+        screen().faults().inject(f.operation, f.file, f.code);
+        run();
+        EXPECT_EQ(message(), testing::messageLine(f.message)) << f.what;
+        screen().press(kEsc);
+        EXPECT_EQ(runToLeaving(), f.leavingWith) << f.what;
+        EXPECT_EQ(storedPortfolio().bytes(), portfolio.bytes()) << f.what;
+    }
+}
+
+TEST_F(PortfolioFiles, FullDirectoryAtTheSaveStops) {
+    storeOneLot();
+    screen().type("b\r" + entered("010391") + entered("5") + entered("50") + "x");
+    screen().faults().inject(FaultyFiles::Operation::Replace, "GROWTH.POR", err::kTooManyFiles);
+    run();
+    EXPECT_EQ(message(), testing::messageLine("Directory is full on data diskette!"));
+    EXPECT_TRUE(screen().rowContains(24, "Press the Esc key to return to the Master Menu."));
+}
+
 TEST_F(PortfolioFiles, FullDiskAtTheSaveStopsAndKeepsTheStoredFile) {
     storeOneLot();
     screen().type("b\r" + entered("010391") + entered("5") + entered("50"));
