@@ -50,10 +50,12 @@ struct SaleRun {
     }
 };
 
-TEST(SaleQuestions, OneOpenLotIsSoldWithoutAskingTheMethod) {
+TEST(SaleQuestions, TheOnlyOpenLotIsSoldWithoutAskingTheMethod) {
     SaleRun run;
     run.h.platform.type("40").press(kEnter).type("120190").press(kEnter).type("500").press(kEnter);
-    run.ask({openSaleLot(100, 1000)}, 0);
+    SaleLot sold = openSaleLot(5, 50);
+    sold.saleDate = kDecember1st1990;
+    run.ask({sold, openSaleLot(100, 1000), sold}, 1);
     ASSERT_TRUE(run.sale);
     EXPECT_EQ(run.sale->method, SaleMethod::SelectedLot);
     EXPECT_EQ(run.sale->units, 40);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kit/colours.h"
 #include "tests/trans/trans_fixture.h"
 
 namespace th::trans {
@@ -68,6 +69,36 @@ TEST_F(Sales, ThreeEqualLotsSoldEntirelyShareTheProceedsToTheCent) {
     expectLot(file, 2, {"HACME", 1, kBought, 5, 1, kSold, 3.33});
     expectLot(file, 3, {"HACME", 1, kBought + 1, 5, 1, kSold, 3.33});
     expectLot(file, 4, {"HACME", 1, kBought + 2, 5, 1, kSold, 3.34});
+}
+
+TEST_F(Sales, ASaleDatedAfterTodayIsTakenOnceConfirmedAndCountsThisYear) {
+    store({{"HACME", 10, kBought, 100}});
+    screen().type("s\r010591\r");  // January 5, 1991: tomorrow
+    run();
+    EXPECT_EQ(message(), testing::messageLine("WARNING: Unexpected date value"));
+    screen().type("s\r010591\r\r150\r");
+    run();
+    expectAt(18, 1, "POSITIONS CLOSED THIS YR.");
+    expectAt(18, 31, "     100.00 ");
+    expectAt(18, 57, "     150.00 ");
+    screen().type("s\r010591\r\r150\rx");
+    runToLeaving();
+    EXPECT_EQ(storedPortfolio().singleAt(3, 45), 71005);
+}
+
+TEST_F(Sales, HelpAtTheMethodQuestionGivesTheScreenBackWhole) {
+    store({{"HACME", 10, kBought, 100}, {"HACME", 20, kBought + 1, 200}});
+    h.sandbox.writeProgramFile("QXSALES3.HLP", "SALES HELP\n");
+    screen().type("sh");
+    run();
+    EXPECT_EQ(text(1, 1, 10), "SALES HELP");
+    screen().type("sh").press(platform::script::kEsc);
+    run();
+    expectAt(1, 1, " ADD/DELETE TRANSACTIONS - QX3.11");
+    expectAt(6, 2, "ACME");
+    expectAt(20, 1, "How do you want to allocate the shares");
+    const kit::ColourRoles colours = kit::colourScheme(0);
+    EXPECT_EQ(screen().background(6, 2), colours.highlightBg) << "the selected item is highlighted again";
 }
 
 // A sale in a portfolio with no room left: whole lots are sold, a sale that
