@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/full_catalog.h"
 #include "bench/floor_ratio.h"
+#include "bench/full_catalog.h"
 #include "bench/pty_start.h"
 #include "kit/colours.h"
 #include "kit/control_record.h"
@@ -62,7 +62,7 @@ struct FullFiles {
         session.portfolioName = th::kit::dataFileName(module, "GROWTH.POR");
     }
     th::platform::Sandbox sandbox;
-    th::platform::HeadlessPlatform platform;
+    th::platform::HeadlessPlatform platform{sandbox.settings()};
     th::kit::Module module;
     Session session;
 };
@@ -84,7 +84,8 @@ void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
             th::kit::readDataFile(files.module, files.session.catalogName, catalog, 0) == DataRead::Read &&
             th::kit::readDataFile(files.module, files.session.portfolioName, portfolio, 0) == DataRead::Read &&
             th::kit::replaceDataFile(files.module, files.session.catalogName, catalog, 0) == DataWrite::Written &&
-            th::kit::replaceDataFile(files.module, files.session.portfolioName, portfolio, 0) == DataWrite::Written;
+            th::kit::replaceDataFile(files.module, files.session.portfolioName, portfolio, 0) ==
+                DataWrite::Written;
         const auto between = Clock::now();
         const bool done = loadCatalogKeys(files.session, CatalogPass::Keys) == CatalogResult::Done &&
                           loadPortfolio(files.session) == PortfolioLoad::Loaded;
@@ -122,7 +123,10 @@ void BM_TransactionsFirstScreenAgainstBareExec(benchmark::State& state) {
         },
         [&] { return bench::secondsUntilShown({BARE_SCREEN_PROGRAM}, work.path(), "ready"); }, "bare");
 }
-BENCHMARK(BM_TransactionsFirstScreenAgainstBareExec)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TransactionsFirstScreenAgainstBareExec)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // The screen of the full portfolio after the keys, drawn headless.
 th::platform::ScreenBuffer screenAfter(FullFiles& files, const std::vector<th::platform::Key>& keys) {
@@ -168,10 +172,11 @@ void BM_BytesForDown(benchmark::State& state) { bytesPerKey(state, {}, th::platf
 BENCHMARK(BM_BytesForDown);
 
 void BM_BytesForScrollingDown(benchmark::State& state) {
-    bytesPerKey(state, {th::platform::script::kEnd, th::platform::script::kPgUp, th::platform::script::kDown,
-                        th::platform::script::kDown, th::platform::script::kDown, th::platform::script::kDown,
-                        th::platform::script::kDown, th::platform::script::kDown, th::platform::script::kDown,
-                        th::platform::script::kDown, th::platform::script::kDown, th::platform::script::kDown},
+    bytesPerKey(state,
+                {th::platform::script::kEnd, th::platform::script::kPgUp, th::platform::script::kDown,
+                 th::platform::script::kDown, th::platform::script::kDown, th::platform::script::kDown,
+                 th::platform::script::kDown, th::platform::script::kDown, th::platform::script::kDown,
+                 th::platform::script::kDown, th::platform::script::kDown, th::platform::script::kDown},
                 th::platform::script::kDown);
 }
 BENCHMARK(BM_BytesForScrollingDown);

@@ -37,7 +37,7 @@ std::optional<Lot> askSecurity(Session& session) {
         module.console.locate(21, 1);
     }
     kit::printPrompt(module, {kit::plain("Enter the ticker symbol (or other identifier):")});
-    const int width = session.catalog.isCat3 ? 7 : 6;
+    const int width = session.catalog.variant == select::CatalogVariant::cat3 ? 7 : 6;
     int typed = kit::inputBlock(module, width);
     for (;; typed = kit::resumeInputBlock(module)) {
         if (typed < 0) return std::nullopt;
@@ -98,7 +98,8 @@ Restore completePurchase(Session& session, Lot lot) {
     };
     if (type >= kFirstUnitsType) {
         kit::NumberEntry units;
-        if (askOrCancel(session, false, [&] { return (units = askUnits(session, bought)).length; }) == Asked::Cancelled)
+        if (askOrCancel(session, false, [&] { return (units = askUnits(session, bought)).length; }) ==
+            Asked::Cancelled)
             return cancelled();
         bought.record.setRawUnits(rawUnitsFor(units.value, unitMultiplier(bought, session.catalog)));
         drawItem(session, kUnitsItem, false);

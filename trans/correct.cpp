@@ -53,7 +53,8 @@ Restore correctSymbol(Session& session) {
     const Lot& lot = session.selected();
     clearDialogue(session);
     module.console.printAt(20, 1, "Enter new ticker symbol (or other identifier):");
-    const bool longSymbol = session.catalog.isCat3 && lot.record.securityType() <= 'E';
+    const bool longSymbol =
+        session.catalog.variant == select::CatalogVariant::cat3 && lot.record.securityType() <= 'E';
     const int width = longSymbol ? 7 : 6;
     for (int typed = kit::inputBlock(module, width);; typed = kit::resumeInputBlock(module)) {
         if (typed <= 0) return Restore::CommandRows;
@@ -111,11 +112,13 @@ std::string_view purchaseDateRefusal(const Session& session, double date) {
     if (!lot.isOpen() && lot.saleDate() < date) return "Purchase can not be later than sale";
     if (k > 1) {
         const LotRecord& before = session.portfolio.lot(k - 1).record;
-        if (before.lotKey() == lot.lotKey() && before.purchaseDate() > date) return "Dates must be in ascending order";
+        if (before.lotKey() == lot.lotKey() && before.purchaseDate() > date)
+            return "Dates must be in ascending order";
     }
     if (k < session.lotCount()) {
         const LotRecord& after = session.portfolio.lot(k + 1).record;
-        if (after.lotKey() == lot.lotKey() && after.purchaseDate() < date) return "Dates must be in ascending order";
+        if (after.lotKey() == lot.lotKey() && after.purchaseDate() < date)
+            return "Dates must be in ascending order";
     }
     return {};
 }

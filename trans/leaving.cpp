@@ -16,7 +16,8 @@ void stopToMasterMenu(Session& session, char letter) {
     kit::Module& module = session.module;
     kit::clearRows(module, 22);
     module.console.locate(24, 1);
-    kit::printPrompt(module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" key to return to the Master Menu.")});
+    kit::printPrompt(
+        module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" key to return to the Master Menu.")});
     for (;;) {
         module.console.locate(24, 48);
         module.console.showCursor();

@@ -80,7 +80,7 @@ kit::DateEntry askSaleDate(Session& session) {
 
 kit::NumberEntry askUnits(Session& session, const Lot& lot) {
     const int type = lot.record.typeNumber();
-    ask(session, type < kFirstShareType   ? "A unit = $100 face value. Enter the number of units (.001-39999.999):"
+    ask(session, type < kFirstShareType  ? "A unit = $100 face value. Enter the number of units (.001-39999.999):"
                  : type < kFirstUnitType ? "Enter the number of shares (.001-39999.999):"
                                          : "Enter the number of units (.001-39999.999):");
     return number(session, &lot, kUnitsItem, kLeastUnits, kMostUnits);
@@ -106,9 +106,7 @@ kit::NumberEntry askProceeds(Session& session) {
     return number(session, selectedLot(session), kValueItem, 0, kMostAmount);
 }
 
-bool cancelDataEntry(Session& session) {
-    return kit::askYesNoAt(session.module, 24, "Cancel data entry");
-}
+bool cancelDataEntry(Session& session) { return kit::askYesNoAt(session.module, 24, "Cancel data entry"); }
 
 double storedPrice(double typed) {
     return static_cast<double>(std::floor(static_cast<float>(typed) * 1000.0f + 0.5f) / 1000.0f);

@@ -27,12 +27,11 @@ constexpr int kLocationSave = 4113;
 
 constexpr int kSmallestCapacity = 31;
 
-
 // The question for the capacity, rows 20-23.
 int askCapacity(kit::Module& module) {
-    return kit::askCapacity(module, {20, kSmallestCapacity, kMaxLots,
-                                     "can type in a smaller value if space on diskette is limited).", "***WARNING!***",
-                                     kit::enterFraction});
+    return kit::askCapacity(
+        module, {20, kSmallestCapacity, kMaxLots, "can type in a smaller value if space on diskette is limited).",
+                 "***WARNING!***", kit::enterFraction});
 }
 
 }  // namespace

@@ -24,7 +24,13 @@ struct ItemPlace {
     int column, width;
 };
 constexpr std::array<ItemPlace, 7> kItems{{
-    {0, 0}, {2, 8}, {10, 10}, {21, 11}, {32, 12}, {46, 11}, {57, 12},
+    {0, 0},
+    {2, 8},
+    {10, 10},
+    {21, 11},
+    {32, 12},
+    {46, 11},
+    {57, 12},
 }};
 constexpr int kGainColumn = 69;
 
@@ -85,7 +91,9 @@ void printGain(Session& session, int row, const Lot& lot) {
     printAmount(session, row, kGainColumn, valueOf(session, lot) - lot.record.costBasis());
 }
 
-void drawRule(Session& session, int row) { kit::printInRole(session.module, kit::Role::Key, row, 1, std::string(80, '-')); }
+void drawRule(Session& session, int row) {
+    kit::printInRole(session.module, kit::Role::Key, row, 1, std::string(80, '-'));
+}
 
 }  // namespace
 
@@ -131,7 +139,9 @@ void drawItem(Session& session, int item, bool highlighted) {
     printItem(session, session.selectedRow(), session.selected(), item, highlighted);
 }
 
-void drawSelectedItem(Session& session, bool highlighted) { drawItem(session, session.selectedColumn, highlighted); }
+void drawSelectedItem(Session& session, bool highlighted) {
+    drawItem(session, session.selectedColumn, highlighted);
+}
 
 void drawTotalsRows(Session& session) {
     drawRule(session, 16);
@@ -159,17 +169,17 @@ void drawCommandRows(Session& session) {
     kit::printPrompt(module, {kit::plain("Use the  "), kit::key(arrows), kit::key(" PgUp PgDn Home End"),
                               kit::plain("  keys to select a transaction or data item. ")});
     console.locate(21, 1);
-    kit::printPrompt(module, {kit::key("A"), kit::plain("=Add a new security        "), kit::key("S"),
-                              kit::plain("=Sell the selected item      "), kit::key("H"),
-                              kit::plain("=Help screen display ")});
+    kit::printPrompt(
+        module, {kit::key("A"), kit::plain("=Add a new security        "), kit::key("S"),
+                 kit::plain("=Sell the selected item      "), kit::key("H"), kit::plain("=Help screen display ")});
     console.locate(22, 1);
-    kit::printPrompt(module, {kit::key("B"), kit::plain("=Buy - adds a new item     "), kit::key("W"),
-                              kit::plain("=Wipe out selected item      "), kit::key("X"),
-                              kit::plain("=eXit to master menu ")});
+    kit::printPrompt(
+        module, {kit::key("B"), kit::plain("=Buy - adds a new item     "), kit::key("W"),
+                 kit::plain("=Wipe out selected item      "), kit::key("X"), kit::plain("=eXit to master menu ")});
     console.locate(23, 1);
     kit::printPrompt(module, {kit::key("C"), kit::plain("=Correct selected item     "), kit::key("D"),
-                              kit::plain("=Distribution or split"), kit::plain(std::string_view(
-                                                                            "                             "))});
+                              kit::plain("=Distribution or split"),
+                              kit::plain(std::string_view("                             "))});
     console.printAt(24, 1, "Press appropriate key for required function:" + std::string(22, ' '));
     kit::printInRole(module, kit::Role::Highlight, 24, 54, " " + module.control.activePortfolio() + " ");
     console.print(" is " + kit::formatNumber(session.lotCount(), "###") + "/" +

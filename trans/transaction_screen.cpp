@@ -27,7 +27,24 @@ namespace {
 using kit::CommandKey;
 namespace keys = platform::keys;
 
-enum class Command { Left, Right, Up, Down, PgUp, PgDn, Home, End, Help, Exit, Add, Wipe, Buy, Correct, Distribution, Sell };
+enum class Command {
+    Left,
+    Right,
+    Up,
+    Down,
+    PgUp,
+    PgDn,
+    Home,
+    End,
+    Help,
+    Exit,
+    Add,
+    Wipe,
+    Buy,
+    Correct,
+    Distribution,
+    Sell
+};
 
 // The keypad digits stand for the movement keys.
 constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
@@ -106,9 +123,7 @@ private:
         switch (command) {
             case Command::Help: return help();
             case Command::Exit: return exit(kLeaveNormally);
-            case Command::Add:
-                drawSelectedItem(session_, false);
-                return exit(kLeaveToAddSecurity);
+            case Command::Add: drawSelectedItem(session_, false); return exit(kLeaveToAddSecurity);
             case Command::Wipe: return wipeLot(session_);
             case Command::Buy: return buyLot(session_);
             case Command::Correct: return correctItem(session_);
@@ -136,8 +151,12 @@ private:
         }
         drawSelectedItem(session_, false);
         switch (command) {
-            case Command::Left: session_.selectedColumn = session_.selectedColumn == 1 ? kItemCount : session_.selectedColumn - 1; break;
-            case Command::Right: session_.selectedColumn = session_.selectedColumn == kItemCount ? 1 : session_.selectedColumn + 1; break;
+            case Command::Left:
+                session_.selectedColumn = session_.selectedColumn == 1 ? kItemCount : session_.selectedColumn - 1;
+                break;
+            case Command::Right:
+                session_.selectedColumn = session_.selectedColumn == kItemCount ? 1 : session_.selectedColumn + 1;
+                break;
             case Command::Up: up(); break;
             case Command::Down: down(); break;
             case Command::PgUp: pageUp(portfolio_.windowTop - (kWindowRows - 1)); break;

@@ -51,8 +51,8 @@ void loadOrCreatePortfolio(Session& session) {
             case PortfolioLoad::Cancelled: leave(session, kLeaveWithoutPortfolio);
             // The damaged file stays as it is, for whoever can mend it.
             case PortfolioLoad::Damaged:
-                session.module.console.printAt(21, 1, "The file " + session.portfolioName +
-                                                          " is left as it is; nothing was changed.");
+                session.module.console.printAt(
+                    21, 1, "The file " + session.portfolioName + " is left as it is; nothing was changed.");
                 stopToMasterMenu(session, kLeaveWithoutPortfolio);
             case PortfolioLoad::NotFound: break;
         }

@@ -19,8 +19,13 @@ constexpr double kJan3 = 71003;
 
 struct LotCommands : TransProgram {
     LotCommands() {
-        storeCatalog({{'A', "MMF"}, {'D', "TBILL"}, {'I', "ABC", 0, 12.5}, {'I', "SPLIT", 1.5, 0}, {'I', "XYZ"},
-                      {'N', "DJI"}, {'J', "WARR"}});
+        storeCatalog({{'A', "MMF"},
+                      {'D', "TBILL"},
+                      {'I', "ABC", 0, 12.5},
+                      {'I', "SPLIT", 1.5, 0},
+                      {'I', "XYZ"},
+                      {'N', "DJI"},
+                      {'J', "WARR"}});
     }
 
     void storeLots(const std::vector<fixtures::LotFields>& lots, int capacity = 31) {
@@ -41,11 +46,13 @@ struct LotCommands : TransProgram {
 
 TEST_F(LotCommands, BuyStoresTheLotAndTheFirstPriceOfItsSecurity) {
     storeLots({{"IABC", 10, 70200, 100}});
-    screen().type("b" + entered("xyz") + entered("010391") + entered("25") + entered("1000.555") + entered("40.1234"));
+    screen().type("b" + entered("xyz") + entered("010391") + entered("25") + entered("1000.555") +
+                  entered("40.1234"));
     run();
     expectAt(6, 2, "XYZ     ");
     expectAt(6, 46, std::string("    40.123 ") + "    1003.08 " + "       2.52 ");
-    screen().type("b" + entered("xyz") + entered("010391") + entered("25") + entered("1000.555") + entered("40.1234") + "x");
+    screen().type("b" + entered("xyz") + entered("010391") + entered("25") + entered("1000.555") +
+                  entered("40.1234") + "x");
     EXPECT_EQ(runToLeaving(), 'M');
     const FileBytes file = storedPortfolio();
     ASSERT_EQ(file.int16At(1, 9), 2);
@@ -88,7 +95,8 @@ TEST_F(LotCommands, QuestionsFollowTheSecurityType) {
         {"abc", entered("010391"), "Enter the number of shares (.001-39999.999):"},
         {"warr", entered("010391"), "Enter the number of units (.001-39999.999):"},
         {"abc", entered("010391") + entered("10"), "Enter the purchase cost basis, including any commission:"},
-        {"xyz", entered("010391") + entered("10") + entered("5"), "Enter the current price per share (or other unit):"},
+        {"xyz", entered("010391") + entered("10") + entered("5"),
+         "Enter the current price per share (or other unit):"},
     };
     for (const Case& c : cases) {
         storeLots({{"IABC", 10, 70200, 100}});
@@ -103,7 +111,8 @@ TEST_F(LotCommands, BuyRefusals) {
         const char* symbol;
         const char* message;
     };
-    for (const Case& c : {Case{"nope", "Security is missing from the catalog."}, Case{"dji", "Cannot buy this type of security."}}) {
+    for (const Case& c : {Case{"nope", "Security is missing from the catalog."},
+                          Case{"dji", "Cannot buy this type of security."}}) {
         storeLots({{"IABC", 10, 70200, 100}});
         screen().type("b" + entered(c.symbol));
         run();
@@ -119,8 +128,7 @@ TEST_F(LotCommands, BuyRefusals) {
 }
 
 TEST_F(LotCommands, CancellingAtAnyQuestionLeavesThePortfolioAsItWas) {
-    for (const std::string& answers : {entered("010391") + "\ry",
-                                       entered("010391") + entered("10") + "\x1by",
+    for (const std::string& answers : {entered("010391") + "\ry", entered("010391") + entered("10") + "\x1by",
                                        entered("010391") + entered("10") + entered("100") + "\x1by"}) {
         storeLots({{"IABC", 10, 70200, 100}});
         screen().type("b" + entered("xyz") + answers + "x");
@@ -186,10 +194,15 @@ TEST_F(LotCommands, LongSymbolsOfACat3CatalogAreBoughtAndShownWhole) {
 
 TEST_F(LotCommands, CorrectingTheSymbolRenamesTheWholeGroupAndResorts) {
     storeCatalog({{'I', "AAA"}, {'I', "MMM"}, {'I', "ZZZ"}, {'H', "PREF"}});
-    storeLots({{"IAAA", 1, 70001, 1}, {"IAAA", 2, 70002, 2}, {"IAAA", 3, 70003, 3}, {"IAAA", 4, 70004, 4}, {"IMMM", 5, 70005, 5}});
+    storeLots({{"IAAA", 1, 70001, 1},
+               {"IAAA", 2, 70002, 2},
+               {"IAAA", 3, 70003, 3},
+               {"IAAA", 4, 70004, 4},
+               {"IMMM", 5, 70005, 5}});
     screen().type("c" + entered("zzz") + "x");
     runToLeaving();
-    EXPECT_EQ(storedKeys(), (std::vector<std::string>{"IMMM    ", "IZZZ    ", "IZZZ    ", "IZZZ    ", "IZZZ    "}));
+    EXPECT_EQ(storedKeys(),
+              (std::vector<std::string>{"IMMM    ", "IZZZ    ", "IZZZ    ", "IZZZ    ", "IZZZ    "}));
     const FileBytes file = storedPortfolio();
     for (int lot = 2; lot <= 5; ++lot) EXPECT_EQ(file.doubleRealAt(lot + 1, 9), lot - 1) << "date order kept";
     EXPECT_EQ(file.int16At(1, 17), 5) << "the last renamed lot is selected";
@@ -198,8 +211,10 @@ TEST_F(LotCommands, CorrectingTheSymbolRenamesTheWholeGroupAndResorts) {
         const char* symbol;
         const char* message;
     };
-    for (const Case& c : {Case{"nope", "Security is missing from the catalog."}, Case{"pref", "The security types do not match."},
-                          Case{"mmm", "Symbol already exists in portfolio."}, Case{"aaa", "Symbol already exists in portfolio."}}) {
+    for (const Case& c :
+         {Case{"nope", "Security is missing from the catalog."}, Case{"pref", "The security types do not match."},
+          Case{"mmm", "Symbol already exists in portfolio."},
+          Case{"aaa", "Symbol already exists in portfolio."}}) {
         storeLots({{"IAAA", 1, 70001, 1}, {"IMMM", 5, 70005, 5}});
         screen().type("c" + entered(c.symbol));
         run();
@@ -213,10 +228,10 @@ TEST_F(LotCommands, CorrectedPurchaseDatesStayInOrder) {
         const char* refusal;  // empty: accepted
     };
     const Case cases[] = {
-        {"010291", ""},                                   // between its neighbours
-        {"010191", ""},                                   // equal to the one before
-        {"123190", "Dates must be in ascending order"},   // before the one before
-        {"010491", "Dates must be in ascending order"},   // after the one after
+        {"010291", ""},                                  // between its neighbours
+        {"010191", ""},                                  // equal to the one before
+        {"123190", "Dates must be in ascending order"},  // before the one before
+        {"010491", "Dates must be in ascending order"},  // after the one after
     };
     for (const Case& c : cases) {
         storeLots({{"IABC", 1, 71001, 1}, {"IABC", 2, 71001, 2}, {"IABC", 3, 71003, 3}});
@@ -225,7 +240,8 @@ TEST_F(LotCommands, CorrectedPurchaseDatesStayInOrder) {
         if (*c.refusal == '\0') screen().type("x");
         if (*c.refusal == '\0') {
             runToLeaving();
-            EXPECT_EQ(storedPortfolio().singleAt(3, 17), static_cast<double>(70000 + 1000 + (c.date[3] - '0'))) << c.date;
+            EXPECT_EQ(storedPortfolio().singleAt(3, 17), static_cast<double>(70000 + 1000 + (c.date[3] - '0')))
+                << c.date;
         } else {
             run();
             EXPECT_EQ(message(), testing::messageLine(c.refusal)) << c.date;
@@ -245,7 +261,10 @@ TEST_F(LotCommands, ItemsThatCannotBeCorrected) {
         {"cash price", {"AMMF", 0, 70200, 100}, {kLeft, kLeft}, "Data not applicable to security type."},
         {"cash value", {"AMMF", 0, 70200, 100}, {kLeft}, "Market value is computed by the program."},
         {"open value", {"IABC", 1, 70200, 100}, {kLeft}, "Market value is computed by the program."},
-        {"price of a lot missing from the catalog", {"IGONE", 1, 70200, 100}, {kLeft, kLeft}, "Security is missing from the catalog."},
+        {"price of a lot missing from the catalog",
+         {"IGONE", 1, 70200, 100},
+         {kLeft, kLeft},
+         "Security is missing from the catalog."},
     };
     for (const Case& c : cases) {
         storeLots({c.lot});
@@ -262,9 +281,9 @@ TEST_F(LotCommands, ItemsThatCannotBeCorrected) {
 
 TEST_F(LotCommands, CorrectingAClosedLot) {
     storeLots({{"IABC", 4, 70200, 100, 4, 70300, 120}});
-    screen().press(kRight).type("c" + entered("5"));                      // units, also unitsSold
+    screen().press(kRight).type("c" + entered("5"));                         // units, also unitsSold
     screen().press({kRight, kRight, kRight}).type("c" + entered("010191"));  // sale date
-    screen().press(kRight).type("c" + entered("150.555") + "x");            // proceeds
+    screen().press(kRight).type("c" + entered("150.555") + "x");             // proceeds
     runToLeaving();
     const FileBytes file = storedPortfolio();
     EXPECT_EQ(file.doubleRealAt(2, 9), 5);

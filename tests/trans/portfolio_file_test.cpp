@@ -27,7 +27,8 @@ struct PortfolioFiles : TransProgram {
 };
 
 TEST_F(PortfolioFiles, NewPortfolioTakesTheCapacityAskedForRoundedUp) {
-    const std::pair<std::string, std::size_t> cases[] = {{entered("31"), 2048}, {entered("32"), 4096}, {"\r", 16384}};
+    const std::pair<std::string, std::size_t> cases[] = {
+        {entered("31"), 2048}, {entered("32"), 4096}, {"\r", 16384}};
     for (const auto& [answer, size] : cases) {
         removePortfolio();
         screen().type("y" + answer);
@@ -64,7 +65,8 @@ TEST_F(PortfolioFiles, CreationQuestionsAndTheirWayOut) {
 TEST_F(PortfolioFiles, RefusedCreationLoadsAgainAfterEnter) {
     screen().type("n").press(kEnter);
     run();
-    EXPECT_TRUE(screen().rowContains(22, "Do you want to start a new portfolio")) << "the load found no file again";
+    EXPECT_TRUE(screen().rowContains(22, "Do you want to start a new portfolio"))
+        << "the load found no file again";
     EXPECT_EQ(message(), testing::messageLine("Active portfolio not found on data disk."));
 }
 

@@ -40,8 +40,8 @@ TEST(Totals, OpenPositionsCountTodayAndOnlyTheNewestBalance) {
 
 TEST(Totals, ClosedPositionsCountOnlyThisYearsSales) {
     Portfolio portfolio = newPortfolio(31);
-    portfolio.insertLot(lotOf("IA", 70001, 100, 70365, 150));  // 31 December of last year
-    portfolio.insertLot(lotOf("IB", 70001, 200, 71001, 180));  // 1 January
+    portfolio.insertLot(lotOf("IA", 70001, 100, 70365, 150));   // 31 December of last year
+    portfolio.insertLot(lotOf("IB", 70001, 200, 71001, 180));   // 1 January
     portfolio.insertLot(lotOf("IC", 70001, 300, kToday, 390));  // today
     const Totals totals = computeTotals(portfolio, CatalogKeys{}, kToday);
     EXPECT_DOUBLE_EQ(totals.closedCost, 500);

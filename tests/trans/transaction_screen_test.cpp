@@ -60,12 +60,15 @@ TEST_F(TransactionScreen, RowsTotalsAndFillFollowTheColumnLayout) {
     run();
     expectAt(1, 1, " ADD/DELETE TRANSACTIONS - QX3.11        THIS SCREEN LAST UPDATED ON: OCT-27-90");
     //           1 2-9      10-19     20 21-31       32-43       44 46-56      57-68       69-80
-    expectAt(5, 1, std::string(" MMF     ") + "          " + " " + " APR-10-90 " + "     500.25 " + "  " +
-                       "           " + "     500.25 " + "       0.00 ");
-    expectAt(6, 1, std::string(" ABC     ") + "   10.000 " + " " + " JUL-19-90 " + "     100.00 " + "  " +
-                       "    12.500 " + "     125.00 " + "      25.00 ");
-    expectAt(7, 1, std::string("*GONE    ") + "    5.000 " + " " + " SEP-07-90 " + "      80.00 " + "  " +
-                       " JAN-02-91 " + "      60.00 " + "     -20.00 ");
+    expectAt(5, 1,
+             std::string(" MMF     ") + "          " + " " + " APR-10-90 " + "     500.25 " + "  " +
+                 "           " + "     500.25 " + "       0.00 ");
+    expectAt(6, 1,
+             std::string(" ABC     ") + "   10.000 " + " " + " JUL-19-90 " + "     100.00 " + "  " +
+                 "    12.500 " + "     125.00 " + "      25.00 ");
+    expectAt(7, 1,
+             std::string("*GONE    ") + "    5.000 " + " " + " SEP-07-90 " + "      80.00 " + "  " +
+                 " JAN-02-91 " + "      60.00 " + "     -20.00 ");
     EXPECT_EQ(screen().foreground(7, 79), kColours.messageFg & ~kit::kBlink) << "a loss without the blink";
     EXPECT_EQ(screen().foreground(5, 79), kColours.normalFg) << "a zero gain in normal colours";
     expectAt(17, 1, "POSITIONS CURRENTLY OPEN           600.25                    625.25       25.00 ");
@@ -85,8 +88,9 @@ TEST_F(TransactionScreen, ValuesTooWideForTheirColumnsKeepTheRowsColumns) {
     putLot(file, 1, {"IABC", 30000, 70200, 1e9});
     storePortfolio(file);
     run();
-    expectAt(5, 1, std::string(" ABC     ") + "********* " + " " + " JUL-19-90 " + "*********** " + "  " +
-                           "   999.999 " + "*********** " + "*********** ");
+    expectAt(5, 1,
+             std::string(" ABC     ") + "********* " + " " + " JUL-19-90 " + "*********** " + "  " +
+                 "   999.999 " + "*********** " + "*********** ");
 }
 
 TEST_F(TransactionScreen, ItemSelectionWrapsAcrossTheSixColumns) {
@@ -127,7 +131,8 @@ TEST_F(TransactionScreen, NavigationKeysMoveScrollAndStopAtTheEnds) {
     for (const Moving& c : cases) {
         storeNumberedLots(c.lots);
         FileBytes file = portfolio;
-        file.int16(1, 15, static_cast<std::int16_t>(c.windowTop)).int16(1, 17, static_cast<std::int16_t>(c.selectedLot));
+        file.int16(1, 15, static_cast<std::int16_t>(c.windowTop))
+            .int16(1, 17, static_cast<std::int16_t>(c.selectedLot));
         storePortfolio(file);
         for (const platform::Key& key : c.keys) screen().press(key);
         run();

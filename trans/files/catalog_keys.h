@@ -22,8 +22,8 @@ inline constexpr int kMaxCatalogKeys = 255;
 
 struct CatalogKey {
     LotKey key = LotKey(8, '\0');  // the entry's securityKey
-    double unitMultiplier = 0;      // 0 stands for 1
-    double currentPrice = 0;        // 0: no price recorded
+    double unitMultiplier = 0;     // 0 stands for 1
+    double currentPrice = 0;       // 0: no price recorded
 
     std::uint8_t typeLetter() const { return static_cast<std::uint8_t>(key[0]); }
     int typeNumber() const { return select::typeNumber(typeLetter()); }
@@ -33,9 +33,9 @@ struct CatalogKeys {
     // Entry 0 stays all zero; entries 1 .. entryCount are the catalog's.
     std::array<CatalogKey, kMaxCatalogKeys + 1> keys{};
     int entryCount = 0;
-    bool isCat3 = false;
-    int selectedIndex = 0;     // the entry selected on the stock select screen
-    std::int16_t diskId = 0;   // the identifier this program stamped
+    select::CatalogVariant variant = select::CatalogVariant::cat2;
+    int selectedIndex = 0;           // the entry selected on the stock select screen
+    std::int16_t diskId = 0;         // the identifier this program stamped
     int keyLimit = kMaxCatalogKeys;  // lowered to a smaller stored maximum
     bool catalogChanged = false;     // a multiplier or price differs from the file
 

@@ -41,7 +41,8 @@ int Portfolio::insertLot(const Lot& lot) {
 
 void Portfolio::removeLot(int k) {
     lot(k) = Lot{};
-    for (int i = k; i < lotCount; ++i) std::swap(lots[static_cast<std::size_t>(i)], lots[static_cast<std::size_t>(i + 1)]);
+    for (int i = k; i < lotCount; ++i)
+        std::swap(lots[static_cast<std::size_t>(i)], lots[static_cast<std::size_t>(i + 1)]);
     --lotCount;
 }
 

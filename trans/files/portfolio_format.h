@@ -27,7 +27,7 @@ inline constexpr std::int16_t kReservedB = 1000;
 // Record 1, decoded. Bytes it does not list are zero when written, and the
 // signature is written as "POR2" whatever was read.
 struct PortfolioHeader {
-    int capacity = 0;     // as stored; the program holds at most kMaxLots
+    int capacity = 0;  // as stored; the program holds at most kMaxLots
     int lotCount = 0;
     double lastUpdated = 0;  // date number of the last save that wrote the lots
     int windowTop = 0;
