@@ -133,13 +133,10 @@ double ownedCost(const std::vector<SaleLot>& group, SaleMethod method, int selec
 int lotLimitingSaleDate(const std::vector<SaleLot>& group, const Sale& sale) {
     const int last = static_cast<int>(group.size()) - 1;
     switch (sale.method) {
-        case SaleMethod::SelectedLot:
-            return sale.selected;
+        case SaleMethod::SelectedLot: return sale.selected;
         case SaleMethod::EntireHoldings:
-        case SaleMethod::LastInFirstOut:
-            return last;
-        case SaleMethod::FirstInFirstOut:
-            break;
+        case SaleMethod::LastInFirstOut: return last;
+        case SaleMethod::FirstInFirstOut: break;
     }
     if (sellsEntireHoldings(group, sale)) return last;
     double running = 0;
@@ -158,8 +155,7 @@ bool sellsEntireHoldings(const std::vector<SaleLot>& group, const Sale& sale) {
 }
 
 bool needsRoomForLot(const std::vector<SaleLot>& group, const Sale& sale) {
-    if (sale.method == SaleMethod::SelectedLot)
-        return group[sale.selected].units - sale.units >= kUnitsTolerance;
+    if (sale.method == SaleMethod::SelectedLot) return group[sale.selected].units - sale.units >= kUnitsTolerance;
     return !sellsEntireHoldings(group, sale);
 }
 

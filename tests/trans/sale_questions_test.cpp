@@ -124,10 +124,10 @@ TEST(SaleQuestions, ADateBeforeThePurchaseIsAskedAgain) {
 
 TEST(SaleQuestions, EscOrNothingToSellEndsTheSale) {
     const std::vector<std::vector<platform::Key>> endings{
-        {kEsc},                                             // at the method
-        {platform::Key::plain('s'), kEsc},                  // at the units
+        {kEsc},                                                          // at the method
+        {platform::Key::plain('s'), kEsc},                               // at the units
         {platform::Key::plain('s'), platform::Key::plain('0'), kEnter},  // nothing sold
-        {platform::Key::plain('l'), kEnter, kEnter},        // Enter alone at the date
+        {platform::Key::plain('l'), kEnter, kEnter},                     // Enter alone at the date
         {platform::Key::plain('l'), kEnter, platform::Key::plain('1'), platform::Key::plain('2'),
          platform::Key::plain('0'), platform::Key::plain('1'), platform::Key::plain('9'),
          platform::Key::plain('0'), kEnter, kEsc},  // at the proceeds

@@ -12,7 +12,6 @@ namespace th::trans {
 namespace {
 
 using platform::script::kEnter;
-using platform::script::kEsc;
 using testing::Harness;
 using testing::messageShown;
 using testing::Outcome;
