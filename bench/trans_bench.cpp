@@ -31,7 +31,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace th::trans;
 using Clock = std::chrono::steady_clock;
 

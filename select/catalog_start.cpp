@@ -6,6 +6,7 @@
 #include "kit/entry.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "platform/dos_names.h"
 #include "select/access/catalog_file.h"
 
 namespace th::select {
@@ -42,8 +43,7 @@ CatalogCreation createCatalog(kit::Module& module, CatalogTable& table) {
             return CatalogCreation::LeaveForMenu;
         }
         if (!starting) {
-            kit::showMessage(module, kit::kWrongDisk);
-            return kit::dataDiskPrompt(module) ? CatalogCreation::LeaveForMenu : CatalogCreation::ReadAgain;
+            return kit::wrongDiskPrompt(module) ? CatalogCreation::LeaveForMenu : CatalogCreation::ReadAgain;
         }
 
         kit::clearRows(module, 22);
@@ -59,6 +59,9 @@ CatalogCreation createCatalog(kit::Module& module, CatalogTable& table) {
 }
 
 CatalogStart openCatalog(kit::Module& module, CatalogTable& table) {
+    // A data path that no file name may follow (a damaged control file)
+    // is no usable path: the master menu asks for another.
+    if (!platform::parseDosName(catalogFileName(module))) return CatalogStart::LeaveForMenu;
     for (;;) {
         CatalogRead read = readCatalog(module, table, CatalogPass::HeaderOnly);
         if (read == CatalogRead::Read) read = readCatalog(module, table, CatalogPass::Full);

@@ -1,5 +1,6 @@
 #include "trans/catalog_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -52,10 +53,10 @@ Access readCatalog(Session& session, std::vector<std::uint8_t>& file, int locati
     return Access::Cancelled;
 }
 
-// Replaces the whole catalog. A diskette too full to take the new copy is
-// answered like a write-protected one: another diskette, or give up.
-Access writeCatalog(Session& session, std::span<const std::uint8_t> bytes, int location) {
-    switch (kit::replaceDataFile(session.module, session.catalogName, bytes, location)) {
+// What a write of the catalog leaves the loop. A diskette too full to take
+// it is answered like a write-protected one: another diskette, or give up.
+Access afterWrite(Session& session, kit::DataWrite written) {
+    switch (written) {
         case DataWrite::Written: return Access::Done;
         case DataWrite::NoRoom: return given(kit::dataDiskPrompt(session.module));
         case DataWrite::Retry: return Access::Again;
@@ -98,7 +99,11 @@ CatalogResult loadCatalogKeys(Session& session, CatalogPass pass) {
 
         taken.diskId = newDiskId(module.platform.clockSeed());
         select::stampDiskId(file, taken.diskId);
-        const Access written = writeCatalog(session, file, kLocationStamp);
+        // Only the header changes: it is written in place, which needs no
+        // room for a second copy of the catalog.
+        const auto record1 = std::span(file).first(std::min(file.size(), std::size_t{select::kCatalogRecordLength}));
+        const Access written =
+            afterWrite(session, kit::overwriteDataFile(module, session.catalogName, 0, record1, kLocationStamp));
         if (written == Access::Cancelled) return CatalogResult::Cancelled;
         if (written == Access::Done) {
             keys = taken;
@@ -124,7 +129,8 @@ CatalogResult updateCatalog(Session& session) {
             continue;
         }
         const std::vector<std::uint8_t> image = catalogUpdateImage(keys, stored, module.today);
-        const Access written = writeCatalog(session, image, kLocationUpdate);
+        const Access written =
+            afterWrite(session, kit::replaceDataFile(module, session.catalogName, image, kLocationUpdate));
         if (written == Access::Cancelled) return CatalogResult::Cancelled;
         if (written == Access::Done) {
             keys.catalogChanged = false;

@@ -1,6 +1,7 @@
 #include "trans/portfolio_file.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "kit/capacity_question.h"
@@ -108,7 +109,14 @@ PortfolioSave savePortfolio(Session& session) {
             case DataRead::GivenUp: return PortfolioSave::Cancelled;
         }
         const std::vector<std::uint8_t> image = portfolioImage(portfolio, stored, module.today);
-        switch (kit::replaceDataFile(module, session.portfolioName, image, kLocationSave)) {
+        // A save of the header alone (the screen position) is one record,
+        // written in place: leaving needs no room for a second copy.
+        const bool headerOnly = !writingLots && !stored.empty();
+        const kit::DataWrite written =
+            headerOnly ? kit::overwriteDataFile(module, session.portfolioName, 0,
+                                                std::span(image).first(kPortfolioRecordLength), kLocationSave)
+                       : kit::replaceDataFile(module, session.portfolioName, image, kLocationSave);
+        switch (written) {
             case DataWrite::Written:
                 markSaved(portfolio, module.today);
                 if (writingLots) kit::clearRows(module, kit::kProgressRow);

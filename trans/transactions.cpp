@@ -6,6 +6,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "platform/dos_names.h"
 #include "trans/buy.h"
 #include "trans/catalog_file.h"
 #include "trans/command.h"
@@ -97,6 +98,10 @@ void runTransactions(kit::Module& module) {
     if (!hasUsablePathAndPortfolio(module.control)) leave(session, kLeaveWithoutPortfolio);
     session.catalogName = kit::dataFileName(module, kCatalogName);
     session.portfolioName = portfolioFileName(module);
+    // A path or name that no file can have (a damaged control file) is no
+    // usable one either: the master menu asks for another.
+    if (!platform::parseDosName(session.catalogName) || !platform::parseDosName(session.portfolioName))
+        leave(session, kLeaveWithoutPortfolio);
 
     loadCatalog(session);
     loadOrCreatePortfolio(session);

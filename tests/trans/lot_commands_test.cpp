@@ -311,15 +311,40 @@ TEST_F(LotCommands, WipeOutClosesTheWindowUp) {
     EXPECT_EQ(file.record(4), portfolio.record(4)) << "the old record beyond the lots stays";
 }
 
-TEST_F(LotCommands, WipeOutInAScrolledWindowBringsTheLotBeforeItIntoView) {
-    std::vector<fixtures::LotFields> lots;
-    for (int i = 1; i <= 13; ++i) lots.push_back({"IABC", static_cast<double>(i), 70000.0 + i, 1});
-    storeLots(lots);
-    screen().press(platform::script::kEnd).type("wy");
-    run();
-    // Lots 3-13 were shown; lot 13 is gone and lot 2 comes in on row 5.
-    expectAt(5, 10, "    2.000 ");
-    expectAt(15, 10, "   12.000 ");
+TEST_F(LotCommands, WipeOutInAScrolledWindowClosesTowardsTheNearerEnd) {
+    struct Case {
+        const char* what;
+        int windowTop, selected;
+        int row5Units, row15Units;  // lot i holds i units
+        int wantTop, wantSelected;
+    };
+    const Case cases[] = {
+        {"the last lot shown: the lot before the window comes in", 20, 30, 19, 29, 19, 29},
+        {"nearer the top: the rows above move down", 10, 12, 9, 20, 9, 11},
+        {"nearer the bottom: the rows below move up", 10, 18, 10, 21, 10, 18},
+        {"from lot 1: the rows below move up", 1, 2, 1, 12, 1, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<fixtures::LotFields> lots;
+        for (int i = 1; i <= 30; ++i) lots.push_back({"IABC", static_cast<double>(i), 70000.0 + i, 1});
+        storeLots(lots);
+        FileBytes file = portfolio;
+        file.int16(1, 15, static_cast<std::int16_t>(c.windowTop)).int16(1, 17, static_cast<std::int16_t>(c.selected));
+        storePortfolio(file);
+        screen().type("wy");
+        run();
+        // The units column of a row: "   19.000 ".
+        const auto unitsColumn = [](int units) {
+            const std::string text = std::to_string(units) + ".000 ";
+            return std::string(10 - text.size(), ' ') + text;
+        };
+        EXPECT_EQ(text(5, 10, 10), unitsColumn(c.row5Units)) << c.what;
+        EXPECT_EQ(text(15, 10, 10), unitsColumn(c.row15Units)) << c.what;
+        screen().type("wyx");  // again from the stored file, and leave
+        runToLeaving();
+        EXPECT_EQ(storedPortfolio().int16At(1, 15), c.wantTop) << c.what;
+        EXPECT_EQ(storedPortfolio().int16At(1, 17), c.wantSelected) << c.what;
+    }
 }
 
 TEST_F(LotCommands, WipingTheOnlyLotStartsTheBuy) {

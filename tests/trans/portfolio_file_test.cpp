@@ -116,6 +116,19 @@ TEST_F(PortfolioFiles, CatalogIsStampedAtTheStartAndItsPricesUpdatedOnLeaving) {
     EXPECT_EQ(updated.bytes(), expected.bytes());
 }
 
+TEST_F(PortfolioFiles, CatalogUpdateGivenUpKeepsThePortfolioUnsavedAndTheScreenOn) {
+    storeOneLot();
+    screen().press({platform::script::kLeft, platform::script::kLeft});
+    screen().type("c" + entered("11") + "b\r" + entered("010391") + entered("5") + entered("50") + "x");
+    screen().press(kEsc);
+    // The update at the exit finds the drive not ready.
+    screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", err::kDiskNotReady, 1);
+    run();
+    EXPECT_EQ(storedPortfolio().bytes(), portfolio.bytes()) << "the catalog goes first";
+    EXPECT_TRUE(screen().rowContains(21, "=Add a new security")) << "back at the screen";
+    EXPECT_TRUE(screen().rowContains(24, "is   2/ 31 full"));
+}
+
 struct Failure {
     const char* what;
     FaultyFiles::Operation operation;
@@ -131,7 +144,7 @@ TEST_F(PortfolioFiles, EachFailureAtTheStartHasItsMessageAndEscLeaves) {
          "Wrong disk in drive, or missing file.", 'S'},
         {"catalog drive not ready", FaultyFiles::Operation::ReadFile, "CATALOG.POR", err::kDiskNotReady,
          "Disk drive not ready.", 'S'},
-        {"catalog write-protected when stamped", FaultyFiles::Operation::Replace, "CATALOG.POR",
+        {"catalog write-protected when stamped", FaultyFiles::Operation::Overwrite, "CATALOG.POR",
          err::kPermissionDenied, "Disk write protected-don't use original!", 'S'},
         {"portfolio drive not ready", FaultyFiles::Operation::ReadFile, "GROWTH.POR", err::kDiskNotReady,
          "Disk drive not ready.", 'C'},
@@ -155,6 +168,19 @@ TEST_F(PortfolioFiles, FullDirectoryAtTheSaveStops) {
     run();
     EXPECT_EQ(message(), testing::messageLine("Directory is full on data diskette!"));
     EXPECT_TRUE(screen().rowContains(24, "Press the Esc key to return to the Master Menu."));
+}
+
+TEST_F(PortfolioFiles, AFullDiskStillLetsTheProgramStartAndLeaveUnchanged) {
+    storeOneLot();
+    // Every whole-file write fails; the stamp and the header are written in place.
+    screen().faults().inject(FaultyFiles::Operation::Replace, "", err::kDiskFull);
+    screen().press(platform::script::kDown);
+    screen().type("x");
+    EXPECT_EQ(runToLeaving(), 'M');
+    EXPECT_NE(storedCatalog().int16At(1, 23), 77) << "stamped";
+    FileBytes expected = portfolio;
+    expected.int16(1, 15, 1).int16(1, 17, 1);
+    EXPECT_EQ(storedPortfolio().bytes(), expected.bytes());
 }
 
 TEST_F(PortfolioFiles, FullDiskAtTheSaveStopsAndKeepsTheStoredFile) {

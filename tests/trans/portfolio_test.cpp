@@ -11,7 +11,6 @@ namespace th::trans {
 namespace {
 
 using fixtures::FileBytes;
-using fixtures::LotFields;
 using fixtures::portfolioFile;
 using fixtures::putLot;
 

@@ -192,9 +192,11 @@ TEST_F(TransactionScreen, EscLeavesLikeXAndALeavesForStockSelect) {
     EXPECT_EQ(runToLeaving("QXADDEL3"), 'A');
 }
 
-TEST_F(TransactionScreen, NoDataPathOrPortfolioLeavesAtOnce) {
-    control.setActivePortfolio(" ");
-    EXPECT_EQ(runToLeaving(), 'C');
+TEST_F(TransactionScreen, NoUsableDataPathOrPortfolioLeavesAtOnce) {
+    for (const char* name : {" ", "A/B", "A..B"}) {
+        control.setActivePortfolio(name);
+        EXPECT_EQ(runToLeaving(), 'C') << name;
+    }
     EXPECT_FALSE(h.sandbox.exists("GROWTH.POR"));
 }
 
