@@ -30,13 +30,8 @@ struct SaleLot {
 };
 
 // S: the selected lot only; L: last-in first-out; E: the entire holdings;
-// F: first-in first-out. The values are the keys that choose them.
-enum class SaleMethod : char {
-    SelectedLot = 'S',
-    LastInFirstOut = 'L',
-    EntireHoldings = 'E',
-    FirstInFirstOut = 'F'
-};
+// F: first-in first-out.
+enum class SaleMethod { SelectedLot, LastInFirstOut, EntireHoldings, FirstInFirstOut };
 
 struct Sale {
     SaleMethod method = SaleMethod::SelectedLot;

@@ -39,14 +39,14 @@ void showMethodQuestion(Module& module) {
                               key("H"), plain("=Help screen display")});
 }
 
-// S, E, L and F choose the method by their letter; H shows the help.
-constexpr auto kMethodKeys = std::to_array<kit::CommandEntry<char>>({
-    {kit::CommandKey::letter('s'), 'S'},
-    {kit::CommandKey::letter('e'), 'E'},
-    {kit::CommandKey::letter('l'), 'L'},
-    {kit::CommandKey::letter('f'), 'F'},
-    {kit::CommandKey::letter('h'), 'H'},
+// The letters that choose the method; H shows the help.
+constexpr auto kMethodKeys = std::to_array<kit::CommandEntry<SaleMethod>>({
+    {kit::CommandKey::letter('s'), SaleMethod::SelectedLot},
+    {kit::CommandKey::letter('e'), SaleMethod::EntireHoldings},
+    {kit::CommandKey::letter('l'), SaleMethod::LastInFirstOut},
+    {kit::CommandKey::letter('f'), SaleMethod::FirstInFirstOut},
 });
+constexpr kit::CommandKey kHelpKey = kit::CommandKey::letter('h');
 
 // One key of the method question; H shows the help and asks again.
 std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& group, const SaleHelpHooks& help) {
@@ -54,19 +54,20 @@ std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& 
         kit::clearRows(module, 20);
         if (openLotCount(group) == 1) return SaleMethod::SelectedLot;
         showMethodQuestion(module);
-        std::optional<char> letter;
-        while (!letter) {
+        for (;;) {
             module.console.locate(20, 68);
             module.console.showCursor();
             const platform::Key pressed = kit::waitKey(module);
             if (module.escPressed) return std::nullopt;
-            letter = kit::commandFor(kMethodKeys, pressed);
-            if (letter)
-                module.console.printAt(20, 69, std::string(1, static_cast<char>(pressed.code)));
-            else
+            const std::optional<SaleMethod> method = kit::commandFor(kMethodKeys, pressed);
+            if (!method && !kHelpKey.matches(pressed)) {
                 kit::wrongKey(module);
+                continue;
+            }
+            module.console.printAt(20, 69, std::string(1, static_cast<char>(pressed.code)));
+            if (method) return method;
+            break;
         }
-        if (*letter != 'H') return static_cast<SaleMethod>(*letter);
         kit::clearRows(module, 20);
         help.showItemPlain();
         help.restoreScreen(kit::showHelp(module, kSalesHelpFile));

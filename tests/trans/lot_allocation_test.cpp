@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(ThreeUnitsCosting100, CostApportioning,
 TEST(EntireHoldings, SharesByUnitsAndTheLastLotTakesTheMissingCent) {
     for (const SaleMethod method :
          {SaleMethod::EntireHoldings, SaleMethod::LastInFirstOut, SaleMethod::FirstInFirstOut}) {
-        SCOPED_TRACE(static_cast<char>(method));
+        SCOPED_TRACE(static_cast<int>(method));
         std::vector<SaleLot> group{openSaleLot(1, 5), openSaleLot(1, 5), openSaleLot(1, 5)};
         const Sale everything = sale(method, 3, 10);
         EXPECT_TRUE(sellsEntireHoldings(group, everything));
