@@ -3,9 +3,30 @@
 #include "kit/handover.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "trans/catalog_file.h"
+#include "trans/portfolio_file.h"
 #include "trans/session.h"
 
 namespace th::trans {
+
+LeavingSave saveForLeaving(Session& session) {
+    if (updateCatalog(session) != CatalogResult::Done) return LeavingSave::GivenUp;
+    switch (savePortfolio(session)) {
+        case PortfolioSave::Done: return LeavingSave::Saved;
+        case PortfolioSave::Cancelled: return LeavingSave::GivenUp;
+        case PortfolioSave::NoRoom: return LeavingSave::NoRoom;
+    }
+    return LeavingSave::GivenUp;
+}
+
+bool writeOnLeaving(Session& session) {
+    switch (saveForLeaving(session)) {
+        case LeavingSave::Saved: return true;
+        case LeavingSave::GivenUp: return false;
+        case LeavingSave::NoRoom: stopToMasterMenu(session);
+    }
+    return false;
+}
 
 void leave(Session& session, char letter) {
     session.module.control.setCommandLetter(letter);

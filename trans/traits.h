@@ -1,6 +1,5 @@
-// What the kit needs to know of the transactions program: entries of up to
-// 64 characters, dates asked with the format in brackets after the
-// question.
+// What the kit needs to know of the transactions program: entries of at
+// most 64 characters, and dates asked for in brackets after the question.
 #pragma once
 
 #include "kit/module.h"
@@ -8,10 +7,6 @@
 namespace th::trans {
 
 inline constexpr kit::ModuleTraits kTraits{
-    .name = "QXTRANS3",
-    .title = "Portfolio transactions",
-    .workBufferSize = 64,
-    .datePrompt = kit::DatePrompt::inBrackets,
-};
+    .name = "QXTRANS3", .workBufferSize = 64, .datePrompt = kit::DatePrompt::inBrackets};
 
 }  // namespace th::trans

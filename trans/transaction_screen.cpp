@@ -10,12 +10,10 @@
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
 #include "trans/buy.h"
-#include "trans/catalog_file.h"
 #include "trans/command.h"
 #include "trans/correct.h"
 #include "trans/distribution.h"
 #include "trans/leaving.h"
-#include "trans/portfolio_file.h"
 #include "trans/sale.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"
@@ -231,16 +229,6 @@ private:
 };
 
 }  // namespace
-
-bool writeOnLeaving(Session& session) {
-    if (updateCatalog(session) != CatalogResult::Done) return false;
-    switch (savePortfolio(session)) {
-        case PortfolioSave::Done: return true;
-        case PortfolioSave::Cancelled: return false;
-        case PortfolioSave::NoRoom: stopToMasterMenu(session);
-    }
-    return false;
-}
 
 void runTransactionScreen(Session& session) { TransactionScreen(session).run(); }
 

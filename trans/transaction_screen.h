@@ -10,9 +10,4 @@ struct Session;
 // The screen is drawn down to the window; rows 16-24 follow here.
 [[noreturn]] void runTransactionScreen(Session& session);
 
-// The writes of an exit: the catalog update, then the portfolio. False
-// when either was given up (the command rows need redrawing); a full disk
-// ends in the stop.
-bool writeOnLeaving(Session& session);
-
 }  // namespace th::trans

@@ -10,6 +10,7 @@
 #include "kit/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 
 namespace th::select {
 namespace {
@@ -39,8 +40,8 @@ std::int16_t newDiskId(std::uint32_t seed) {
 // The wait after a message that ends the operation: "Press the Esc or
 // Enter key ..." on row 24, either key going on.
 void waitAfterMessage(kit::Module& module) {
-    kit::clearRows(module, 22);
-    module.console.locate(24, 1);
+    kit::clearRows(module, kit::kProgressRow);
+    module.console.locate(kit::kPromptRow, 1);
     kit::printPrompt(module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" or "), kit::key("Enter"),
                               kit::plain(" key ...")});
     kit::waitEnterOrEsc(module);
@@ -80,7 +81,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
         if (read == DataRead::GivenUp) return CatalogRead::Abandoned;
         if (read == DataRead::Missing) {
             kit::showMessage(module, kCatalogMissing);
-            kit::clearRows(module, 22);
+            kit::clearRows(module, kit::kProgressRow);
             return CatalogRead::Missing;
         }
 
@@ -105,7 +106,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
                 case DataWrite::GivenUp: return CatalogRead::Abandoned;
             }
         }
-        kit::clearRows(module, 22);
+        kit::clearRows(module, kit::kProgressRow);
         return CatalogRead::Read;
     }
 }
@@ -140,7 +141,7 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
         switch (written) {
             case DataWrite::Written:
                 markWritten(table, module.today);
-                if (writingEntries) kit::clearRows(module, 22);
+                if (writingEntries) kit::clearRows(module, kit::kProgressRow);
                 return CatalogWrite::Written;
             case DataWrite::NoRoom:
                 waitAfterMessage(module);
