@@ -3,6 +3,7 @@
 // leaving to DOS) and leave the files it keeps readable.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -166,18 +167,44 @@ void expectReadablePortfolio(testing::Harness& h, const std::vector<std::uint8_t
         << "seed " << seed;
     EXPECT_EQ(bytes.size() % 64, 0u) << "seed " << seed;
     EXPECT_GE(bytes.size(), static_cast<std::size_t>(portfolio.capacity + 1) * 64) << "seed " << seed;
+    for (int i = 1; i <= portfolio.size(); ++i) {
+        const trans::LotRecord& lot = portfolio.lot(i).record;
+        EXPECT_TRUE(std::isfinite(lot.rawUnits()) && std::isfinite(lot.costBasis()) &&
+                    std::isfinite(lot.netProceeds()) && std::isfinite(lot.unitsSold()))
+            << "seed " << seed << ", lot " << i;
+    }
+}
+
+// Whatever was bought, sold or corrected, each security's lots are still in
+// date order.
+void expectLotsInDateOrder(testing::Harness& h, unsigned seed) {
+    if (!h.sandbox.exists("GROWTH.POR")) return;
+    trans::Portfolio portfolio;
+    if (trans::takePortfolio(portfolio, h.sandbox.read("GROWTH.POR"), trans::CatalogKeys{}) !=
+        trans::PortfolioCheck::Usable)
+        return;
+    for (int i = 2; i <= portfolio.size(); ++i) {
+        const trans::LotRecord& lot = portfolio.lot(i).record;
+        const trans::LotRecord& previous = portfolio.lot(i - 1).record;
+        if (previous.lotKey() == lot.lotKey()) {
+            EXPECT_LE(previous.purchaseDate(), lot.purchaseDate()) << "seed " << seed << ", lot " << i;
+        }
+    }
 }
 
 TEST(RandomKeys, TransactionsAlwaysEndCleanlyAndKeepTheirPortfolioReadable) {
     std::vector<std::uint8_t> before;
     runWithRandomKeys(
-        trans::kTraits, trans::runTransactions, 'M', "bBcCwWdDsShHyYnNS",
+        trans::kTraits, trans::runTransactions, 'M', "bBcCwWdDsShHyYnNSlLfFeE",
         [&](testing::Harness& h, unsigned seed) {
             h.sandbox.write("CATALOG.POR", catalogWith(static_cast<int>(seed % 6)));
             before = seed % 7 == 0 ? std::vector<std::uint8_t>{} : portfolioWith(static_cast<int>(seed % 14));
             if (!before.empty()) h.sandbox.write("GROWTH.POR", before);
         },
-        [&](testing::Harness& h, unsigned seed) { expectReadablePortfolio(h, before, seed); });
+        [&](testing::Harness& h, unsigned seed) {
+            expectReadablePortfolio(h, before, seed);
+            expectLotsInDateOrder(h, seed);
+        });
 }
 
 TEST(DamagedFiles, TransactionsNeverWriteOverADamagedPortfolio) {
