@@ -166,13 +166,11 @@ bool computeLots(std::vector<ReportLot>& lots, const ReportSelection& selection,
         }
         if (!previousKey || *previousKey != lot.lotKey) prices = CachedPrices{};
         previousKey = &lot.lotKey;
-        const bool atBeginning = heldAtBeginning(lot, selection);
-        const bool needsBegin = atBeginning;
-        const bool needsEnd = !soldWithinReport(lot, selection);
-        if ((needsBegin && prices.begin == kPriceUnknown) || (needsEnd && prices.end == kPriceUnknown)) {
-            if (!fetch(lot, atBeginning, prices)) return false;
+        const PriceNeeds needs{heldAtBeginning(lot, selection), !soldWithinReport(lot, selection)};
+        if ((needs.begin && prices.begin == kPriceUnknown) || (needs.end && prices.end == kPriceUnknown)) {
+            if (!fetch(lot, needs, prices)) return false;
         }
-        if (needsBegin || needsEnd) {
+        if (needs.begin || needs.end) {
             if (prices.begin < 0) prices.begin = 0;
             if (prices.end < 0) prices.end = 0;
         }

@@ -51,9 +51,16 @@ struct CachedPrices {
     double end = kPriceUnknown;
 };
 
+// Which prices a lot needs: the beginning price for a lot bought before the
+// period, the ending price for a lot not sold by its end.
+struct PriceNeeds {
+    bool begin = false;
+    bool end = false;
+};
+
 // Fetches the prices of the lot's security into the cache; false when the
 // user gave up (Esc at a drive prompt).
-using PriceFetch = std::function<bool(const ReportLot& lot, bool boughtBeforeBegin, CachedPrices& prices)>;
+using PriceFetch = std::function<bool(const ReportLot& lot, PriceNeeds needs, CachedPrices& prices)>;
 
 // Values every lot and fills the totals, fetching each security's prices
 // at most once. False when a fetch was given up.

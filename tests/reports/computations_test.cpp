@@ -75,7 +75,7 @@ struct PriceList {
     std::vector<std::string> asked;
 
     PriceFetch fetch() {
-        return [this](const ReportLot& lot, bool, CachedPrices& cache) {
+        return [this](const ReportLot& lot, PriceNeeds, CachedPrices& cache) {
             asked.push_back(lot.lotKey);
             if (auto found = prices.find(lot.lotKey); found != prices.end()) cache = found->second;
             return true;
