@@ -6,6 +6,7 @@
 #include "kit/data_disk.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {
@@ -173,7 +174,7 @@ void applyColourScheme(Module& module) {
     module.colours = colourScheme(schemeNumber(module.control.textScheme()));
     Console& console = module.console;
     console.setColourSignal(module.colours.colourSignal);
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    useRole(module, Role::Normal);
     console.setBorder(module.colours.normalBg);
 }
 

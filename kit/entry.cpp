@@ -10,6 +10,7 @@
 #include "kit/input_block.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 
 namespace th::kit {
 namespace {
@@ -192,7 +193,7 @@ using DatePrompt = ModuleTraits::DatePrompt;
 // the input block opens.
 void promptForDate(Module& module, const DateLayout& layout) {
     Console& console = module.console;
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    useRole(module, Role::Normal);
     if (module.traits.datePrompt == DatePrompt::Select) {
         console.printAt(24, 1, "Enter the date here, as six consecutive digits in ");
         console.print(layout.name);

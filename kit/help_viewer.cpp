@@ -7,6 +7,7 @@
 #include "kit/data_disk.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {
@@ -26,7 +27,7 @@ constexpr int kPageRows = 23;
 enum class Pass { finished, cancelled, driveNotReady };
 
 void clearScreen(Module& module) {
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    useRole(module, Role::Normal);
     module.console.clear();
 }
 
@@ -47,7 +48,7 @@ std::string shownLine(std::string_view line) {
 // Prints a prompt at row 24, column 1 and waits there for Enter or Esc;
 // true for Esc.
 bool askAtBottom(Module& module, std::initializer_list<PromptPart> parts) {
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    useRole(module, Role::Normal);
     module.console.locate(24, 1);
     printPrompt(module, parts);
     return waitEnterOrEsc(module);

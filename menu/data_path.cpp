@@ -10,6 +10,7 @@
 #include "kit/mbf.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "menu/menu_screen.h"
 #include "platform/error_codes.h"
 #include "platform/files.h"
@@ -100,7 +101,7 @@ bool askForDataDiskette(kit::Module& module, std::string_view path) {
 
 void printPathInstructions(kit::Module& module) {
     kit::Console& console = module.console;
-    setNormalColours(module);
+    kit::useRole(module, kit::Role::Normal);
     console.printAt(21, 1, "Which disk drive and/or sub-directory for data files?");
     console.printAt(22, 1, "Examples:  B:  \\MOTHER\\  C:\\MUTFUNDS\\   C:\\QX\\STOCKS\\");
     console.printAt(23, 1, "Letters, digits, \\ and : only.  Sub-directory must start and end with a \\.");

@@ -12,6 +12,7 @@
 #include "kit/entry.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "menu/date_format_screen.h"
 
 namespace th::menu {
@@ -56,7 +57,7 @@ void clearToWhiteOnBlack(kit::Module& module) {
 // text is white on black.
 void useOptionScreenColours(kit::Module& module) {
     module.colours = kit::optionScreenColours();
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
 }
 
 SchemeChoice askForScheme(kit::Module& module, int row, int maximum) {

@@ -26,7 +26,6 @@ constexpr int kLocationStamp = 3102;
 constexpr int kLocationReadBeforeWrite = 3103;
 constexpr int kLocationWrite = 3104;
 
-constexpr int kProgressRow = 22;
 
 // A nonzero identifier that differs from run to run.
 std::int16_t newDiskId(std::uint32_t seed) {
@@ -53,11 +52,6 @@ bool refuseWrongDiskette(kit::Module& module) {
     return kit::dataDiskPrompt(module);
 }
 
-void showProgress(kit::Module& module, std::string_view text) {
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
-    module.console.printAt(kProgressRow, 1, text);
-}
-
 // Stamps the stored header with a fresh identifier and writes the file
 // back otherwise unchanged; the table takes the identifier once it is on
 // the diskette.
@@ -79,7 +73,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
     const std::string name = catalogFileName(module);
     for (;;) {
         // A retry starts the pass again from its first step.
-        if (pass == CatalogPass::Full) showProgress(module, "One moment please, reading the catalog ...");
+        if (pass == CatalogPass::Full) kit::showProgress(module, "One moment please, reading the catalog ...");
         std::vector<std::uint8_t> file;
         switch (readDataFile(module, name, file, kLocationRead)) {
             case DataRead::Read: break;
@@ -121,7 +115,7 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
     const std::string name = catalogFileName(module);
     const bool writingEntries = table.entriesModified;
     for (;;) {
-        if (writingEntries) showProgress(module, "One moment please, writing catalog file ...");
+        if (writingEntries) kit::showProgress(module, "One moment please, writing catalog file ...");
         // The stored catalog must be the one this module read: a swapped
         // diskette, or a catalog where a new one is to be made, is refused.
         std::vector<std::uint8_t> stored;

@@ -5,6 +5,7 @@
 #include "kit/colours.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "select/catalog_file.h"
 #include "select/item_display.h"
 #include "select/list_window.h"
@@ -21,9 +22,7 @@ constexpr int kLastPortfolioType = 13;
 void warnAboutOpenPositions(Session& session) {
     kit::Module& module = session.module;
     kit::Console& console = module.console;
-    console.setForeground(module.colours.messageFg & ~kit::kBlink);
-    console.printAt(19, 1, "*** WARNING ***");
-    console.setForeground(module.colours.normalFg);
+    kit::printInRole(module, kit::Role::SteadyMessage, 19, 1, "*** WARNING ***");
     console.print(" This function does not c");
     console.print("heck for the presence of open positions");
     console.printAt(20, 1, "still existing in the selected security.");

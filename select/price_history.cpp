@@ -30,16 +30,10 @@ constexpr int kLocationRemove = 3503;
 constexpr int kLocationRename = 3504;
 constexpr int kLocationExisting = 3505;
 
-constexpr int kProgressRow = 22;
 constexpr std::array kLetters{PriceLetter::Daily, PriceLetter::Weekly, PriceLetter::M};
 
 std::optional<std::string> fileName(const kit::Module& module, const PriceFile& file) {
     return priceFileName(module.control.dataPath(), file.letter, file.security, file.isCat3);
-}
-
-void showProgress(kit::Module& module, std::string_view text) {
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
-    module.console.printAt(kProgressRow, 1, text);
 }
 
 // Rows 19-21 after a write that found no room: what the user can do, and
@@ -88,7 +82,7 @@ PriceWrite writePriceHistory(kit::Module& module, const PriceFile& file, const P
     const std::vector<std::uint8_t> image = priceFileImage(series, records);
     for (;;) {
         // A retry starts the write again from its first step.
-        showProgress(module, "Writing price history, one moment please ...");
+        kit::showProgress(module, "Writing price history, one moment please ...");
         switch (replaceDataFile(module, *name, image, kLocationWrite)) {
             case DataWrite::Written: kit::clearRows(module, 22); return PriceWrite::Written;
             case DataWrite::NoRoom: kit::clearRows(module, 22); return PriceWrite::NotWritten;
@@ -117,7 +111,7 @@ std::optional<PriceSeries> readPriceHistory(kit::Module& module, const PriceFile
         kit::showMessage(module, kImproperSymbol);
         return std::nullopt;
     }
-    showProgress(module, "Reading price history, one moment please ...");
+    kit::showProgress(module, "Reading price history, one moment please ...");
     for (;;) {
         std::vector<std::uint8_t> bytes;
         switch (readDataFile(module, *name, bytes, kLocationRead)) {
