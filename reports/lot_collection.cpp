@@ -83,7 +83,7 @@ bool readPortfolio(ReportSession& session, const std::string& fileName, LotColle
     kit::Module& module = session.module;
     std::vector<std::uint8_t> bytes;
     for (;;) {
-        showProgress(module, "One moment please, reading " + fileName);
+        replaceProgress(module, "One moment please, reading " + fileName);
         switch (kit::readDataFile(module, fileName, bytes, kPortfolioLocation)) {
             case kit::DataRead::Retry: continue;
             case kit::DataRead::GivenUp: return false;
@@ -181,7 +181,7 @@ bool attachCatalog(ReportSession& session) {
     const std::string fileName = kit::dataFileName(module, "CATALOG.POR");
     std::vector<std::uint8_t> bytes;
     for (;;) {
-        showProgress(module, "One moment please, reading the catalog ...");
+        replaceProgress(module, "One moment please, reading the catalog ...");
         switch (kit::readDataFile(module, fileName, bytes, kCatalogLocation)) {
             case kit::DataRead::Retry: continue;
             case kit::DataRead::GivenUp: return false;

@@ -78,7 +78,7 @@ bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, C
         if (!fileName) break;  // a symbol no price file can be named after
         kit::DataRead read;
         do {
-            showProgress(module, "One moment please, getting prices for " + shownName(*fileName));
+            replaceProgress(module, "One moment please, getting prices for " + shownName(*fileName));
             read = kit::readDataFile(module, *fileName, bytes, kPriceLocation);
         } while (read == kit::DataRead::Retry);
         if (read == kit::DataRead::GivenUp) return false;

@@ -6,6 +6,7 @@
 #include "kit/module.h"
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
 
@@ -15,26 +16,15 @@ namespace {
 using kit::key;
 using kit::plain;
 
-void setShade(kit::Module& module, Shade shade) {
-    const kit::ColourRoles& colours = module.colours;
-    switch (shade) {
-        case Shade::Normal: module.console.setColours(colours.normalFg, colours.normalBg); break;
-        case Shade::Alert: module.console.setColours(colours.messageFg & ~kit::kBlink, colours.normalBg); break;
-        case Shade::Key: module.console.setColours(colours.keyFg, colours.normalBg); break;
-    }
-}
-
 }  // namespace
 
 void drawLine(kit::Module& module, int row, const ReportLine& line) {
     blankRow(module, row);
     for (const Piece& piece : line) {
-        setShade(module, piece.shade);
         // Nothing beyond column 80: the screen never scrolls.
         const std::size_t room = static_cast<std::size_t>(81 - piece.column);
-        module.console.printAt(row, piece.column, std::string_view(piece.text).substr(0, room));
+        kit::printInRole(module, piece.role, row, piece.column, std::string_view(piece.text).substr(0, room));
     }
-    setShade(module, Shade::Normal);
 }
 
 DateStyle dateStyle(kit::Module& module) { return {kit::dateOrder(module), kit::dateSeparator(module)}; }
@@ -98,7 +88,7 @@ void drawMenu(ReportSession& session) {
 
 void drawReport(ReportSession& session) {
     kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.clear();
     drawHeadings(session);
     drawPage(session);

@@ -17,14 +17,14 @@ constexpr std::string_view kTotalsBeta = "###.##";
 constexpr int kLineEnd = 79;
 constexpr int kTypeCountShown = 15;
 
-Piece plain(int column, std::string text) { return {column, std::move(text), Shade::Normal}; }
-Piece alert(int column, std::string text) { return {column, std::move(text), Shade::Alert}; }
+Piece plain(int column, std::string text) { return {column, std::move(text), kit::Role::Normal}; }
+Piece alert(int column, std::string text) { return {column, std::move(text), kit::Role::SteadyMessage}; }
 
 // A number in a pattern, in the alert shade when it shows as negative.
 Piece number(int column, double value, std::string_view pattern) {
     std::string text = kit::formatNumber(value, pattern);
     const bool negative = text.find('-') != std::string::npos;
-    return {column, std::move(text), negative ? Shade::Alert : Shade::Normal};
+    return {column, std::move(text), negative ? kit::Role::SteadyMessage : kit::Role::Normal};
 }
 
 void addRate(ReportLine& line, int column, const std::optional<double>& rate) {
@@ -213,7 +213,7 @@ std::array<ReportLine, 2> headingLines(ReportFormat format) {
                        plain(60, "  MO.HELD  TOTAL RET")}};
 }
 
-ReportLine ruleLine() { return {{1, std::string(79, '-'), Shade::Key}}; }
+ReportLine ruleLine() { return {{1, std::string(79, '-'), kit::Role::Key}}; }
 
 std::array<ReportLine, 2> lotLines(ReportFormat format, const ReportLot& lot, const ReportSelection& selection,
                                    const DateStyle& dates) {

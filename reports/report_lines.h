@@ -7,23 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "kit/roles.h"
 #include "reports/computations.h"
 #include "reports/report_lot.h"
 #include "reports/report_selection.h"
 
 namespace th::reports {
 
-// How a piece is shown on the screen; the printer shows only the text.
-enum class Shade {
-    Normal,
-    Alert,  // negative amounts, losses, missing prices: messageFg without blink
-    Key,    // the rules under the headings: keyFg
-};
-
+// A piece of text at its print position and the colour role it has on
+// the screen (the printer shows only the text): negative amounts, losses
+// and missing prices in SteadyMessage, the rules in Key.
 struct Piece {
     int column = 1;
     std::string text;
-    Shade shade = Shade::Normal;
+    kit::Role role = kit::Role::Normal;
 };
 
 using ReportLine = std::vector<Piece>;

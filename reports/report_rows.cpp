@@ -3,20 +3,23 @@
 #include <string>
 
 #include "kit/module.h"
+#include "kit/prompts.h"
+#include "kit/roles.h"
+#include "kit/screen_rows.h"
 
 namespace th::reports {
 
 void blankRow(kit::Module& module, int row) {
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
-    module.console.printAt(row, 1, std::string(row == 24 ? 79 : 80, ' '));
+    // Row 24 is blanked with 79 characters: the 80th would scroll the screen.
+    kit::printInRole(module, kit::Role::Normal, row, 1, std::string(row == kit::kPromptRow ? 79 : 80, ' '));
 }
 
-void showProgress(kit::Module& module, std::string_view text) {
-    blankRow(module, kProgressRow);
-    module.console.printAt(kProgressRow, 1, text);
+void replaceProgress(kit::Module& module, std::string_view text) {
+    blankProgress(module);
+    kit::showProgress(module, text);
     module.platform.flush();
 }
 
-void blankProgress(kit::Module& module) { blankRow(module, kProgressRow); }
+void blankProgress(kit::Module& module) { blankRow(module, kit::kProgressRow); }
 
 }  // namespace th::reports

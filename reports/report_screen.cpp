@@ -1,13 +1,16 @@
 #include "reports/report_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
+#include "kit/command_keys.h"
 #include "kit/handover.h"
 #include "kit/help_viewer.h"
 #include "kit/input_block.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "reports/report_drawing.h"
 #include "reports/report_printing.h"
 #include "reports/report_rows.h"
@@ -22,39 +25,31 @@ namespace keys = platform::keys;
 constexpr std::string_view kAtBeginning = "Display is already at beginning of data";
 constexpr std::string_view kAtEnd = "Display is already at end of data.";
 
-enum class Command { None, Up, Down, Home, PageUp, End, PageDown, Tab, Help, Quit, Exit, Find, Print, Totals };
+enum class Command { Up, Down, Home, PageUp, End, PageDown, Tab, Help, Quit, Exit, Find, Print, Totals };
 
-// Extended keys by scan code, the others by letter or keypad digit.
-Command commandOf(const kit::Module& module, platform::Key pressed) {
-    if (module.escPressed) return Command::Exit;
-    if (pressed.isExtended()) {
-        switch (pressed.scan) {
-            case keys::kUp: return Command::Up;
-            case keys::kDown: return Command::Down;
-            case keys::kHome: return Command::Home;
-            case keys::kPgUp: return Command::PageUp;
-            case keys::kEnd: return Command::End;
-            case keys::kPgDn: return Command::PageDown;
-            default: return Command::None;
-        }
-    }
-    switch (pressed.code) {
-        case '8': return Command::Up;
-        case '2': return Command::Down;
-        case '7': return Command::Home;
-        case '9': return Command::PageUp;
-        case '1': return Command::End;
-        case '3': return Command::PageDown;
-        case keys::kTab: return Command::Tab;
-        case 'h': case 'H': return Command::Help;
-        case 'q': case 'Q': return Command::Quit;
-        case 'x': case 'X': return Command::Exit;
-        case 'f': case 'F': return Command::Find;
-        case 'p': case 'P': return Command::Print;
-        case 't': case 'T': return Command::Totals;
-        default: return Command::None;
-    }
-}
+// The arrows and their keys, and the keypad digits with NumLock on.
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
+    {kit::CommandKey::extended(keys::kUp), Command::Up},
+    {kit::CommandKey::extended(keys::kDown), Command::Down},
+    {kit::CommandKey::extended(keys::kHome), Command::Home},
+    {kit::CommandKey::extended(keys::kPgUp), Command::PageUp},
+    {kit::CommandKey::extended(keys::kEnd), Command::End},
+    {kit::CommandKey::extended(keys::kPgDn), Command::PageDown},
+    {kit::CommandKey::plain('8'), Command::Up},
+    {kit::CommandKey::plain('2'), Command::Down},
+    {kit::CommandKey::plain('7'), Command::Home},
+    {kit::CommandKey::plain('9'), Command::PageUp},
+    {kit::CommandKey::plain('1'), Command::End},
+    {kit::CommandKey::plain('3'), Command::PageDown},
+    {kit::CommandKey::plain(keys::kTab), Command::Tab},
+    {kit::CommandKey::letter('h'), Command::Help},
+    {kit::CommandKey::letter('q'), Command::Quit},
+    {kit::CommandKey::letter('x'), Command::Exit},
+    {kit::CommandKey::plain(keys::kEsc), Command::Exit},
+    {kit::CommandKey::letter('f'), Command::Find},
+    {kit::CommandKey::letter('p'), Command::Print},
+    {kit::CommandKey::letter('t'), Command::Totals},
+});
 
 int lotCount(const ReportSession& session) { return static_cast<int>(session.lots.size()); }
 bool atLastLot(const ReportSession& session) { return session.bottomLot >= lotCount(session); }
@@ -69,7 +64,7 @@ void lineUp(ReportSession& session) {
     --session.topLot;
     --session.bottomLot;
     kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.scroll(kFirstDataRow, kLastDataRow, 1, 80, -kRowsPerLot);
     drawLot(session, session.topLot, kFirstDataRow);
 }
@@ -79,7 +74,7 @@ void lineDown(ReportSession& session) {
     ++session.topLot;
     ++session.bottomLot;
     kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.scroll(kFirstDataRow, kLastDataRow, 1, 80, kRowsPerLot);
     drawLot(session, session.bottomLot, kFirstDataRow + kRowsPerLot * (session.bottomLot - session.topLot));
 }
@@ -127,11 +122,12 @@ void runReportScreen(ReportSession& session) {
     drawPage(session);
     drawLine(module, 19, ruleLine());
     drawMenu(session);
+    // The format switches only when there is a beginning date.
+    const auto available = [&session](Command command) {
+        return command != Command::Tab || session.selection.hasBeginDate();
+    };
     for (;;) {
-        module.console.locate(24, 45);
-        module.console.showCursor();
-        const platform::Key pressed = kit::waitKey(module);
-        switch (commandOf(module, pressed)) {
+        switch (kit::waitForCommand(module, kCommands, available)) {
             case Command::Up: lineUp(session); break;
             case Command::Down: lineDown(session); break;
             case Command::Home:
@@ -151,10 +147,6 @@ void runReportScreen(ReportSession& session) {
                 else moveTo(session, std::min(session.topLot + kPageStep, lotCount(session) - kPageStep));
                 break;
             case Command::Tab:
-                if (!session.selection.hasBeginDate()) {
-                    kit::wrongKey(module);
-                    break;
-                }
                 switchFormat(session.selection);
                 drawReport(session);
                 break;
@@ -179,7 +171,6 @@ void runReportScreen(ReportSession& session) {
                 showTotals(session);
                 drawReport(session);
                 break;
-            case Command::None: kit::wrongKey(module); break;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "reports/lot_collection.h"
 #include "reports/price_lookup.h"
 #include "reports/report_drawing.h"
@@ -21,7 +22,7 @@ bool select(ReportSession& session) {
 // Before the lots are read: the report's headings over an empty data area.
 void drawReportFrame(ReportSession& session) {
     kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.clear();
     drawHeadings(session);
     clearDataArea(session);

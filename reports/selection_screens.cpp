@@ -1,14 +1,18 @@
 #include "reports/selection_screens.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <sstream>
 
+#include "kit/command_keys.h"
 #include "kit/compact_date.h"
 #include "kit/entry.h"
 #include "kit/help_viewer.h"
 #include "kit/input_block.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
 #include "reports/type_names.h"
@@ -20,6 +24,16 @@ using kit::key;
 using kit::plain;
 
 constexpr int kMaxNameLength = 8;
+
+enum class Answer { Yes, No, Help, Exit };
+constexpr auto kAnswers = std::to_array<kit::CommandEntry<Answer>>({
+    {kit::CommandKey::letter('y'), Answer::Yes},
+    {kit::CommandKey::letter('n'), Answer::No},
+    {kit::CommandKey::plain(platform::keys::kEnter), Answer::No},
+    {kit::CommandKey::letter('h'), Answer::Help},
+    {kit::CommandKey::letter('x'), Answer::Exit},
+    {kit::CommandKey::plain(platform::keys::kEsc), Answer::Exit},
+});
 constexpr std::string_view kWeekdayNames = " Mon. Tue. Wed. Thu. Fri. Sat. Sun. ";
 
 bool isNameCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
@@ -30,12 +44,10 @@ bool isReserved(const std::string& word) {
            word == "TRANSACT";
 }
 
-void setNormal(kit::Module& module) { module.console.setColours(module.colours.normalFg, module.colours.normalBg); }
+void setNormal(kit::Module& module) { kit::useRole(module, kit::Role::Normal); }
 
 void printHighlighted(kit::Module& module, int row, int column, std::string_view text) {
-    module.console.setColours(module.colours.highlightFg, module.colours.highlightBg);
-    module.console.printAt(row, column, text);
-    setNormal(module);
+    kit::printInRole(module, kit::Role::Highlight, row, column, text);
 }
 
 bool hasRememberedNames(const kit::Module& module) { return module.control.byte(65) > ' '; }
@@ -68,23 +80,19 @@ bool askAboutRememberedNames(ReportSession& session, bool& accepted) {
         for (;;) {
             console.locate(8, 79);
             console.showCursor();
-            const platform::Key pressed = kit::waitKey(module);
-            const std::uint8_t code = module.escPressed ? 'X' : pressed.code == platform::keys::kEnter ? 'N' : pressed.code;
-            if (code == 'x' || code == 'X') return false;
-            if (code == 'y' || code == 'Y') {
-                blankRow(module, 10);
-                accepted = true;
-                return true;
+            const std::optional<Answer> answer = kit::commandFor(kAnswers, kit::waitKey(module));
+            if (!answer) {
+                kit::wrongKey(module);
+                continue;
             }
-            if (code == 'n' || code == 'N') {
-                accepted = false;
-                return true;
-            }
-            if (code == 'h' || code == 'H') {
+            if (*answer == Answer::Exit) return false;
+            if (*answer == Answer::Help) {
                 if (kit::showHelp(module, "QXPORTA3.HLP")) break;  // the screen was cleared: ask again
                 continue;
             }
-            kit::wrongKey(module);
+            accepted = *answer == Answer::Yes;
+            if (accepted) blankRow(module, 10);
+            return true;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "reports/report_drawing.h"
 #include "reports/report_session.h"
 
@@ -16,13 +17,13 @@ constexpr int kFirstTableRow = 3;
 void drawTotals(ReportSession& session) {
     kit::Module& module = session.module;
     const ReportFormat format = session.selection.format;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.clear();
     drawLine(module, 1, titleLine(format, session.selection, dateStyle(module)));
     int row = kFirstTableRow;
     for (const ReportLine& line : totalsTable(format, session.totals)) drawLine(module, row++, line);
     if (format == ReportFormat::Gains)
-        drawLine(module, 21, {{1, "*** WARNING ***", Shade::Alert},
+        drawLine(module, 21, {{1, "*** WARNING ***", kit::Role::SteadyMessage},
                               {16, " Items sold on or before the ending report date are not included."}});
 }
 
