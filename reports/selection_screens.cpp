@@ -214,7 +214,8 @@ namespace {
 // The weekday and the date in the highlight colours at column 58.
 void showDate(kit::Module& module, int row, double date) {
     const int day = kit::weekday(date);
-    const std::string name(kWeekdayNames.substr(static_cast<std::size_t>(5 * day - 4), 5));
+    // Day w is the five characters from position 5w - 4 of the table.
+    const std::string name(kWeekdayNames.substr(static_cast<std::size_t>(5 * day - 5), 5));
     printHighlighted(module, row, 58, name + " " + kit::formatDate(module, date) + " ");
 }
 

@@ -123,7 +123,19 @@ struct ReportsProgram : testing::ProgramTest<kit::traits::kReports, runReports> 
     // Accepts the remembered portfolios and all types, then the dates
     // (begin empty for none).
     void typeSelection(const std::string& begin, const std::string& end) {
-        h.platform.type("Y\r").type(begin.empty() ? "\r" : begin).type(end).type("Y");
+        selectionKeys = "Y\r" + (begin.empty() ? "\r" : begin) + end + "Y";
+        h.platform.type(selectionKeys);
+    }
+
+    // Runs the program again from its start through the same selection and
+    // then the keys: the state the report is in after them.
+    void runAfter(std::initializer_list<platform::Key> keys) {
+        h.platform.type(selectionKeys).press(keys);
+        run();
+    }
+    void runAfter(std::string_view typed) {
+        h.platform.type(selectionKeys).type(typed);
+        run();
     }
 
     // Rows 5-18 of the report list as text.
@@ -132,7 +144,7 @@ struct ReportsProgram : testing::ProgramTest<kit::traits::kReports, runReports> 
         for (int row = 5; row <= 18; ++row) area += h.platform.row(row) + "\n";
         return area;
     }
-    std::string symbolAt(int row) const { return text(row + 1, 19, 7); }
+    std::string selectionKeys;
 };
 
 using testing::messageLine;
