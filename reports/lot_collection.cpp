@@ -107,8 +107,9 @@ PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const Report
     const trans::PortfolioHeader header = trans::decodePortfolioHeader(record(file, 1, kPortfolioRecord));
     const std::size_t records = recordsIn(file, kPortfolioRecord);
     std::string previousKey(8, ' ');
-    // Where the previous accepted lot of this file went; none beyond the capacity.
-    std::optional<std::size_t> previousLot;
+    // Where the previous accepted lot of this file went; none (-1) beyond
+    // the capacity.
+    long previousLot = -1;
     for (int i = 1; i <= header.lotCount; ++i) {
         if (static_cast<std::size_t>(i) + 1 > records) return PortfolioRead::Short;
         const auto lot = trans::LotRecord::fromBytes(record(file, static_cast<std::size_t>(i) + 1, kPortfolioRecord));
@@ -117,12 +118,12 @@ PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const Report
         if (static_cast<unsigned char>(key[7]) < ' ') key[7] = ' ';
         if (lot.isCashType() && key == previousKey) {
             // One lot per account and portfolio: its latest balance record.
-            if (previousLot) takeFields(collector.lots[*previousLot], lot, key, selection);
+            if (previousLot >= 0) takeFields(collector.lots[static_cast<std::size_t>(previousLot)], lot, key, selection);
         } else if (++collector.count <= collector.capacity) {
-            previousLot = collector.lots.size();
+            previousLot = static_cast<long>(collector.lots.size());
             takeFields(collector.lots.emplace_back(), lot, key, selection);
         } else {
-            previousLot.reset();
+            previousLot = -1;
         }
         previousKey = key;
     }
