@@ -28,6 +28,7 @@
 #include "reports/report_session.h"
 #include "select/files/catalog_format.h"
 #include "select/files/price_series.h"
+#include "trans/files/portfolio.h"
 #include "trans/files/portfolio_format.h"
 
 namespace {
@@ -50,16 +51,11 @@ std::vector<std::uint8_t> priceHistory(int interval, double price) {
     return select::priceFileImage(series, select::kSeriesLength);
 }
 
-std::vector<std::uint8_t> portfolio(std::vector<trans::LotRecord> lots) {
-    std::sort(lots.begin(), lots.end(),
-              [](const trans::LotRecord& a, const trans::LotRecord& b) { return a.lotKey() < b.lotKey(); });
-    trans::PortfolioHeader header;
-    header.capacity = 255;
-    header.lotCount = static_cast<int>(lots.size());
-    const auto head = trans::encodePortfolioHeader(header);
-    std::vector<std::uint8_t> bytes(head.begin(), head.end());
-    for (const trans::LotRecord& lot : lots) bytes.insert(bytes.end(), lot.bytes().begin(), lot.bytes().end());
-    return bytes;
+// A portfolio file as the transactions program saves one, its lots in order.
+std::vector<std::uint8_t> portfolio(const std::vector<trans::LotRecord>& lots) {
+    trans::Portfolio holding = trans::newPortfolio(trans::kMaxLots);
+    for (const trans::LotRecord& lot : lots) holding.insertLot({lot, 0});
+    return trans::portfolioImage(holding, {}, kBenchToday);
 }
 
 struct Selection {

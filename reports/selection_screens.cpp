@@ -180,7 +180,7 @@ bool chooseTypes(ReportSession& session) {
                                   plain(securityTypeName(type)), plain("    ")});
     }
     console.printAt(20, 1, "Type the letters that correspond to the security types you want:");
-    console.printAt(21, 1, "(For example, AH followed by Enter selects only cash accounts and common stocks.)");
+    console.printAt(21, 1, "(For example, AH followed by Enter selects only cash accounts and common stock.)");
     console.locate(22, 1);
     kit::printPrompt(module, {plain("Press "), key("Enter"), plain(" alone to select all types, or "), key("Esc"),
                               plain(" to return to the Master Menu.")});
