@@ -141,13 +141,13 @@ CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std
     const select::CatalogHeader header = select::decodeCatalogHeader(record(file, 1, kCatalogRecord));
     if (!header.hasKnownMarker() || header.entryCount < 1 || header.entryCount > kLargestCatalogCount)
         return CatalogUse::Defective;
+    // As for every program of the suite, a catalog too short for its entries is damaged.
+    if (file.size() < static_cast<std::size_t>(header.entryCount + 1) * kCatalogRecord) return CatalogUse::Defective;
     isCat3 = header.isCat3();
     std::vector<bool> completed(lots.size(), false);
     const auto byKey = [](const ReportLot& lot, const std::string& key) { return lot.lotKey < key; };
     for (int j = 1; j <= header.entryCount; ++j) {
-        const auto bytes = record(file, static_cast<std::size_t>(j) + 1, kCatalogRecord);
-        if (bytes.empty()) break;  // the entries the file does not hold match no lot
-        const auto entry = select::SecurityRecord::fromBytes(bytes);
+        const auto entry = select::SecurityRecord::fromBytes(record(file, static_cast<std::size_t>(j) + 1, kCatalogRecord));
         const std::string key = select::securityKey(entry, isCat3);
         // A key the catalog holds twice completes its lots once.
         for (auto lot = std::lower_bound(lots.begin(), lots.end(), key, byKey);

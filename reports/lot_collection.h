@@ -38,8 +38,9 @@ void orderLots(std::vector<ReportLot>& lots);
 enum class CatalogUse { Usable, Defective };
 
 // Gives every lot found in the stored catalog its name, exchange, beta,
-// multiplied units and income. Defective: no "CAT2"/"CAT3" marker or an
-// entry count outside 1-255. isCat3 tells the catalog's kind.
+// multiplied units and income. Defective: no "CAT2"/"CAT3" marker, an
+// entry count outside 1-255 or more entries than the file holds. isCat3
+// tells the catalog's kind.
 CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std::uint8_t> file, bool& isCat3);
 
 // The two steps with their files, messages and prompts; false when the

@@ -64,15 +64,15 @@ bool askAboutRememberedNames(ReportSession& session, bool& accepted) {
     kit::Console& console = module.console;
     for (;;) {
         setNormal(module);
-        console.printAt(6, 1, "You may combine up to five different portfolios in your reports, up to a maxi-");
-        console.printAt(7, 1, "mum total of " + std::to_string(session.lotCapacity) +
-                                  " purchase (tax) lots.  The portfolios last specified were:");
+        console.printAt(6, 1, "You may combine up to five different portfolios in reports, up to a total maxi-");
+        console.printAt(7, 1, "mum of " + std::to_string(session.lotCapacity) +
+                                  " purchase (tax) lots.  The portfolios most recently specified were:");
         console.printAt(8, 1, "");
         for (int slot = 0; slot < kPortfolioSlots; ++slot) {
             console.print(" ");
             printHighlighted(module, 8, console.column(), module.control.reportPortfolio(slot));
         }
-        console.print(" -- do you wish to accept these?");
+        console.print("  -- do you wish to accept these?");
         console.locate(10, 1);
         kit::printPrompt(module, {key("Y"), plain("=Yes      "), key("N"), plain("=No-specify new ones      "),
                                   key("H"), plain("=Help      "), key("Esc"), plain(" or "), key("X"),

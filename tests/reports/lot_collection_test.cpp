@@ -135,14 +135,15 @@ TEST(CompleteFromCatalog, AKeyListedTwiceMultipliesTheUnitsOnce) {
 TEST(CompleteFromCatalog, RefusesAnUnknownMarkerAndImpossibleCounts) {
     std::vector<ReportLot> lots = lotsOf({"HABC"}, 10);
     bool isCat3 = false;
-    std::vector<std::uint8_t> file = catalogFile({security('H', "ABC", "ABC CORP")});
-    for (const auto& [position, value] : std::vector<std::pair<std::size_t, std::uint8_t>>{{0, 'X'}, {8, 0}, {9, 0x80}}) {
+    const std::vector<std::uint8_t> file = catalogFile({security('H', "ABC", "ABC CORP")});
+    // A marker of neither kind, no entries, a negative count, more entries than records.
+    for (const auto& [position, value] :
+         std::vector<std::pair<std::size_t, std::uint8_t>>{{0, 'X'}, {8, 0}, {9, 0x80}, {8, 2}}) {
         std::vector<std::uint8_t> damaged = file;
         damaged[position] = value;
         EXPECT_EQ(completeFromCatalog(lots, damaged, isCat3), CatalogUse::Defective) << "byte " << position + 1;
     }
-    // A count beyond the file's records: the entries it holds still count.
-    file[8] = 200;
+    EXPECT_FALSE(lots[0].inCatalog());
     EXPECT_EQ(completeFromCatalog(lots, file, isCat3), CatalogUse::Usable);
     EXPECT_TRUE(lots[0].inCatalog());
 }

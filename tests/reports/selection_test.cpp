@@ -159,5 +159,34 @@ TEST_F(Selection, EscLeavesForTheMasterMenuWithTheNamesTyped) {
     EXPECT_EQ(controlOnDisk().commandLetter(), 'M');
 }
 
+TEST_F(Selection, RememberedNamesAreOfferedHighlightedWithTheirKeys) {
+    remember({"GROWTH", "IRA"});
+    h.platform.type("Z");
+    run();
+    EXPECT_EQ(text(8, 1, 46), " GROWTH   IRA                                 ");
+    EXPECT_EQ(text(8, 46, 34), "  -- do you wish to accept these? ");
+    EXPECT_EQ(screen().background(8, 2), h.module.colours.highlightBg);
+    EXPECT_TRUE(screen().rowContains(7, " 999 purchase (tax) lots."));
+    EXPECT_EQ(screen().foreground(10, 1), h.module.colours.keyFg);
+    EXPECT_EQ(message(), testing::messageLine("Wrong key pressed, try again."));
+}
+
+TEST_F(Selection, XAtTheRememberedNamesLeavesForTheMasterMenu) {
+    remember({"GROWTH"});
+    h.platform.type("x");
+    EXPECT_EQ(run().started, "QXMMENU3");
+    EXPECT_EQ(controlOnDisk().commandLetter(), 'M');
+}
+
+TEST_F(Selection, DriveNotReadyWhileReadingAPortfolioAsksAndReadsItAgain) {
+    h.platform.faults().inject(platform::FaultyFiles::Operation::ReadFile, "GROWTH.POR", 71, 1);
+    h.platform.type("\r\r\r\rY");
+    run();
+    EXPECT_EQ(message(), testing::messageLine("Disk drive not ready."));
+    h.platform.type("\r\r\r\rY\r");
+    run();
+    expectAt(24, 68, "  1/999 full");
+}
+
 }  // namespace
 }  // namespace th::reports
