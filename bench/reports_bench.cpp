@@ -26,6 +26,7 @@
 #include "reports/report_drawing.h"
 #include "reports/report_screen.h"
 #include "reports/report_session.h"
+#include "reports/traits.h"
 #include "select/files/catalog_format.h"
 #include "select/files/price_series.h"
 #include "trans/files/portfolio.h"
@@ -59,7 +60,7 @@ std::vector<std::uint8_t> portfolio(const std::vector<trans::LotRecord>& lots) {
 }
 
 struct Selection {
-    Selection() : module(platform, kit::traits::kReports) {
+    Selection() : module(platform, reports::kTraits) {
         module.colours = kit::colourScheme(0);
         module.today = kit::todayDateNumber(module);
         sandbox.write("CATALOG.POR", fullCatalog());
@@ -108,7 +109,7 @@ struct Selection {
     }
 
     platform::Sandbox sandbox;
-    platform::HeadlessPlatform platform;
+    platform::HeadlessPlatform platform{sandbox.settings()};
     kit::Module module;
     std::vector<std::string> files;
 };
@@ -129,7 +130,7 @@ void BM_ReportsFirstScreenAgainstReadingTheFiles(benchmark::State& state) {
         start = std::chrono::steady_clock::now();
         std::vector<std::uint8_t> bytes;
         for (const std::string& name : selection.files) {
-            kit::readDataFile(selection.module, name, bytes, 0);
+            benchmark::DoNotOptimize(kit::readDataFile(selection.module, name, bytes, 0));
             benchmark::DoNotOptimize(bytes.data());
         }
         readSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

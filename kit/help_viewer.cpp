@@ -9,12 +9,12 @@
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "platform/error_codes.h"
+#include "platform/open_file.h"
 
 namespace th::kit {
 namespace {
 
 namespace err = platform::err;
-using platform::FileHandle;
 
 // Location codes of this file.
 constexpr int kOpenLocation = 1701;
@@ -31,8 +31,8 @@ void clearScreen(Module& module) {
     module.console.clear();
 }
 
-void closeHelp(Module& module, FileHandle handle) {
-    if (int code = module.platform.files().close(handle); code != err::kOk)
+void closeHelp(Module& module, platform::OpenFile& file) {
+    if (int code = file.close(); code != err::kOk)
         fatalErrorScreen(module, code, kCloseLocation);
 }
 
@@ -55,16 +55,16 @@ bool askAtBottom(Module& module, std::initializer_list<PromptPart> parts) {
 }
 
 // Shows the open file page by page. The file is closed on every way out.
-Pass showPages(Module& module, FileHandle handle) {
+Pass showPages(Module& module, platform::OpenFile& file) {
     platform::Files& files = module.platform.files();
     clearScreen(module);
     int row = 1;
     std::string line;
     for (;;) {
         bool atEnd = false;
-        const int code = files.readLine(handle, line, atEnd);
+        const int code = files.readLine(file.handle(), line, atEnd);
         if (code == err::kDiskNotReady) {
-            closeHelp(module, handle);
+            closeHelp(module, file);
             clearScreen(module);
             return Pass::driveNotReady;
         }
@@ -74,7 +74,7 @@ Pass showPages(Module& module, FileHandle handle) {
         if (row > kPageRows) {
             if (askAtBottom(module, {plain("Press "), key("Enter"), plain(" to see next Help screen, or "),
                                      key("Esc"), plain(" to cancel Help screen display.")})) {
-                closeHelp(module, handle);
+                closeHelp(module, file);
                 return Pass::cancelled;
             }
             clearScreen(module);
@@ -82,7 +82,7 @@ Pass showPages(Module& module, FileHandle handle) {
         }
         module.console.printAt(row++, 1, shownLine(line));
     }
-    closeHelp(module, handle);
+    closeHelp(module, file);
     return askAtBottom(module, {plain("Finished - press "), key("Enter"), plain(" to see Help screens again, or "),
                                 key("Esc"), plain(" to return to menu.")})
                ? Pass::cancelled
@@ -104,7 +104,8 @@ bool showHelp(Module& module, std::string_view fileName) {
         }
         if (open.error == err::kOk) {
             shown = true;
-            pass = showPages(module, open.handle);
+            platform::OpenFile file(module.platform.files(), open.handle);
+            pass = showPages(module, file);
         } else if (open.error != err::kDiskNotReady) {
             fatalErrorScreen(module, open.error, kOpenLocation);
         }

@@ -56,7 +56,9 @@ void clearToWhiteOnBlack(kit::Module& module) {
 // messages stay readable whatever scheme was in force; the screen's own
 // text is white on black.
 void useOptionScreenColours(kit::Module& module) {
-    module.colours = kit::optionScreenColours();
+    // White on black, bright white keys, blinking bright red messages.
+    module.colours = {.normalFg = 7, .normalBg = 0, .highlightFg = 0, .highlightBg = 7, .keyFg = 15,
+                      .messageFg = 12 + kit::kBlink, .colourSignal = true};
     kit::useRole(module, kit::Role::Normal);
 }
 

@@ -58,13 +58,13 @@ void takeFields(ReportLot& lot, const trans::LotRecord& record, const std::strin
     lot.endValue = sold ? record.netProceeds() : lot.costBasis;
 }
 
-void complete(ReportLot& lot, const select::SecurityRecord& entry, bool isCat3) {
+void complete(ReportLot& lot, const select::SecurityRecord& entry, select::CatalogVariant variant) {
     lot.exchange = select::bytes::text(entry.bytes(), 8, 2);
     lot.name = entry.name();
     lot.betaTimes100 = entry.beta();
     const double multiplier = entry.unitMultiplier();
     if (multiplier > 0 && multiplier != 1) lot.units *= multiplier;
-    const double income = entry.income(isCat3);
+    const double income = entry.income(variant);
     if (lot.isCash())
         // The income of an account is its annual interest rate in percent.
         lot.lotIncome = std::fabs(lot.costBasis) >= 1 ? std::floor(income * lot.costBasis + 0.5) / 100 : 0;
@@ -137,24 +137,25 @@ void orderLots(std::vector<ReportLot>& lots) {
     });
 }
 
-CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std::uint8_t> file, bool& isCat3) {
+CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std::uint8_t> file,
+                               select::CatalogVariant& variant) {
     const select::CatalogHeader header = select::decodeCatalogHeader(record(file, 1, kCatalogRecord));
     if (!header.hasKnownMarker() || header.entryCount < 1 || header.entryCount > kLargestCatalogCount)
         return CatalogUse::Defective;
     // As for every program of the suite, a catalog too short for its entries is damaged.
     if (file.size() < static_cast<std::size_t>(header.entryCount + 1) * kCatalogRecord) return CatalogUse::Defective;
-    isCat3 = header.isCat3();
+    variant = header.variant();
     std::vector<bool> completed(lots.size(), false);
     const auto byKey = [](const ReportLot& lot, const std::string& key) { return lot.lotKey < key; };
     for (int j = 1; j <= header.entryCount; ++j) {
         const auto entry = select::SecurityRecord::fromBytes(record(file, static_cast<std::size_t>(j) + 1, kCatalogRecord));
-        const std::string key = select::securityKey(entry, isCat3);
+        const std::string key = select::securityKey(entry, variant);
         // A key the catalog holds twice completes its lots once.
         for (auto lot = std::lower_bound(lots.begin(), lots.end(), key, byKey);
              lot != lots.end() && lot->lotKey == key; ++lot) {
             const auto index = static_cast<std::size_t>(lot - lots.begin());
             if (completed[index]) continue;
-            complete(*lot, entry, isCat3);
+            complete(*lot, entry, variant);
             completed[index] = true;
         }
     }
@@ -195,7 +196,7 @@ bool attachCatalog(ReportSession& session) {
         break;
     }
     blankProgress(module);
-    if (completeFromCatalog(session.lots, bytes, session.isCat3) == CatalogUse::Usable) return true;
+    if (completeFromCatalog(session.lots, bytes, session.catalogVariant) == CatalogUse::Usable) return true;
     kit::showMessage(module, "Catalog is unuseable-probably defective!");
     module.console.locate(24, 1);
     kit::printPrompt(module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" or "), kit::key("Enter"),

@@ -10,6 +10,7 @@
 
 #include "reports/report_lot.h"
 #include "reports/report_selection.h"
+#include "select/files/catalog_format.h"
 
 namespace th::reports {
 
@@ -39,9 +40,10 @@ enum class CatalogUse { Usable, Defective };
 
 // Gives every lot found in the stored catalog its name, exchange, beta,
 // multiplied units and income. Defective: no "CAT2"/"CAT3" marker, an
-// entry count outside 1-255 or more entries than the file holds. isCat3
+// entry count outside 1-255 or more entries than the file holds. variant
 // tells the catalog's kind.
-CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std::uint8_t> file, bool& isCat3);
+CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std::uint8_t> file,
+                               select::CatalogVariant& variant);
 
 // The two steps with their files, messages and prompts; false when the
 // user chose to leave (or the catalog is defective).

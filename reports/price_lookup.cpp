@@ -29,7 +29,7 @@ bool stillNeeded(PriceNeeds needs, const CachedPrices& prices) {
 std::optional<std::string> fileFor(const ReportSession& session, const ReportLot& lot, select::PriceLetter letter) {
     select::SecurityRecord security;
     std::copy(lot.lotKey.begin(), lot.lotKey.end(), security.bytes().begin());
-    return select::priceFileName(session.module.control.dataPath(), letter, security, session.isCat3);
+    return select::priceFileName(session.module.control.dataPath(), letter, security, session.catalogVariant);
 }
 
 // The name without its path and extension, for the progress line.

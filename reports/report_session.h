@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/module.h"
+#include "select/files/catalog_format.h"
 #include "reports/computations.h"
 #include "reports/lot_collection.h"
 #include "reports/report_lot.h"
@@ -21,7 +22,7 @@ struct ReportSession {
     int lotCount = 0;  // lots accepted, also those beyond the capacity
     std::vector<ReportLot> lots;
     TypeTotals totals;
-    bool isCat3 = false;
+    select::CatalogVariant catalogVariant = select::CatalogVariant::cat2;
     int topLot = 1;     // lot on row 5
     int bottomLot = 1;  // last lot drawn
 

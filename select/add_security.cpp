@@ -8,11 +8,11 @@
 #include "kit/compact_date.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 #include "select/item_display.h"
 #include "select/item_questions.h"
 #include "select/list_window.h"
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 #include "select/files/security_type.h"
 #include "select/session.h"
 #include "select/type_choice.h"
@@ -68,10 +68,11 @@ bool askLaterItems(Session& session, SecurityRecord& work) {
 // The daily file first, then the weekly one; a file that cannot be made
 // leaves the security without it.
 void addPriceHistories(Session& session, SecurityRecord& work) {
-    constexpr std::array<std::pair<PriceLetter, int>, 2> kFiles{{{PriceLetter::Daily, 1}, {PriceLetter::Weekly, 7}}};
+    constexpr std::array<std::pair<PriceLetter, ChartInterval>, 2> kFiles{
+        {{PriceLetter::Daily, ChartInterval::daily}, {PriceLetter::Weekly, ChartInterval::weekly}}};
     for (const auto& [letter, interval] : kFiles) {
         if (work.capacity(letter) <= 0) continue;
-        const PriceFile file{letter, work, session.catalog.isCat3};
+        const PriceFile file{letter, work, session.catalog.variant};
         work.setCapacity(letter, addPriceHistory(session.module, file, work.capacity(letter), interval));
     }
 }
@@ -119,7 +120,7 @@ bool addSecurity(Session& session) {
     catalog.selectedIndex = catalog.insert(work);
     catalog.topIndex = centringTopIndex(catalog.selectedIndex, catalog.entryCount);
     // An abandoned write leaves the entry marked as modified for the next.
-    writeCatalog(module, catalog);
+    static_cast<void>(writeCatalog(module, catalog));
     return true;
 }
 

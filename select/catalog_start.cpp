@@ -7,7 +7,7 @@
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 
 namespace th::select {
 namespace {

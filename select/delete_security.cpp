@@ -6,10 +6,10 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 #include "select/item_display.h"
 #include "select/list_window.h"
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 #include "select/select_messages.h"
 #include "select/session.h"
 
@@ -48,7 +48,7 @@ FileStep deleteFileOf(Session& session, SecurityRecord& work, PriceLetter letter
     if (work.capacity(letter) <= 0) return FileStep::Kept;
     const bool yes = ask(session, question);
     if (session.module.escPressed) return FileStep::Stop;
-    if (!yes || !removePriceHistory(session.module, PriceFile{letter, work, session.catalog.isCat3}))
+    if (!yes || !removePriceHistory(session.module, PriceFile{letter, work, session.catalog.variant}))
         return FileStep::Kept;
     work.setCapacity(letter, 0);
     const int item = letter == PriceLetter::Daily ? kDailyCapacityItem : kWeeklyCapacityItem;
@@ -61,7 +61,7 @@ FileStep deleteFileOf(Session& session, SecurityRecord& work, PriceLetter letter
 bool deleteSecurity(Session& session) {
     kit::Module& module = session.module;
     CatalogTable& catalog = session.catalog;
-    if (catalog.selectedIndex < 1 || catalog.selectedIndex > catalog.entryCount) {
+    if (!catalog.hasSelection()) {
         kit::showMessage(module, kNoData);
         return false;
     }
@@ -83,12 +83,13 @@ bool deleteSecurity(Session& session) {
         kit::clearRows(module, 19);
         catalog.remove(catalog.selectedIndex);
         closeUpListWindow(session);
-        writeCatalog(module, catalog);
+        // An abandoned write leaves the table marked modified for the next one.
+        static_cast<void>(writeCatalog(module, catalog));
         return true;
     }
     if (changed) {
         catalog.store(catalog.selectedIndex, work);
-        writeCatalog(module, catalog);
+        static_cast<void>(writeCatalog(module, catalog));
     }
     return true;
 }

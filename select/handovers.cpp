@@ -5,7 +5,7 @@
 #include "kit/handover.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 #include "select/list_window.h"
 #include "select/session.h"
 #include "select/view_screen.h"
@@ -23,8 +23,6 @@ constexpr Target kTransactions{'B', "QXTRANS3.EXE", 2};
 constexpr Target kGraphics{'G', "QXGRAPH3.EXE", 1};
 constexpr Target kDataEntry{'E', "QXENTRY3.EXE", 1};
 constexpr std::string_view kMasterMenu = "QXMMENU3";
-
-constexpr int kWeekly = 7;
 
 // The selector block, or on the view screen its marked item.
 void drawMark(Session& session, bool highlighted) {
@@ -63,12 +61,12 @@ HandOver startWithSelection(Session& session, const Target& target) {
 bool hasPriceHistory(Session& session) {
     const CatalogTable& catalog = session.catalog;
     kit::Module& module = session.module;
-    if (catalog.selectedIndex < 1 || catalog.selectedIndex > catalog.entryCount) {
+    if (!catalog.hasSelection()) {
         kit::showMessage(module, "Price history file not available.");
         return false;
     }
     const SecurityRecord& security = catalog.entry(catalog.selectedIndex);
-    if (catalog.chartInterval == kWeekly) {
+    if (catalog.chartInterval == ChartInterval::weekly) {
         if (security.weeklyCapacity() > 0) return true;
         kit::showMessage(module, "Weekly price history not available.");
     } else {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ protected:
     }
 
     ScratchDrive drive;
-    HostFiles files;
+    HostFiles files{drive.settings};
 };
 
 TEST_F(HostFilesTest, RecordsAreCreatedWrittenAndReadWithZerosBeyondTheEnd) {
@@ -110,6 +111,26 @@ TEST_F(HostFilesTest, FindsExistingDirectoriesAndFilesWhateverTheirCase) {
     EXPECT_EQ(text(out), "upper");
 }
 
+// A directory that may be searched but not listed finds its exact
+// upper-case names, which shows that they are found without reading the
+// directory; another spelling needs the listing and is not found.
+TEST_F(HostFilesTest, ExactNamesAreFoundWithoutReadingTheDirectory) {
+    drive.makeDirectory("c/STOCKS");
+    drive.write("c/STOCKS/CATALOG.POR", "OLD!");
+    drive.write("c/STOCKS/other.por", "");
+    for (const char* searchOnly : {"", "c", "c/STOCKS"}) chmod(drive.path(searchOnly).c_str(), 0711);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(2);  // permissions do not bind root
+            std::vector<std::uint8_t> out;
+            const bool exactFound = files.readFile(Place::Data, "\\STOCKS\\CATALOG.POR", out) == err::kOk &&
+                                    text(out) == "OLD!";
+            const bool otherRefused = files.readFile(Place::Data, "\\STOCKS\\OTHER.POR", out) != err::kOk;
+            std::_Exit(exactFound && otherRefused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(HostFilesTest, ReportsMissingDrivesAndDirectoriesAndRefusedNames) {
     drive.write("c/PLAIN.POR", "");
     drive.write("SECRET.POR", "outside every drive");
@@ -131,8 +152,8 @@ TEST_F(HostFilesTest, ReportsMissingDrivesAndDirectoriesAndRefusedNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.driveB) setenv("TALLYHORN_DRIVE_B", drive.path(c.driveB).c_str(), 1);
-        else unsetenv("TALLYHORN_DRIVE_B");
+        drive.settings.drives['B' - 'A'].reset();
+        if (c.driveB) drive.settings.mapDrive('B', drive.path(c.driveB));
         EXPECT_EQ(files.openRecords(Place::Data, c.name, 16).error, c.code);
         std::vector<std::uint8_t> out;
         EXPECT_EQ(files.readFile(Place::Data, c.name, out), c.code);
@@ -143,7 +164,7 @@ TEST_F(HostFilesTest, ReportsMissingDrivesAndDirectoriesAndRefusedNames) {
 
 TEST_F(HostFilesTest, OtherDrivesAreTheirMappedDirectories) {
     drive.makeDirectory("stick/STOCKS");
-    setenv("TALLYHORN_DRIVE_B", drive.path("stick").c_str(), 1);
+    drive.settings.mapDrive('B', drive.path("stick"));
     EXPECT_EQ(files.replaceFile(Place::Data, "B:\\STOCKS\\CATALOG.POR", bytes("cat")), err::kOk);
     EXPECT_EQ(files.replaceFile(Place::Data, "b:top.por", bytes("top")), err::kOk);
     EXPECT_EQ(drive.read("stick/STOCKS/CATALOG.POR"), "cat");
@@ -281,7 +302,7 @@ protected:
         if (mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=64k") != 0)
             GTEST_SKIP() << "cannot mount a tmpfs here";
         mounted_ = true;
-        setenv("TALLYHORN_DRIVE_B", mountPoint_.c_str(), 1);
+        drive.settings.mapDrive('B', mountPoint_);
     }
     void TearDown() override {
         if (mounted_) umount2(mountPoint_.c_str(), MNT_DETACH);

@@ -110,10 +110,10 @@ TEST(CompleteFromCatalog, TakesNameBetaMultipliedUnitsAndIncome) {
     select::SecurityRecord stock = security('H', "ABC", "ABC CORP", 1.5, 2);
     stock.setBeta(120);
     std::vector<ReportLot> lots = lotsOf({"AMMF", "HABC", "HABC", "HZZZ"}, 10);
-    bool isCat3 = true;
-    ASSERT_EQ(completeFromCatalog(lots, catalogFile({security('A', "MMF", "MONEY FUND", 5.25), stock}), isCat3),
+    auto variant = select::CatalogVariant::cat3;
+    ASSERT_EQ(completeFromCatalog(lots, catalogFile({security('A', "MMF", "MONEY FUND", 5.25), stock}), variant),
               CatalogUse::Usable);
-    EXPECT_FALSE(isCat3);
+    EXPECT_EQ(variant, select::CatalogVariant::cat2);
     // 5.25% of a balance of 2,000.00.
     EXPECT_DOUBLE_EQ(lots[0].lotIncome, 105);
     EXPECT_EQ(lots[1].name, "ABC CORP            ");
@@ -126,25 +126,25 @@ TEST(CompleteFromCatalog, TakesNameBetaMultipliedUnitsAndIncome) {
 
 TEST(CompleteFromCatalog, AKeyListedTwiceMultipliesTheUnitsOnce) {
     std::vector<ReportLot> lots = lotsOf({"HABC"}, 10);
-    bool isCat3 = false;
+    auto variant = select::CatalogVariant::cat2;
     completeFromCatalog(lots, catalogFile({security('H', "ABC", "ONE", 0, 2), security('H', "ABC", "TWO", 0, 2)}),
-                        isCat3);
+                        variant);
     EXPECT_DOUBLE_EQ(lots[0].units, 20);
 }
 
 TEST(CompleteFromCatalog, RefusesAnUnknownMarkerAndImpossibleCounts) {
     std::vector<ReportLot> lots = lotsOf({"HABC"}, 10);
-    bool isCat3 = false;
+    auto variant = select::CatalogVariant::cat2;
     const std::vector<std::uint8_t> file = catalogFile({security('H', "ABC", "ABC CORP")});
     // A marker of neither kind, no entries, a negative count, more entries than records.
     for (const auto& [position, value] :
          std::vector<std::pair<std::size_t, std::uint8_t>>{{0, 'X'}, {8, 0}, {9, 0x80}, {8, 2}}) {
         std::vector<std::uint8_t> damaged = file;
         damaged[position] = value;
-        EXPECT_EQ(completeFromCatalog(lots, damaged, isCat3), CatalogUse::Defective) << "byte " << position + 1;
+        EXPECT_EQ(completeFromCatalog(lots, damaged, variant), CatalogUse::Defective) << "byte " << position + 1;
     }
     EXPECT_FALSE(lots[0].inCatalog());
-    EXPECT_EQ(completeFromCatalog(lots, file, isCat3), CatalogUse::Usable);
+    EXPECT_EQ(completeFromCatalog(lots, file, variant), CatalogUse::Usable);
     EXPECT_TRUE(lots[0].inCatalog());
 }
 
@@ -262,7 +262,7 @@ TEST_F(Collection, MissingCatalogAsksForTheDataDiskette) {
 TEST_F(Collection, SevenCharacterSymbolNamesItsPriceFileInFull) {
     select::SecurityRecord bill;
     bill.setTypeLetter('D');
-    bill.setSymbol(true, "T910328");
+    bill.setSymbol(select::CatalogVariant::cat3, "T910328");
     bill.setName("T-BILL MAR 91");
     std::vector<std::uint8_t> catalog = catalogFile({bill});
     std::copy_n(select::kCat3Marker.begin(), 4, catalog.begin());

@@ -12,6 +12,7 @@
 #include "kit/mbf.h"
 #include "kit/module.h"
 #include "reports/reports_program.h"
+#include "reports/traits.h"
 #include "select/files/catalog_format.h"
 #include "select/files/price_format.h"
 #include "tests/reports/report_dates.h"
@@ -48,9 +49,9 @@ inline select::SecurityRecord security(char type, std::string_view symbol, std::
                                        double multiplier = 0) {
     select::SecurityRecord record;
     record.setTypeLetter(type);
-    record.setSymbol(false, symbol);
+    record.setSymbol(select::CatalogVariant::cat2, symbol);
     record.setName(name);
-    record.setIncome(false, income);
+    record.setIncome(select::CatalogVariant::cat2, income);
     record.setUnitMultiplier(multiplier);
     return record;
 }
@@ -100,7 +101,7 @@ inline std::string typedDate(int year, int month, int day) {
     return std::string(text) + "\r";
 }
 
-struct ReportsProgram : testing::ProgramTest<kit::traits::kReports, runReports> {
+struct ReportsProgram : testing::ProgramTest<reports::kTraits, runReports> {
     ReportsProgram() {
         control.setCommandLetter('R');
         control.setActivePortfolio("GROWTH");

@@ -13,6 +13,7 @@
 #include "select/files/catalog_format.h"
 #include "select/stock_select.h"
 #include "reports/reports_program.h"
+#include "reports/traits.h"
 #include "tests/reports/reports_fixture.h"
 #include "tests/support/harness.h"
 
@@ -80,7 +81,7 @@ std::vector<std::uint8_t> catalogWith(int entries) {
         select::SecurityRecord record;
         if (i < entries) {
             record.setTypeLetter('H');
-            record.setSymbol(false, "S" + std::to_string(10 + i));
+            record.setSymbol(select::CatalogVariant::cat2, "S" + std::to_string(10 + i));
             record.setName("STOCK " + std::to_string(i));
             record.setDailyCapacity(31);
         }
@@ -92,13 +93,13 @@ std::vector<std::uint8_t> catalogWith(int entries) {
 
 TEST(RandomKeys, MasterMenuAlwaysEndsCleanly) {
     runWithRandomKeys(
-        kit::traits::kMenu, menu::runMasterMenu, 'M', "cChHoOpPyYnN", [](testing::Harness&, unsigned) {},
+        menu::kTraits, menu::runMasterMenu, 'M', "cChHoOpPyYnN", [](testing::Harness&, unsigned) {},
         [](testing::Harness&, unsigned) {});
 }
 
 TEST(RandomKeys, StockSelectAlwaysEndsCleanlyAndKeepsItsCatalogReadable) {
     runWithRandomKeys(
-        kit::traits::kSelect, select::runStockSelect, 'S', "aAcCdDhHtTyYnNfF",
+        select::kTraits, select::runStockSelect, 'S', "aAcCdDhHtTyYnNfF",
         [](testing::Harness& h, unsigned seed) {
             if (seed % 5 != 0) h.sandbox.write("CATALOG.POR", catalogWith(static_cast<int>(seed % 12)));
         },
@@ -115,7 +116,7 @@ TEST(RandomKeys, StockSelectAlwaysEndsCleanlyAndKeepsItsCatalogReadable) {
 
 TEST(DamagedFiles, StockSelectRefusesThemWithoutCrashing) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        testing::Harness h(kit::traits::kSelect);
+        testing::Harness h(select::kTraits);
         kit::ControlRecord control = kit::defaultControlRecord();
         control.setCommandLetter('S');
         h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
@@ -128,7 +129,7 @@ TEST(DamagedFiles, StockSelectRefusesThemWithoutCrashing) {
         h.sandbox.write("CATALOG.POR", catalog);
         for (int i = 0; i < 60; ++i) h.platform.press(randomKey(random, "aAcCdDtTyYnN"));
         Outcome outcome =
-            testing::runUntilEnd([&] { kit::runModule(h.platform, kit::traits::kSelect, select::runStockSelect); });
+            testing::runUntilEnd([&] { kit::runModule(h.platform, select::kTraits, select::runStockSelect); });
         EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
     }
 }
@@ -152,7 +153,7 @@ std::vector<std::pair<std::string, std::vector<std::uint8_t>>> reportFiles() {
 // A selection that reaches the report (remembered portfolios, all types,
 // a period or none), then random keys with the report's commands.
 void runReportsWithDamage(unsigned seed, bool damaging) {
-    testing::Harness h(kit::traits::kReports);
+    testing::Harness h(reports::kTraits);
     kit::ControlRecord control = kit::defaultControlRecord();
     control.setCommandLetter('R');
     control.setReportPortfolio(0, "GROWTH");
@@ -169,7 +170,7 @@ void runReportsWithDamage(unsigned seed, bool damaging) {
     for (const auto& [name, bytes] : files) h.sandbox.write(name, bytes);
     h.platform.type(seed % 2 ? "Y\r010190\r123190\rY" : "Y\r\r010491\rY");
     for (int i = 0; i < 80; ++i) h.platform.press(randomKey(random, "tTfFpPhH2389"));
-    Outcome outcome = testing::runUntilEnd([&] { kit::runModule(h.platform, kit::traits::kReports, reports::runReports); });
+    Outcome outcome = testing::runUntilEnd([&] { kit::runModule(h.platform, reports::kTraits, reports::runReports); });
     EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
     for (const auto& [name, bytes] : files) EXPECT_EQ(h.sandbox.read(name), bytes) << name << ", seed " << seed;
 }

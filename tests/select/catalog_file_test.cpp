@@ -1,11 +1,10 @@
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "kit/entry.h"
 #include "platform/error_codes.h"
 #include "select/catalog_start.h"
 #include "tests/select/file_bytes.h"
@@ -23,7 +22,7 @@ namespace err = platform::err;
 constexpr double kToday = 71004;  // the headless platform's 4 January 1991
 
 struct CatalogFileTest : ::testing::Test {
-    CatalogFileTest() { h.module.today = kit::todayDateNumber(h.module); }
+    CatalogFileTest() { h.module.today = kToday; }
 
     void store(const FileBytes& file) { h.sandbox.write("CATALOG.POR", file.bytes()); }
     FileBytes onDisk() const { return FileBytes(128, h.sandbox.read("CATALOG.POR")); }
@@ -43,7 +42,7 @@ struct CatalogFileTest : ::testing::Test {
     }
     FaultyFiles& faults() { return h.platform.faults(); }
 
-    th::testing::Harness h{kit::traits::kSelect};
+    th::testing::Harness h{select::kTraits};
     CatalogTable table;
 };
 
@@ -73,9 +72,9 @@ TEST_F(CatalogFileTest, Cat3CatalogKeepsMarkerLongSymbolsAndSingleIncome) {
     stored.single(3, 45, 1.5).int16(3, 65, 200);
     store(stored);
     ASSERT_EQ(start(), CatalogRead::Read);
-    ASSERT_TRUE(table.isCat3);
-    EXPECT_EQ(table.entry(1).symbol(true), "MMFUND7");
-    EXPECT_EQ(table.entry(1).income(true), 5.125);
+    ASSERT_EQ(table.variant, CatalogVariant::cat3);
+    EXPECT_EQ(table.entry(1).symbol(CatalogVariant::cat3), "MMFUND7");
+    EXPECT_EQ(table.entry(1).income(CatalogVariant::cat3), 5.125);
 
     table.store(1, table.entry(1));  // any change rewrites the entries
     ASSERT_EQ(writeCatalog(h.module, table), CatalogWrite::Written);
@@ -89,9 +88,9 @@ TEST_F(CatalogFileTest, Cat2IncomeReachesTheFileAsFourHundredths) {
     ASSERT_EQ(start(), CatalogRead::Read);
     SecurityRecord stock;
     stock.setTypeLetter('H');
-    stock.setSymbol(false, "XON");
+    stock.setSymbol(CatalogVariant::cat2, "XON");
     stock.setExchange("NY");
-    stock.setIncome(false, 5.125);
+    stock.setIncome(CatalogVariant::cat2, 5.125);
     table.insert(stock);
     ASSERT_EQ(writeCatalog(h.module, table), CatalogWrite::Written);
     EXPECT_EQ(onDisk().int16At(2, 45), 2050);
@@ -141,6 +140,24 @@ TEST_F(CatalogFileTest, RepairedEntryIsRewrittenWithTodaysDate) {
     EXPECT_EQ(table.lastUpdated, kToday);
 }
 
+TEST_F(CatalogFileTest, DailyCapacityOutside0To1023ClearsTheNumbersOfItsEntry) {
+    const std::pair<std::int16_t, bool> cases[] = {{-1, true}, {-32768, true}, {1024, true}, {0, false}, {1023, false}};
+    for (const auto& [capacity, repaired] : cases) {
+        SCOPED_TRACE(capacity);
+        FileBytes stored = twoStocks();
+        stored.single(3, 57, 12.5).int16(3, 65, capacity).int16(3, 67, 52).int16(3, 71, 100);
+        store(stored);
+        table = CatalogTable{};
+        ASSERT_EQ(start(), CatalogRead::Read);
+        EXPECT_EQ(table.entriesModified, repaired);
+        const SecurityRecord& entry = table.entry(2);
+        EXPECT_EQ(entry.dailyCapacity(), repaired ? 0 : capacity);
+        EXPECT_EQ(entry.weeklyCapacity(), repaired ? 0 : 52);
+        EXPECT_EQ(entry.beta(), repaired ? 0 : 100);
+        EXPECT_EQ(entry.name(), "SECOND              ");
+    }
+}
+
 TEST_F(CatalogFileTest, MissingCatalogIsReportedAndAnEmptyOneRemoved) {
     h.sandbox.write("CATALOG.POR", {});
     EXPECT_EQ(readCatalog(h.module, table, CatalogPass::HeaderOnly), CatalogRead::Missing);
@@ -172,7 +189,7 @@ TEST_F(CatalogFileTest, SwappedDisketteIsRefusedBeforeAnyWrite) {
     FileBytes other = fixtures::catalogFile("CAT2", 15, 1, 1234);
     fixtures::putEntry(other, 1, 'H', "ZZZ", "OTHER DISKETTE");
     store(other);
-    EXPECT_TRUE(stopsAtAPrompt([&] { writeCatalog(h.module, table); }));
+    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(writeCatalog(h.module, table)); }));
     EXPECT_EQ(row(25), "Wrong disk in drive, or missing file.");
     EXPECT_EQ(row(23), "Insert the correct diskette in the system drive and close the door or latch.");
 
@@ -183,7 +200,7 @@ TEST_F(CatalogFileTest, SwappedDisketteIsRefusedBeforeAnyWrite) {
 
     // The right diskette back in the drive: Enter tries again.
     h.platform.press(kEnter);
-    EXPECT_TRUE(stopsAtAPrompt([&] { writeCatalog(h.module, table); }));
+    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(writeCatalog(h.module, table)); }));
     h.sandbox.write("CATALOG.POR", ours);
     h.platform.press(kEnter);
     EXPECT_EQ(writeCatalog(h.module, table), CatalogWrite::Written);
@@ -218,7 +235,7 @@ TEST_F(CatalogFileTest, WriteFailuresLoseNothingAndRetryOnlyWhereTheyCan) {
         const std::vector<std::uint8_t> before = h.sandbox.read("CATALOG.POR");
         table.store(1, table.entry(1));
         faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", fault.code, 1);
-        EXPECT_TRUE(stopsAtAPrompt([&] { writeCatalog(h.module, table); })) << fault.message;
+        EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(writeCatalog(h.module, table)); })) << fault.message;
         EXPECT_EQ(row(25), fault.message);
         EXPECT_EQ(h.sandbox.read("CATALOG.POR"), before) << fault.message;
 
@@ -241,7 +258,7 @@ TEST_F(CatalogFileTest, RetryAfterTheDiskettePromptShowsTheProgressLineAgain) {
     faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", err::kPermissionDenied, 1);
     faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", err::kDiskNotReady, 1);
     h.platform.press(kEnter);
-    EXPECT_TRUE(stopsAtAPrompt([&] { writeCatalog(h.module, table); }));
+    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(writeCatalog(h.module, table)); }));
     EXPECT_EQ(row(25), "Disk drive not ready.");
     EXPECT_EQ(row(22), "One moment please, writing catalog file ...");
 }
@@ -294,6 +311,16 @@ TEST_F(CatalogFileTest, TypedMaximumIsRoundedUp) {
     ASSERT_EQ(openCatalog(h.module, table), CatalogStart::Ready);
     EXPECT_EQ(onDisk().records(), 32);
     EXPECT_EQ(onDisk().int16At(1, 7), 31);
+}
+
+TEST_F(CatalogFileTest, MaximumOutside15To127IsRefused) {
+    for (const char* typed : {"10", "14", "128"}) {
+        SCOPED_TRACE(typed);
+        h.platform.type("Y").type(typed).press(kEnter);
+        EXPECT_TRUE(stopsAtAPrompt([&] { openCatalog(h.module, table); }));
+        EXPECT_EQ(row(25), "Too big or too small");
+        EXPECT_FALSE(h.sandbox.exists("CATALOG.POR"));
+    }
 }
 
 TEST_F(CatalogFileTest, FullDiskWhileCreatingLeavesNoFileAndAsksAgain) {

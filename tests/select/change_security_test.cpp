@@ -6,10 +6,12 @@
 
 #include "select/files/price_series.h"
 #include "tests/select/select_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace th::select {
 namespace {
 
+using th::testing::PrintTo;
 using platform::script::kBackspace;
 using platform::script::kEnd;
 using platform::script::kEsc;
@@ -45,7 +47,7 @@ TEST_F(ViewAndChange, ShowsTheSecurityWithItsKeyHelp) {
     stock.setRank("A+");
     stock.setBeta(125);
     stock.setEarnings(3.5);
-    stock.setIncome(false, 1.2);
+    stock.setIncome(CatalogVariant::cat2, 1.2);
     stock.setLowGoal(40);
     stock.setHighGoal(60);
     stock.setBuyTarget(35.5);
@@ -202,6 +204,45 @@ TEST_F(ViewAndChange, AnAcceptedChangeIsShownAndReachesTheCatalog) {
     screen().type("cNEW NAME\rxx");
     EXPECT_EQ(run().end, Outcome::End::Started);
     EXPECT_EQ(stored().entries[0].name(), "NEW NAME            ");
+}
+
+TEST_F(ViewAndChange, AHighGoalEqualToTheStoredLowGoalIsAccepted) {
+    SecurityRecord stock = security('H', "ABC");
+    stock.setLowGoal(20.1);
+    stock.setHighGoal(30);
+    storeCatalog({stock});
+    screen().type("c");
+    markItem(13);
+    screen().type("c20.1\r");
+    run();
+    EXPECT_EQ(text(19, 1, 4), "Use ") << message();
+    EXPECT_EQ(text(15, 40, 20), "   20.100    20.100 ");
+}
+
+// Items 8-15 changed one after another reach their bytes of the entry
+// record, written out by hand (MBF singles as their bytes).
+TEST_F(ViewAndChange, ChangedItemsReachTheirBytePositions) {
+    storeCatalog({security('H', "ABC")});
+    screen().type("c");
+    markItem(8);
+    for (const char* answer : {"b+", "1.15", "-2.5", "0.75", "20", "25", "18.5", "30"})
+        screen().type("c").type(answer).type("\r").press(kRight);
+    screen().type("xx");
+    EXPECT_EQ(run().end, Outcome::End::Started);
+    const std::vector<std::uint8_t> bytes = h.sandbox.read("CATALOG.POR");
+    const auto at = [&](int position, int width) {
+        const auto first = bytes.begin() + 128 + position - 1;  // entry 1 is record 2
+        return std::vector<std::uint8_t>(first, first + width);
+    };
+    using Bytes = std::vector<std::uint8_t>;
+    EXPECT_EQ(at(30, 4), (Bytes{'B', '+', ' ', ' '}));
+    EXPECT_EQ(at(45, 4), (Bytes{0x2C, 0x01, 0, 0}));          // 0.75 x 400 = 300
+    EXPECT_EQ(at(57, 4), (Bytes{0x00, 0x00, 0x14, 0x85}));    // 18.5
+    EXPECT_EQ(at(61, 4), (Bytes{0x00, 0x00, 0x70, 0x85}));    // 30
+    EXPECT_EQ(at(71, 2), (Bytes{115, 0}));
+    EXPECT_EQ(at(73, 4), (Bytes{0x00, 0x00, 0xA0, 0x82}));    // -2.5
+    EXPECT_EQ(at(77, 4), (Bytes{0x00, 0x00, 0x20, 0x85}));    // 20
+    EXPECT_EQ(at(81, 4), (Bytes{0x00, 0x00, 0x48, 0x85}));    // 25
 }
 
 TEST_F(ViewAndChange, EnterAloneOrEscKeepsTheItem) {

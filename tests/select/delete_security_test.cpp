@@ -5,10 +5,12 @@
 
 #include "select/files/price_series.h"
 #include "tests/select/select_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace th::select {
 namespace {
 
+using th::testing::PrintTo;
 using platform::script::kDown;
 using platform::script::kEsc;
 using testing::Outcome;
@@ -49,6 +51,17 @@ TEST_F(DeleteSecurity, ACompositeIndexHasNoWarning) {
     run();
     EXPECT_EQ(text(19, 1, 80), std::string(80, ' '));
     EXPECT_EQ(text(24, 1, 37), "Delete security data from the catalog");
+}
+
+TEST_F(DeleteSecurity, EveryTypeUpToPreciousMetalsIsWarnedAbout) {
+    const std::pair<char, bool> cases[] = {{'A', true}, {'L', true}, {'M', true}, {'N', false}, {'O', false}};
+    for (const auto& [type, warned] : cases) {
+        storeCatalog({security(type, "ABC")});
+        screen().type("d");
+        run();
+        EXPECT_EQ(text(19, 1, 15) == "*** WARNING ***", warned) << type;
+        EXPECT_EQ(text(24, 1, 37), "Delete security data from the catalog") << type;
+    }
 }
 
 TEST_F(DeleteSecurity, EachFileIsAskedForAndRemovedOnItsOwn) {
@@ -158,7 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseUp{"LowerHalfBringsTheNextEntryUp", 40, 1, 10, symbols(1, 14, 10), "S11"},
                       CloseUp{"FirstPageAlwaysMovesUp", 40, 1, 1, symbols(2, 14), "S02"},
                       CloseUp{"ShortListLosesItsLastRow", 5, 1, 5, symbols(1, 4), "S04"},
-                      CloseUp{"ShortListMiddle", 5, 1, 3, symbols(1, 5, 3), "S04"}),
+                      CloseUp{"ShortListMiddle", 5, 1, 3, symbols(1, 5, 3), "S04"},
+                      CloseUp{"ExactMiddleRowCountsAsUpperHalf", 40, 5, 11, symbols(4, 17, 11), "S10"},
+                      CloseUp{"LowerHalfOfALaterWindowBringsTheNextEntryUp", 40, 5, 14, symbols(5, 18, 14), "S15"},
+                      CloseUp{"WindowEndingBeforeTheLastEntryMovesUp", 40, 27, 36, symbols(27, 40, 36), "S37"},
+                      CloseUp{"WindowShowingTheLastEntryMovesDown", 40, 28, 37, symbols(27, 40, 37), "S36"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

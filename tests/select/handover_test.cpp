@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "platform/faulty_files.h"
+#include "platform/headless/faulty_files.h"
 #include "tests/select/select_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace th::select {
 namespace {
 
+using th::testing::PrintTo;
 using platform::FaultyFiles;
 using platform::script::kDown;
 using platform::script::kEsc;
@@ -22,6 +24,8 @@ struct Leaving {
     bool passesDiskId;
 };
 
+void PrintTo(const Leaving& leaving, std::ostream* os) { *os << leaving.program << " on " << leaving.keys; }
+
 class LeavingFor : public SelectProgram, public ::testing::WithParamInterface<Leaving> {};
 
 // Each program is started with its letter, the catalog written first with
@@ -30,6 +34,7 @@ class LeavingFor : public SelectProgram, public ::testing::WithParamInterface<Le
 TEST_P(LeavingFor, WritesTheCatalogAndStartsTheProgram) {
     const Leaving& leaving = GetParam();
     control.setReportPortfolio(0, "ALPHA");
+    control.setCatalogDiskId(4321);  // left over from an earlier hand-over
     std::vector<SecurityRecord> entries = numberedStocks(20);
     entries[2].setWeeklyCapacity(60);
     storeCatalog(entries);
@@ -45,6 +50,11 @@ TEST_P(LeavingFor, WritesTheCatalogAndStartsTheProgram) {
     EXPECT_EQ(onDisk.commandLetter(), leaving.letter);
     EXPECT_NE(catalog.header.diskId, 0);
     EXPECT_EQ(onDisk.catalogDiskId(), leaving.passesDiskId ? catalog.header.diskId : 0);
+    if (!leaving.passesDiskId) {
+        const std::vector<std::uint8_t> bytes = h.sandbox.read("QXSETUP3.CTL");
+        EXPECT_EQ(bytes.at(30), 0);  // bytes 31-32 of the record
+        EXPECT_EQ(bytes.at(31), 0);
+    }
     // The program keeps to its 64 bytes of the control record.
     EXPECT_EQ(onDisk.reportPortfolio(0), "ALPHA   ");
 }

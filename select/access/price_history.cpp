@@ -1,22 +1,21 @@
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kit/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "platform/error_codes.h"
-#include "kit/data_file.h"
 
 namespace th::select {
 namespace {
 
+using kit::askToRetry;
 using kit::DataRead;
 using kit::DataWrite;
-using kit::askToRetry;
-using kit::dataFileName;
 using kit::readDataFile;
 using kit::removeDataFile;
 using kit::replaceDataFile;
@@ -33,7 +32,7 @@ constexpr int kLocationExisting = 3505;
 constexpr std::array kLetters{PriceLetter::Daily, PriceLetter::Weekly, PriceLetter::M};
 
 std::optional<std::string> fileName(const kit::Module& module, const PriceFile& file) {
-    return priceFileName(module.control.dataPath(), file.letter, file.security, file.isCat3);
+    return priceFileName(module.control.dataPath(), file.letter, file.security, file.variant);
 }
 
 // Rows 19-21 after a write that found no room: what the user can do, and
@@ -52,15 +51,16 @@ enum class Rename { Renamed, Skipped, GivenUp };
 
 // A missing file, or a target name already taken, is skipped.
 Rename renameFile(kit::Module& module, const std::string& from, const std::string& to) {
-    for (;;) {
+    Rename done = Rename::Renamed;
+    const DataWrite answer = kit::retrying([&] {
         switch (const int error = module.platform.files().rename(platform::Place::Data, from, to)) {
-            case err::kOk: return Rename::Renamed;
+            case err::kOk: return DataWrite::Written;
             case err::kFileNotFound:
-            case err::kFileExists: return Rename::Skipped;
-            default:
-                if (askToRetry(module, error, kLocationRename) == DataWrite::GivenUp) return Rename::GivenUp;
+            case err::kFileExists: done = Rename::Skipped; return DataWrite::Written;
+            default: return askToRetry(module, error, kLocationRename);
         }
-    }
+    });
+    return answer == DataWrite::GivenUp ? Rename::GivenUp : done;
 }
 
 // Puts back the names of files renamed by a symbol change that did not
@@ -80,24 +80,21 @@ PriceWrite writePriceHistory(kit::Module& module, const PriceFile& file, const P
         return PriceWrite::NotWritten;
     }
     const std::vector<std::uint8_t> image = priceFileImage(series, records);
-    for (;;) {
-        // A retry starts the write again from its first step.
+    const DataWrite written = kit::retrying([&] {
         kit::showProgress(module, "Writing price history, one moment please ...");
-        switch (replaceDataFile(module, *name, image, kLocationWrite)) {
-            case DataWrite::Written: kit::clearRows(module, 22); return PriceWrite::Written;
-            case DataWrite::NoRoom: kit::clearRows(module, 22); return PriceWrite::NotWritten;
-            case DataWrite::Retry: continue;
-            case DataWrite::GivenUp: kit::clearRows(module, 22); return PriceWrite::GivenUp;
-        }
-    }
+        return replaceDataFile(module, *name, image, kLocationWrite);
+    });
+    kit::clearRows(module, 22);
+    if (written == DataWrite::Written) return PriceWrite::Written;
+    return written == DataWrite::NoRoom ? PriceWrite::NotWritten : PriceWrite::GivenUp;
 }
 
-PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval) {
+PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records, ChartInterval interval) {
     if (!fileName(module, file)) {
         kit::showMessage(module, kImproperSymbol);
         return PriceWrite::NotWritten;
     }
-    const PriceSeries series = emptySeries(newSeriesStart(module.today, interval), interval).value();
+    const PriceSeries series = emptySeries(newSeriesStart(module.today, days(interval)), days(interval)).value();
     const PriceWrite written = writePriceHistory(module, file, series, records);
     if (written == PriceWrite::NotWritten)
         explainNoRoom(module, "In order to add another stock, it will be necessary to delete an",
@@ -112,58 +109,43 @@ std::optional<PriceSeries> readPriceHistory(kit::Module& module, const PriceFile
         return std::nullopt;
     }
     kit::showProgress(module, "Reading price history, one moment please ...");
-    for (;;) {
-        std::vector<std::uint8_t> bytes;
-        switch (readDataFile(module, *name, bytes, kLocationRead)) {
-            case DataRead::Read: break;
-            case DataRead::Missing:
-                kit::showMessage(module, kPriceHistoryMissing);
-                kit::clearRows(module, 22);
-                return std::nullopt;
-            case DataRead::Retry: continue;
-            case DataRead::GivenUp: kit::clearRows(module, 22); return std::nullopt;
-        }
-        std::optional<PriceSeries> series = seriesFromFile(bytes);
+    std::vector<std::uint8_t> bytes;
+    const DataRead read = kit::retrying([&] { return readDataFile(module, *name, bytes, kLocationRead); });
+    std::optional<PriceSeries> series;
+    if (read == DataRead::Missing) kit::showMessage(module, kPriceHistoryMissing);
+    if (read == DataRead::Read) {
+        series = seriesFromFile(bytes);
         if (!series) kit::showMessage(module, kPriceHistoryDefective);
-        kit::clearRows(module, 22);
-        return series;
     }
+    kit::clearRows(module, 22);
+    return series;
 }
 
 ExistingFile testExistingPriceHistory(kit::Module& module, const PriceFile& file) {
     const std::optional<std::string> name = fileName(module, file);
     if (!name) return {};
-    for (;;) {
-        std::vector<std::uint8_t> bytes;
-        switch (readDataFile(module, *name, bytes, kLocationExisting)) {
-            case DataRead::Read: break;
-            case DataRead::Missing: return {};
-            case DataRead::Retry: continue;
-            case DataRead::GivenUp: return {ExistingFile::Answer::Declined};
-        }
-        kit::clearRows(module, 19);
-        module.console.printAt(19, 1, "Price history file already exists.  Do you want to keep it");
-        module.platform.beep();
-        const bool keep = kit::askYesNo(module);
-        if (module.escPressed) return {ExistingFile::Answer::Declined};
-        if (keep) {
-            const int records = decodePriceHeader(bytes).recordCount;
-            if (records >= 1 && records <= kLargestStoredCapacity) return {ExistingFile::Answer::Keep, records};
-            kit::showMessage(module, kPriceHistoryDefective);
-            return {ExistingFile::Answer::Declined};
-        }
-        for (;;) {
-            switch (removeDataFile(module, *name, kLocationRemove)) {
-                case DataWrite::Written: return {};
-                case DataWrite::Retry: continue;
-                case DataWrite::NoRoom:
-                case DataWrite::GivenUp: return {ExistingFile::Answer::Declined};
-            }
-        }
+    std::vector<std::uint8_t> bytes;
+    const DataRead read = kit::retrying([&] { return readDataFile(module, *name, bytes, kLocationExisting); });
+    if (read == DataRead::Missing) return {};
+    if (read == DataRead::GivenUp) return {ExistingFile::Answer::Declined};
+
+    kit::clearRows(module, 19);
+    module.console.printAt(19, 1, "Price history file already exists.  Do you want to keep it");
+    module.platform.beep();
+    const bool keep = kit::askYesNo(module);
+    if (module.escPressed) return {ExistingFile::Answer::Declined};
+    if (keep) {
+        const int records = decodePriceHeader(bytes).recordCount;
+        if (records >= 1 && records <= kLargestStoredCapacity) return {ExistingFile::Answer::Keep, records};
+        kit::showMessage(module, kPriceHistoryDefective);
+        return {ExistingFile::Answer::Declined};
     }
+    if (kit::retrying([&] { return removeDataFile(module, *name, kLocationRemove); }) == DataWrite::Written)
+        return {};
+    return {ExistingFile::Answer::Declined};
 }
 
-int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval) {
+int addPriceHistory(kit::Module& module, const PriceFile& file, int records, ChartInterval interval) {
     const ExistingFile existing = testExistingPriceHistory(module, file);
     switch (existing.answer) {
         case ExistingFile::Answer::Keep: return existing.records;
@@ -173,17 +155,17 @@ int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int
     return createPriceHistory(module, file, records, interval) == PriceWrite::Written ? records : 0;
 }
 
-CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, bool isCat3, PriceLetter letter,
-                              int records) {
+CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, CatalogVariant variant,
+                              PriceLetter letter, int records) {
     const int old = security.capacity(letter);
     if (records == old) return CapacityChange::Unchanged;
     if (records == 0) {
         security.setCapacity(letter, 0);
         return CapacityChange::Cleared;
     }
-    const PriceFile file{letter, security, isCat3};
+    const PriceFile file{letter, security, variant};
     if (old <= 0) {
-        const int interval = letter == PriceLetter::Daily ? 1 : 7;
+        const ChartInterval interval = letter == PriceLetter::Daily ? ChartInterval::daily : ChartInterval::weekly;
         const int kept = addPriceHistory(module, file, records, interval);
         if (kept == 0) return CapacityChange::Unchanged;
         security.setCapacity(letter, kept);
@@ -214,23 +196,16 @@ CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, boo
 bool removePriceHistory(kit::Module& module, const PriceFile& file) {
     const std::optional<std::string> name = fileName(module, file);
     if (!name) return true;
-    for (;;) {
-        switch (removeDataFile(module, *name, kLocationRemove)) {
-            case DataWrite::Written: return true;
-            case DataWrite::Retry: continue;
-            case DataWrite::NoRoom:
-            case DataWrite::GivenUp: return false;
-        }
-    }
+    return kit::retrying([&] { return removeDataFile(module, *name, kLocationRemove); }) == DataWrite::Written;
 }
 
 bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, const SecurityRecord& after,
-                          bool isCat3) {
+                          CatalogVariant variant) {
     std::vector<std::pair<std::string, std::string>> renamed;
     for (const PriceLetter letter : kLetters) {
         if (before.capacity(letter) <= 0) continue;
-        const std::optional<std::string> from = fileName(module, {letter, before, isCat3});
-        const std::optional<std::string> to = fileName(module, {letter, after, isCat3});
+        const std::optional<std::string> from = fileName(module, {letter, before, variant});
+        const std::optional<std::string> to = fileName(module, {letter, after, variant});
         if (!from) continue;  // no file can bear that name
         if (!to) {
             kit::showMessage(module, kImproperSymbol);
