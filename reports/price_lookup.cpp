@@ -15,10 +15,11 @@ namespace {
 constexpr int kPriceLocation = 5203;
 constexpr std::size_t kRecord = select::kPriceRecordLength;
 
-select::PriceRecord dataRecord(std::span<const std::uint8_t> file, int position) {
+// Data position p is file record p + 1; one the file lacks reads as zero bytes.
+std::span<const std::uint8_t> dataRecord(std::span<const std::uint8_t> file, int position) {
     const std::size_t offset = static_cast<std::size_t>(position) * kRecord;
     if (offset >= file.size()) return {};
-    return select::PriceRecord::fromBytes(file.subspan(offset, std::min(kRecord, file.size() - offset)));
+    return file.subspan(offset, std::min(kRecord, file.size() - offset));
 }
 
 bool stillNeeded(PriceNeeds needs, const CachedPrices& prices) {
@@ -51,13 +52,14 @@ void scanPriceFile(std::span<const std::uint8_t> file, const ReportSelection& se
     // Each record once at most: from the newest back to position 1, then
     // from position N back to the one after the newest.
     for (int step = 0; step < count; ++step) {
-        const select::PriceRecord record = dataRecord(file, position);
-        const double date = record.date();
-        const double price = record.price();
-        if (date == selection.endPriceDate || prices.end == kPriceFromOlder) prices.end = price;
+        const std::span<const std::uint8_t> record = dataRecord(file, position);
+        const double date = select::storedDate(record);
+        // Most records are passed over: their price is decoded only when taken.
+        const auto price = [record] { return select::storedPrice(record); };
+        if (date == selection.endPriceDate || prices.end == kPriceFromOlder) prices.end = price();
         bool goOn = false;
         if (needs.begin) {
-            if (date == selection.beginPriceDate || prices.begin == kPriceFromOlder) prices.begin = price;
+            if (date == selection.beginPriceDate || prices.begin == kPriceFromOlder) prices.begin = price();
             if (prices.begin >= 0) return;
             goOn = prices.begin == kPriceFromOlder || date > selection.beginPriceDate;
         }

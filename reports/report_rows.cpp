@@ -15,8 +15,9 @@ void blankRow(kit::Module& module, int row) {
 }
 
 void replaceProgress(kit::Module& module, std::string_view text) {
-    blankProgress(module);
-    kit::showProgress(module, text);
+    std::string line(text.substr(0, 80));
+    line.resize(80, ' ');
+    kit::showProgress(module, line);
     module.platform.flush();
 }
 
