@@ -4,6 +4,7 @@ text).
 
     report_data.py DIR portfolio NAME KEY:UNITS:COST:PURCHASED[:SOLD:PROCEEDS] ...
     report_data.py DIR prices FILE DATE:PRICE ...   (oldest first)
+    report_data.py DIR catalog - TYPE:SYMBOL:NAME ...  (in key order)
 
 Dates are written YYYY-MM-DD and stored as the suite's date numbers.
 """
@@ -63,10 +64,24 @@ def prices(path, dated):
         out.write(b"".join(records))
 
 
+def catalog(path, entries):
+    header = b"CAT2" + struct.pack("<hhh", 128, 127, len(entries))
+    records = [header.ljust(128, b"\0")]
+    for entry in entries:
+        kind, symbol, name = entry.split(":")
+        record = (kind + symbol.ljust(6) + "  " + name.ljust(20)).encode()
+        records.append(record.ljust(128, b"\0"))
+    records.extend([bytes(128)] * (127 - len(entries)))
+    with open(path, "wb") as out:
+        out.write(b"".join(records))
+
+
 def main():
     directory, kind, name, *items = sys.argv[1:]
     if kind == "portfolio":
         portfolio(f"{directory}/{name}.POR", items)
+    elif kind == "catalog":
+        catalog(f"{directory}/CATALOG.POR", items)
     else:
         prices(f"{directory}/{name}", items)
 
