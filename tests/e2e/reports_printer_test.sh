@@ -28,7 +28,9 @@ print_with() {
     wait_for "Display is already at beginning of data"
     keys q
     wait_for "ENDED-0"
+    # The next run gets a server of its own; this one is gone by then.
     tmux -L "$e2e_socket" kill-server
+    e2e_socket="$e2e_socket-next"
 }
 
 print_with "|exit 3"
