@@ -42,6 +42,7 @@ constexpr double kBeginDate = 69001;  // January 1, 1989: older than the daily h
 
 std::vector<std::string> symbols() {
     std::vector<std::string> result;
+    result.reserve(select::kMaxCatalogEntries);
     for (int i = 0; i < select::kMaxCatalogEntries; ++i) result.push_back("S" + std::to_string(10000 + i));
     return result;
 }
@@ -80,7 +81,7 @@ struct Selection {
             lot.setPurchaseDate(68001 + i % 300);
             holdings[static_cast<std::size_t>(i % kPortfolios)].push_back(lot);
         }
-        files.push_back("CATALOG.POR");
+        files.emplace_back("CATALOG.POR");
         for (int k = 0; k < kPortfolios; ++k) {
             const std::string name = "PORT" + std::to_string(k + 1);
             sandbox.write(name + ".POR", portfolio(holdings[static_cast<std::size_t>(k)]));

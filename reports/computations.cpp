@@ -207,11 +207,12 @@ TotalsRates performanceTotals(const TypeTotals& totals, int type) {
     } else if (totals.beginMarketValue[slot] >= 1 && totals.periodWeight[slot] >= 1) {
         const double gain = totals.realizedGain[slot] + totals.unrealizedChange[slot];
         const double base = type == 0 ? totals.beginMarketValue[slot] : totals.periodWeight[slot];
-        rates.appreciation = averagedRate((base + gain) / base,
-                                          totals.periodMonthsWeighted[slot] / totals.periodWeight[slot]);
+        rates.appreciation =
+            averagedRate((base + gain) / base, totals.periodMonthsWeighted[slot] / totals.periodWeight[slot]);
     }
     if (totals.endMarketValue[slot] >= 1)
-        rates.totalReturn = totalReturn(totals.annualIncome[slot], totals.endMarketValue[slot], rates.appreciation);
+        rates.totalReturn =
+            totalReturn(totals.annualIncome[slot], totals.endMarketValue[slot], rates.appreciation);
     return rates;
 }
 
@@ -246,7 +247,8 @@ bool hasTotalsRow(const TypeTotals& totals, int type, ReportFormat format) {
     const std::size_t slot = slotOf(type);
     const auto counts = [&](const TypeTotals::Slots& slots) { return std::fabs(slots[slot]) >= kHalfCent; };
     if (counts(totals.endCostBasis) || counts(totals.endMarketValue) || counts(totals.annualIncome)) return true;
-    return format == ReportFormat::Performance && (counts(totals.beginCostBasis) || counts(totals.beginMarketValue));
+    return format == ReportFormat::Performance &&
+           (counts(totals.beginCostBasis) || counts(totals.beginMarketValue));
 }
 
 }  // namespace th::reports

@@ -112,13 +112,15 @@ PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const Report
     long previousLot = -1;
     for (int i = 1; i <= header.lotCount; ++i) {
         if (static_cast<std::size_t>(i) + 1 > records) return PortfolioRead::Short;
-        const auto lot = trans::LotRecord::fromBytes(record(file, static_cast<std::size_t>(i) + 1, kPortfolioRecord));
+        const auto lot =
+            trans::LotRecord::fromBytes(record(file, static_cast<std::size_t>(i) + 1, kPortfolioRecord));
         if (!lotWanted(lot, selection)) continue;
         std::string key = lot.lotKey();
         if (static_cast<unsigned char>(key[7]) < ' ') key[7] = ' ';
         if (lot.isCashType() && key == previousKey) {
             // One lot per account and portfolio: its latest balance record.
-            if (previousLot >= 0) takeFields(collector.lots[static_cast<std::size_t>(previousLot)], lot, key, selection);
+            if (previousLot >= 0)
+                takeFields(collector.lots[static_cast<std::size_t>(previousLot)], lot, key, selection);
         } else if (++collector.count <= collector.capacity) {
             previousLot = static_cast<long>(collector.lots.size());
             takeFields(collector.lots.emplace_back(), lot, key, selection);
@@ -143,12 +145,14 @@ CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std
     if (!header.hasKnownMarker() || header.entryCount < 1 || header.entryCount > kLargestCatalogCount)
         return CatalogUse::Defective;
     // As for every program of the suite, a catalog too short for its entries is damaged.
-    if (file.size() < static_cast<std::size_t>(header.entryCount + 1) * kCatalogRecord) return CatalogUse::Defective;
+    if (file.size() < static_cast<std::size_t>(header.entryCount + 1) * kCatalogRecord)
+        return CatalogUse::Defective;
     variant = header.variant();
     std::vector<bool> completed(lots.size(), false);
     const auto byKey = [](const ReportLot& lot, const std::string& key) { return lot.lotKey < key; };
     for (int j = 1; j <= header.entryCount; ++j) {
-        const auto entry = select::SecurityRecord::fromBytes(record(file, static_cast<std::size_t>(j) + 1, kCatalogRecord));
+        const auto entry =
+            select::SecurityRecord::fromBytes(record(file, static_cast<std::size_t>(j) + 1, kCatalogRecord));
         const std::string key = select::securityKey(entry, variant);
         // A key the catalog holds twice completes its lots once.
         for (auto lot = std::lower_bound(lots.begin(), lots.end(), key, byKey);

@@ -27,7 +27,8 @@ bool stillNeeded(PriceNeeds needs, const CachedPrices& prices) {
 }
 
 // The security's price file of that letter, as the stock select program names it.
-std::optional<std::string> fileFor(const ReportSession& session, const ReportLot& lot, select::PriceLetter letter) {
+std::optional<std::string> fileFor(const ReportSession& session, const ReportLot& lot,
+                                   select::PriceLetter letter) {
     select::SecurityRecord security;
     std::copy(lot.lotKey.begin(), lot.lotKey.end(), security.bytes().begin());
     return select::priceFileName(session.module.control.dataPath(), letter, security, session.catalogVariant);

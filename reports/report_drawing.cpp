@@ -43,8 +43,8 @@ void clearDataArea(ReportSession& session) {
 }
 
 void drawLot(ReportSession& session, int index, int row) {
-    const auto lines = lotLines(session.selection.format, session.lot(index), session.selection,
-                                dateStyle(session.module));
+    const auto lines =
+        lotLines(session.selection.format, session.lot(index), session.selection, dateStyle(session.module));
     drawLine(session.module, row, lines[0]);
     drawLine(session.module, row + 1, lines[1]);
 }
@@ -81,9 +81,10 @@ void drawMenu(ReportSession& session) {
     console.locate(23, 1);
     kit::printPrompt(module, {key("P"), plain("=Print all data + totals     "), key("Q"),
                               plain("=Quit & return to DOS      "), key("X"), plain("=eXit to master menu ")});
-    console.printAt(24, 1, "Press appropriate key for required function:" + std::string(23, ' ') +
-                               kit::formatNumber(session.lotCount, "###") + "/" +
-                               kit::formatNumber(session.lotCapacity, "###") + " full");
+    console.printAt(24, 1,
+                    "Press appropriate key for required function:" + std::string(23, ' ') +
+                        kit::formatNumber(session.lotCount, "###") + "/" +
+                        kit::formatNumber(session.lotCapacity, "###") + " full");
 }
 
 void drawReport(ReportSession& session) {

@@ -78,7 +78,8 @@ std::array<ReportLine, 2> performanceLines(const ReportLot& lot, const ReportSel
     return lines;
 }
 
-std::array<ReportLine, 2> gainsLines(const ReportLot& lot, const ReportSelection& selection, const DateStyle& dates) {
+std::array<ReportLine, 2> gainsLines(const ReportLot& lot, const ReportSelection& selection,
+                                     const DateStyle& dates) {
     std::array<ReportLine, 2> lines;
     ReportLine& first = lines[0];
     ReportLine& second = lines[1];
@@ -111,7 +112,9 @@ std::array<ReportLine, 2> gainsLines(const ReportLot& lot, const ReportSelection
     return lines;
 }
 
-ReportLine repeated(int column, char c, int count) { return {plain(column, std::string(static_cast<std::size_t>(count), c))}; }
+ReportLine repeated(int column, char c, int count) {
+    return {plain(column, std::string(static_cast<std::size_t>(count), c))};
+}
 
 void performanceTotalsRow(ReportLine& line, const TypeTotals& totals, int type) {
     const auto slot = static_cast<std::size_t>(type);
@@ -137,13 +140,14 @@ std::vector<ReportLine> performanceTable(const TypeTotals& totals) {
     table.push_back(repeated(13, '-', 67));
     ReportLine& all = table.emplace_back(ReportLine{plain(1, "TOTALS")});
     performanceTotalsRow(all, totals, 0);
-    table.push_back({});
+    table.emplace_back();
     table.push_back(repeated(13, '=', 67));
     table.push_back({plain(1, "NET DOLLAR GAIN/"), alert(17, "LOSS"),
                      plain(21, " REALIZED ON SECURITIES SOLD DURING THE PERIOD"),
                      number(67, totals.realizedGain[0], kMoney)});
     table.push_back({plain(1, "NET UNREALIZED DOLLAR GAIN/"), alert(28, "LOSS"),
-                     plain(32, " ON SECURITIES THAT ARE STILL OWNED"), number(67, totals.unrealizedChange[0], kMoney)});
+                     plain(32, " ON SECURITIES THAT ARE STILL OWNED"),
+                     number(67, totals.unrealizedChange[0], kMoney)});
     return table;
 }
 
@@ -172,7 +176,7 @@ std::vector<ReportLine> gainsTable(const TypeTotals& totals) {
     table.push_back(repeated(14, '-', 66));
     ReportLine& all = table.emplace_back(ReportLine{plain(1, "TOTALS")});
     gainsTotalsRow(all, totals, 0);
-    table.push_back({});
+    table.emplace_back();
     table.push_back(repeated(14, '=', 66));
     return table;
 }
@@ -197,8 +201,8 @@ std::string money(double value) { return kit::formatNumber(value, kMoney); }
 
 ReportLine titleLine(ReportFormat format, const ReportSelection& selection, const DateStyle& dates) {
     if (format == ReportFormat::Performance)
-        return {plain(1, "PORTFOLIO PERFORMANCE"),
-                plain(37, "FOR THE PERIOD FROM " + dates(selection.beginDate) + "  TO " + dates(selection.endDate))};
+        return {plain(1, "PORTFOLIO PERFORMANCE"), plain(37, "FOR THE PERIOD FROM " + dates(selection.beginDate) +
+                                                                 "  TO " + dates(selection.endDate))};
     return {plain(1, "PORTFOLIO GAINS/LOSSES SINCE PURCHASE, BY TAX LOT"),
             plain(65, "AS OF " + dates(selection.endDate))};
 }
@@ -207,10 +211,12 @@ std::array<ReportLine, 2> headingLines(ReportFormat format) {
     if (format == ReportFormat::Performance)
         return {ReportLine{plain(1, "NAME OF SECURITY           COST BASIS   BEG.PRICE   BEG.VALUE  (G)AIN OR "),
                            alert(74, "(L)OSS")},
-                ReportLine{plain(1, "TYPE              SYMBOL   # OF UNITS   END.PRICE   END.VALUE  AN.APPR  TOT.RET")}};
-    return {ReportLine{plain(1, "NAME OF SECURITY         COST BASIS  # OF UNITS   MKT.VALUE     BETA  ANN. APPR")},
-            ReportLine{plain(1, "TYPE            SYMBOL   PURCH.DATE  PRICE/UNIT   GAIN/"), alert(56, "LOSS"),
-                       plain(60, "  MO.HELD  TOTAL RET")}};
+                ReportLine{
+                    plain(1, "TYPE              SYMBOL   # OF UNITS   END.PRICE   END.VALUE  AN.APPR  TOT.RET")}};
+    return {
+        ReportLine{plain(1, "NAME OF SECURITY         COST BASIS  # OF UNITS   MKT.VALUE     BETA  ANN. APPR")},
+        ReportLine{plain(1, "TYPE            SYMBOL   PURCH.DATE  PRICE/UNIT   GAIN/"), alert(56, "LOSS"),
+                   plain(60, "  MO.HELD  TOTAL RET")}};
 }
 
 ReportLine ruleLine() { return {{1, std::string(79, '-'), kit::Role::Key}}; }

@@ -16,7 +16,7 @@ inline constexpr double kHighestShownRate = 999.995;
 struct ReportLot {
     std::string lotKey = std::string(8, ' ');  // type letter + symbol
     std::string exchange = std::string(2, ' ');
-    std::string name = std::string(20, ' ');   // blank: not in the catalog
+    std::string name = std::string(20, ' ');  // blank: not in the catalog
     int betaTimes100 = 0;
     double beginPrice = 0;
     double endPrice = 0;
@@ -25,10 +25,10 @@ struct ReportLot {
     double saleDate = 0;      // 0 = open
     double monthsHeld = 0;
     double periodMonths = 0;
-    double costBasis = 0;     // the balance for a cash account
+    double costBasis = 0;  // the balance for a cash account
     double lotIncome = 0;
     double beginValue = 0;
-    double endValue = 0;      // net proceeds for a lot sold by the ending date
+    double endValue = 0;  // net proceeds for a lot sold by the ending date
     double purchaseAppreciation = 0;
     double periodAppreciation = 0;
 

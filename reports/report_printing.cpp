@@ -23,7 +23,8 @@ enum class Outcome { GoOn, Stop };
 
 class Printout {
 public:
-    Printout(ReportSession& session, bool pausing) : session_(session), module_(session.module), pausing_(pausing) {}
+    Printout(ReportSession& session, bool pausing)
+        : session_(session), module_(session.module), pausing_(pausing) {}
 
     void run() {
         if (startPage(true) == Outcome::Stop) return;

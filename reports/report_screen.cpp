@@ -80,7 +80,8 @@ void lineDown(ReportSession& session) {
 }
 
 void switchFormat(ReportSelection& selection) {
-    selection.format = selection.format == ReportFormat::Performance ? ReportFormat::Gains : ReportFormat::Performance;
+    selection.format =
+        selection.format == ReportFormat::Performance ? ReportFormat::Gains : ReportFormat::Performance;
 }
 
 // The symbol's latest lot moved to the last row of the page.
@@ -100,7 +101,8 @@ void findSymbol(ReportSession& session) {
             kit::showMessage(module, "That symbol is not in the selected data.");
             continue;
         }
-        if (found == session.bottomLot || lotCount(session) <= 5 || (found - kPageStep <= 1 && session.topLot == 1)) {
+        if (found == session.bottomLot || lotCount(session) <= 5 ||
+            (found - kPageStep <= 1 && session.topLot == 1)) {
             kit::showMessage(module, "That symbol is already on your screen.");
             return;
         }
@@ -131,20 +133,28 @@ void runReportScreen(ReportSession& session) {
             case Command::Up: lineUp(session); break;
             case Command::Down: lineDown(session); break;
             case Command::Home:
-                if (session.topLot == 1) kit::showMessage(module, kAtBeginning);
-                else moveTo(session, 1);
+                if (session.topLot == 1)
+                    kit::showMessage(module, kAtBeginning);
+                else
+                    moveTo(session, 1);
                 break;
             case Command::PageUp:
-                if (session.topLot == 1) kit::showMessage(module, kAtBeginning);
-                else moveTo(session, session.topLot - kPageStep);
+                if (session.topLot == 1)
+                    kit::showMessage(module, kAtBeginning);
+                else
+                    moveTo(session, session.topLot - kPageStep);
                 break;
             case Command::End:
-                if (atLastLot(session)) kit::showMessage(module, kAtEnd);
-                else moveTo(session, lotCount(session) - kPageStep);
+                if (atLastLot(session))
+                    kit::showMessage(module, kAtEnd);
+                else
+                    moveTo(session, lotCount(session) - kPageStep);
                 break;
             case Command::PageDown:
-                if (atLastLot(session)) kit::showMessage(module, kAtEnd);
-                else moveTo(session, std::min(session.topLot + kPageStep, lotCount(session) - kPageStep));
+                if (atLastLot(session))
+                    kit::showMessage(module, kAtEnd);
+                else
+                    moveTo(session, std::min(session.topLot + kPageStep, lotCount(session) - kPageStep));
                 break;
             case Command::Tab:
                 switchFormat(session.selection);
@@ -152,13 +162,13 @@ void runReportScreen(ReportSession& session) {
                 break;
             case Command::Help:
                 blankRow(module, 20);
-                if (kit::showHelp(module, "QXPFRET3.HLP")) drawReport(session);
-                else drawMenu(session);
+                if (kit::showHelp(module, "QXPFRET3.HLP"))
+                    drawReport(session);
+                else
+                    drawMenu(session);
                 break;
             case Command::Quit: kit::exitProgram(module);
-            case Command::Exit:
-                blankRow(module, 20);
-                leaveForMasterMenu(session);
+            case Command::Exit: blankRow(module, 20); leaveForMasterMenu(session);
             case Command::Find:
                 findSymbol(session);
                 drawMenu(session);

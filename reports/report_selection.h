@@ -18,8 +18,8 @@ struct ReportSelection {
     double beginDate = 0;       // 0: none
     double beginPriceDate = 0;  // the last weekday before beginDate
     double endDate = 0;
-    double endPriceDate = 0;    // endDate, or the Friday before a weekend
-    float periodMonths = 0;     // beginDate to the day after endDate
+    double endPriceDate = 0;  // endDate, or the Friday before a weekend
+    float periodMonths = 0;   // beginDate to the day after endDate
     ReportFormat format = ReportFormat::Gains;
 
     bool hasBeginDate() const { return beginDate > 0; }

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "kit/module.h"
-#include "select/files/catalog_format.h"
 #include "reports/computations.h"
 #include "reports/lot_collection.h"
 #include "reports/report_lot.h"
 #include "reports/report_selection.h"
+#include "select/files/catalog_format.h"
 
 namespace th::reports {
 

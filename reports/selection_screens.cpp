@@ -65,8 +65,9 @@ bool askAboutRememberedNames(ReportSession& session, bool& accepted) {
     for (;;) {
         setNormal(module);
         console.printAt(6, 1, "You may combine up to five different portfolios in reports, up to a total maxi-");
-        console.printAt(7, 1, "mum of " + std::to_string(session.lotCapacity) +
-                                  " purchase (tax) lots.  The portfolios most recently specified were:");
+        console.printAt(7, 1,
+                        "mum of " + std::to_string(session.lotCapacity) +
+                            " purchase (tax) lots.  The portfolios most recently specified were:");
         console.printAt(8, 1, "");
         for (int slot = 0; slot < kPortfolioSlots; ++slot) {
             console.print(" ");
@@ -74,9 +75,9 @@ bool askAboutRememberedNames(ReportSession& session, bool& accepted) {
         }
         console.print("  -- do you wish to accept these?");
         console.locate(10, 1);
-        kit::printPrompt(module, {key("Y"), plain("=Yes      "), key("N"), plain("=No-specify new ones      "),
-                                  key("H"), plain("=Help      "), key("Esc"), plain(" or "), key("X"),
-                                  plain("=eXit to Master Menu")});
+        kit::printPrompt(
+            module, {key("Y"), plain("=Yes      "), key("N"), plain("=No-specify new ones      "), key("H"),
+                     plain("=Help      "), key("Esc"), plain(" or "), key("X"), plain("=eXit to Master Menu")});
         for (;;) {
             console.locate(8, 79);
             console.showCursor();
@@ -118,10 +119,14 @@ NameCheck checkPortfolioNames(std::string_view typed) {
     std::istringstream words{std::string(typed)};
     std::string word;
     while (words >> word) {
-        if (!std::all_of(word.begin(), word.end(), isNameCharacter)) check.refusal = "Invalid portfolio name.";
-        else if (word.size() > kMaxNameLength) check.refusal = "Portfolio name is too long.";
-        else if (isReserved(word)) check.refusal = "Reserved name not allowed.";
-        else if (check.names.size() == kPortfolioSlots) check.refusal = "Too many portfolio names were entered!";
+        if (!std::all_of(word.begin(), word.end(), isNameCharacter))
+            check.refusal = "Invalid portfolio name.";
+        else if (word.size() > kMaxNameLength)
+            check.refusal = "Portfolio name is too long.";
+        else if (isReserved(word))
+            check.refusal = "Reserved name not allowed.";
+        else if (check.names.size() == kPortfolioSlots)
+            check.refusal = "Too many portfolio names were entered!";
         if (!check.refusal.empty()) return check;
         check.names.push_back(word);
     }
@@ -163,8 +168,9 @@ bool choosePortfolios(ReportSession& session) {
             continue;
         }
         for (int slot = 0; slot < kPortfolioSlots; ++slot)
-            module.control.setReportPortfolio(
-                slot, slot < static_cast<int>(check.names.size()) ? check.names[static_cast<std::size_t>(slot)] : "");
+            module.control.setReportPortfolio(slot, slot < static_cast<int>(check.names.size())
+                                                        ? check.names[static_cast<std::size_t>(slot)]
+                                                        : "");
         break;
     }
     kit::clearRows(module, 15);
@@ -195,8 +201,10 @@ bool chooseTypes(ReportSession& session) {
         for (int i = 0; i < length && !refused; ++i) {
             const char c = module.work[static_cast<std::size_t>(i)];
             if (c == ' ') continue;
-            if (c >= 'A' && c <= 'M') types[static_cast<std::size_t>(i)] = c;
-            else refused = true;
+            if (c >= 'A' && c <= 'M')
+                types[static_cast<std::size_t>(i)] = c;
+            else
+                refused = true;
         }
         if (refused) {
             kit::showMessage(module, "Type the letters A through M only.");

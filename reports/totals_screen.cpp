@@ -23,8 +23,9 @@ void drawTotals(ReportSession& session) {
     int row = kFirstTableRow;
     for (const ReportLine& line : totalsTable(format, session.totals)) drawLine(module, row++, line);
     if (format == ReportFormat::Gains)
-        drawLine(module, 21, {{1, "*** WARNING ***", kit::Role::SteadyMessage},
-                              {16, " Items sold on or before the ending report date are not included."}});
+        drawLine(module, 21,
+                 {{1, "*** WARNING ***", kit::Role::SteadyMessage},
+                  {16, " Items sold on or before the ending report date are not included."}});
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 namespace th::reports {
 namespace {
 
-constexpr std::array<std::string_view, 16> kNames{
-    "NOT DEFINED ", "CASH EQUIV. ", "MARGIN ACCT.", "COMM. PAPER ", "T-BILLS,ETC.", "MUNI. BONDS ",
-    "CORP. BONDS ", "PREF. STOCK ", "COMMON STOCK", "MUTUAL FUND ", "STOCK WARR. ", "CALL OPTIONS",
-    "PUT OPTIONS ", "PREC. METALS", "COMPOS.INDEX", "NOT DEFINED "};
+constexpr std::array<std::string_view, 16> kNames{"NOT DEFINED ", "CASH EQUIV. ", "MARGIN ACCT.", "COMM. PAPER ",
+                                                  "T-BILLS,ETC.", "MUNI. BONDS ", "CORP. BONDS ", "PREF. STOCK ",
+                                                  "COMMON STOCK", "MUTUAL FUND ", "STOCK WARR. ", "CALL OPTIONS",
+                                                  "PUT OPTIONS ", "PREC. METALS", "COMPOS.INDEX", "NOT DEFINED "};
 
 }  // namespace
 

@@ -123,8 +123,9 @@ TEST(ComputeLots, HalfYearLotWithIncomeCompoundsAndAddsItsYield) {
 }
 
 TEST(ComputeLots, ReadsEachSecuritysPricesOnce) {
-    std::vector<ReportLot> lots{pricedLot("HAAA", 1, 10, date(1990, 1, 2)), pricedLot("HAAA", 1, 10, date(1990, 2, 2)),
-                                pricedLot("HAAA", 1, 10, date(1990, 3, 2)), pricedLot("HBBB", 1, 10, date(1990, 1, 2))};
+    std::vector<ReportLot> lots{
+        pricedLot("HAAA", 1, 10, date(1990, 1, 2)), pricedLot("HAAA", 1, 10, date(1990, 2, 2)),
+        pricedLot("HAAA", 1, 10, date(1990, 3, 2)), pricedLot("HBBB", 1, 10, date(1990, 1, 2))};
     PriceList list;  // no prices at all: each security still asked once
     TypeTotals totals;
     ASSERT_TRUE(computeLots(lots, period(0, date(1991, 1, 1)), list.fetch(), totals));

@@ -25,6 +25,7 @@ std::vector<ReportLot> taken(const std::vector<trans::LotRecord>& lots, const Re
 
 std::vector<double> purchaseDates(const std::vector<ReportLot>& lots) {
     std::vector<double> dates;
+    dates.reserve(lots.size());
     for (const ReportLot& lot : lots) dates.push_back(lot.purchaseDate);
     return dates;
 }
@@ -72,7 +73,8 @@ TEST(TakePortfolioLots, KeepsTheCapacityAndCountsWhatIsBeyondIt) {
 }
 
 TEST(TakePortfolioLots, FileEndingBeforeItsLotsIsShortAndGivesWhatItHolds) {
-    std::vector<std::uint8_t> file = portfolioFile({lot("HABC", 1, 10, date(1989, 1, 2)), lot("HABC", 1, 10, date(1989, 1, 3))});
+    std::vector<std::uint8_t> file =
+        portfolioFile({lot("HABC", 1, 10, date(1989, 1, 2)), lot("HABC", 1, 10, date(1989, 1, 3))});
     file[8] = 200;  // the header counts 200 lots
     LotCollector collector;
     EXPECT_EQ(takePortfolioLots(file, period(0, date(1990, 12, 31)), collector), PortfolioRead::Short);
@@ -154,8 +156,8 @@ struct PriceScan : ::testing::Test {
 };
 
 TEST_F(PriceScan, PriceOfMinusOneTakesTheNextOlderRecord) {
-    scanPriceFile(priceFile({{date(1990, 12, 27), 7}, {date(1990, 12, 28), 8}, {date(1990, 12, 31), -1}}), selection,
-                  {false, true}, prices);
+    scanPriceFile(priceFile({{date(1990, 12, 27), 7}, {date(1990, 12, 28), 8}, {date(1990, 12, 31), -1}}),
+                  selection, {false, true}, prices);
     EXPECT_EQ(prices.end, 8);
 }
 

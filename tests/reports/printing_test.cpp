@@ -15,6 +15,7 @@ struct Printing : ReportsProgram {
     }
     void storeLots(int count) {
         std::vector<trans::LotRecord> lots;
+        lots.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) lots.push_back(lot("HABC", 10, 100, date(1989, 1, 2) + i));
         storePortfolio("GROWTH", lots);
         storePrices("DABC.QXP", {{date(1990, 12, 31), 12}});
@@ -24,8 +25,10 @@ struct Printing : ReportsProgram {
     std::vector<std::string> pages() const {
         std::vector<std::string> result{""};
         for (char c : h.platform.printed()) {
-            if (c == '\f') result.emplace_back();
-            else result.back() += c;
+            if (c == '\f')
+                result.emplace_back();
+            else
+                result.back() += c;
         }
         return result;
     }
@@ -47,7 +50,9 @@ TEST_F(Printing, FortyLotsFillPagesOfEighteenWithTheTotalsOnTheThird) {
     EXPECT_EQ(count(printed[2], "ABC CORP"), 4);
     EXPECT_EQ(printed[3], "");
     for (int page = 0; page < 3; ++page)
-        EXPECT_EQ(printed[static_cast<std::size_t>(page)].rfind("PORTFOLIO GAINS/LOSSES SINCE PURCHASE, BY TAX LOT", 0), 0u);
+        EXPECT_EQ(
+            printed[static_cast<std::size_t>(page)].rfind("PORTFOLIO GAINS/LOSSES SINCE PURCHASE, BY TAX LOT", 0),
+            0u);
     EXPECT_EQ(count(printed[2], "TOTALS   "), 1);
     // Headings (4 lines), 18 lots of 2 lines, an empty line between lots.
     EXPECT_EQ(count(printed[0], "\r\n"), 4 + 18 * 3);

@@ -5,10 +5,6 @@
 namespace th::reports::fixtures {
 namespace {
 
-using platform::script::kEsc;
-using platform::script::kPgUp;
-using platform::script::kHome;
-
 struct Report : ReportsProgram {
     Report() {
         remember({"GROWTH", "IRA"});

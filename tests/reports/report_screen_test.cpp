@@ -49,9 +49,9 @@ TEST_F(ReportList, ThreeLotsFillThreeEntriesAndEveryScrollKeyMeetsAnEnd) {
     run();
     EXPECT_EQ(page(), (Symbols{"S01", "S02", "S03"}));
     const std::vector<std::pair<platform::Key, std::string_view>> presses{
-        {kUp, "Display is already at beginning of data"}, {kDown, "Display is already at end of data."},
+        {kUp, "Display is already at beginning of data"},   {kDown, "Display is already at end of data."},
         {kHome, "Display is already at beginning of data"}, {kPgUp, "Display is already at beginning of data"},
-        {kEnd, "Display is already at end of data."},      {kPgDn, "Display is already at end of data."}};
+        {kEnd, "Display is already at end of data."},       {kPgDn, "Display is already at end of data."}};
     for (const auto& [pressed, expected] : presses) {
         runAfter({pressed});
         EXPECT_EQ(message(), testing::messageLine(expected));
@@ -90,8 +90,9 @@ TEST_F(ReportList, FindPutsTheSymbolsLatestLotAtTheBottom) {
     storeStocks(12);
     // Three lots of S02 among them: the latest is the one found.
     std::vector<trans::LotRecord> lots;
-    for (int i = 1; i <= 12; ++i) lots.push_back(lot("HS" + std::string(i < 10 ? "0" : "") + std::to_string(i), 10,
-                                                     100, date(1989, 1, 1) + i));
+    for (int i = 1; i <= 12; ++i)
+        lots.push_back(
+            lot("HS" + std::string(i < 10 ? "0" : "") + std::to_string(i), 10, 100, date(1989, 1, 1) + i));
     lots.insert(lots.begin() + 2, {lot("HS02", 1, 10, date(1989, 5, 1)), lot("HS02", 1, 10, date(1989, 6, 1))});
     storePortfolio("GROWTH", lots);
     openGainsReport();

@@ -41,12 +41,13 @@ inline std::vector<std::uint8_t> portfolioFile(const std::vector<trans::LotRecor
     header.lotCount = static_cast<int>(lots.size());
     const auto head = trans::encodePortfolioHeader(header);
     std::vector<std::uint8_t> bytes(head.begin(), head.end());
-    for (const trans::LotRecord& record : lots) bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
+    for (const trans::LotRecord& record : lots)
+        bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
     return bytes;
 }
 
-inline select::SecurityRecord security(char type, std::string_view symbol, std::string_view name, double income = 0,
-                                       double multiplier = 0) {
+inline select::SecurityRecord security(char type, std::string_view symbol, std::string_view name,
+                                       double income = 0, double multiplier = 0) {
     select::SecurityRecord record;
     record.setTypeLetter(type);
     record.setSymbol(select::CatalogVariant::cat2, symbol);

@@ -69,7 +69,8 @@ TEST_P(EndPriceDate, IsTheDateOrTheFridayBeforeAWeekend) {
 INSTANTIATE_TEST_SUITE_P(Dates, EndPriceDate,
                          ::testing::Values(PriceDateCase{"Saturday", date(1991, 1, 5), date(1991, 1, 4)},
                                            PriceDateCase{"Sunday", date(1991, 1, 6), date(1991, 1, 4)},
-                                           PriceDateCase{"SundayAfterNewYear", date(1989, 1, 1), date(1988, 12, 30)},
+                                           PriceDateCase{"SundayAfterNewYear", date(1989, 1, 1),
+                                                         date(1988, 12, 30)},
                                            PriceDateCase{"Friday", date(1991, 1, 4), date(1991, 1, 4)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
