@@ -79,11 +79,6 @@ void lineDown(ReportSession& session) {
     drawLot(session, session.bottomLot, kFirstDataRow + kRowsPerLot * (session.bottomLot - session.topLot));
 }
 
-void switchFormat(ReportSelection& selection) {
-    selection.format =
-        selection.format == ReportFormat::Performance ? ReportFormat::Gains : ReportFormat::Performance;
-}
-
 // The symbol's latest lot moved to the last row of the page.
 void findSymbol(ReportSession& session) {
     kit::Module& module = session.module;
@@ -157,7 +152,7 @@ void runReportScreen(ReportSession& session) {
                     moveTo(session, std::min(session.topLot + kPageStep, lotCount(session) - kPageStep));
                 break;
             case Command::Tab:
-                switchFormat(session.selection);
+                session.selection.format = otherFormat(session.selection.format);
                 drawReport(session);
                 break;
             case Command::Help:

@@ -12,6 +12,11 @@ inline const std::string kAllTypes = "ABCDEFGHIJKLM";
 
 enum class ReportFormat { Performance, Gains };
 
+// The format Tab switches to.
+inline ReportFormat otherFormat(ReportFormat format) {
+    return format == ReportFormat::Performance ? ReportFormat::Gains : ReportFormat::Performance;
+}
+
 struct ReportSelection {
     // The letters typed, each at the position it was typed, "~" elsewhere.
     std::string selectedTypes = kAllTypes;

@@ -14,7 +14,8 @@
 namespace th::reports {
 namespace {
 
-bool select(ReportSession& session) {
+// The three questions in their order; false when the user leaves.
+bool askForSelection(ReportSession& session) {
     drawProgramTitle(session);
     return choosePortfolios(session) && chooseTypes(session) && chooseDates(session);
 }
@@ -33,7 +34,7 @@ void drawReportFrame(ReportSession& session) {
 void runReports(kit::Module& module) {
     ReportSession session(module);
     for (;;) {
-        if (!select(session)) leaveForMasterMenu(session);
+        if (!askForSelection(session)) leaveForMasterMenu(session);
         drawReportFrame(session);
         if (!collectLots(session) || !attachCatalog(session)) leaveForMasterMenu(session);
         if (session.lotCount > 0 && session.lotCount <= session.lotCapacity) break;

@@ -56,8 +56,7 @@ void showTotals(ReportSession& session) {
             if (pressed.code == platform::keys::kTab) break;
             kit::wrongKey(module);
         }
-        session.selection.format =
-            session.selection.format == ReportFormat::Gains ? ReportFormat::Performance : ReportFormat::Gains;
+        session.selection.format = otherFormat(session.selection.format);
     }
 }
 
