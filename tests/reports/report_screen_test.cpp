@@ -124,6 +124,25 @@ TEST_F(ReportList, TabSwitchesFormatsKeepingTheTopLot) {
     EXPECT_TRUE(screen().rowContains(21, "Portfolio Performance Report screen format."));
 }
 
+TEST_F(ReportList, LotSoldInThePeriodShowsItemSoldInBothFormats) {
+    storeStocks(1);
+    storePrices("DS01.QXP", {{date(1989, 12, 29), 9}, {date(1990, 12, 31), 10}});
+    storePortfolio("GROWTH", {lot("HS01", 10, 100, date(1989, 1, 2), date(1990, 6, 1), 130)});
+    typeSelection(typedDate(1990, 1, 1), typedDate(1990, 12, 31));
+    run();
+    // Sold for 130.00 after a beginning value of 90.00.
+    expectAt(5, 49, "        90.00");
+    expectAt(5, 64, "        40.00(G)");
+    expectAt(6, 28, "    10.000");
+    // No ending value; the rate over the five months it was held in the period.
+    expectAt(6, 39, " item sold" + std::string(15, ' ') + "141.70%  141.70%");
+
+    runAfter({kTab});
+    expectAt(5, 23, "             ");
+    expectAt(5, 37, "    10.000" + std::string(34, ' '));
+    expectAt(6, 27, "JAN-02-89  item sold" + std::string(34, ' '));
+}
+
 TEST_F(ReportList, QuitLeavesWithoutRewritingTheControlFile) {
     storeStocks(1);
     control.setActivePortfolio("");
