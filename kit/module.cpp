@@ -6,10 +6,11 @@
 #include <new>
 #include <string>
 
-#include "kit/compact_date.h"
 #include "kit/control_file.h"
 #include "kit/entry.h"
+#include "kit/intent_record.h"
 #include "kit/prompts.h"
+#include "kit/session_guard.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {
@@ -25,8 +26,7 @@ Module::Module(platform::Platform& platform, const ModuleTraits& traits)
       traits(traits),
       console(platform.screen()),
       colours(fallbackColours()),
-      work(static_cast<std::size_t>(traits.workBufferSize), ' '),
-      helpFile(12, ' ') {}
+      work(static_cast<std::size_t>(traits.workBufferSize), ' ') {}
 
 void moduleStart(Module& module) {
     module.console.setColourSignal(false);
@@ -35,8 +35,9 @@ void moduleStart(Module& module) {
     module.console.clear();
     module.messageLineClear = true;
     module.today = todayDateNumber(module);
-    module.todayWeekday = weekday(module.today);
+    holdWorkDirectory(module);
     readControlFile(module);
+    recoverInterruptedOperation(module);
     applyColourScheme(module);
 }
 

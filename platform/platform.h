@@ -29,7 +29,10 @@ public:
     ScreenBuffer& screen() { return screen_; }
     virtual void flush() = 0;
 
-    // Keyboard. readKey waits for a key; pollKey does not wait.
+    // Keyboard. readKey waits for a key; pollKey does not wait. A hang-up
+    // or a request to end (SIGHUP, SIGTERM) comes as keys::kSessionEnd,
+    // and from then on nothing more is shown: the program saves what its
+    // exit would save and ends (kit/session_end.h).
     virtual Key readKey() = 0;
     virtual std::optional<Key> pollKey() = 0;
     virtual void flushTypeAhead() = 0;
@@ -56,6 +59,15 @@ public:
     // Starts a program of the suite in place of this one ("QXMMENU3" or
     // "QXMMENU3.EXE"). Returns only on failure, with its code.
     virtual int startProgram(std::string_view name) = 0;
+    // The session's hold on the directories it works in, which keeps a
+    // second session of the suite off them. The hold passes to the programs
+    // this one starts and ends with the session, however it ends. Each
+    // returns 0 when this session holds the directory, else the id of the
+    // process of the session that does (-1 when it cannot be told).
+    virtual long holdWorkDirectory() = 0;
+    // The directory of a data path ("B:\STOCKS\", "" for the default), in
+    // place of the one held before; a path to no directory needs no hold.
+    virtual long holdDataDirectory(std::string_view dataPath) = 0;
     // Restores the terminal and ends the program.
     [[noreturn]] virtual void exitProgram(int status) = 0;
 

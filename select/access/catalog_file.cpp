@@ -1,6 +1,8 @@
 #include "select/access/catalog_file.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <random>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "kit/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 
 namespace th::select {
 namespace {
@@ -23,6 +26,7 @@ constexpr int kLocationRead = 3101;
 constexpr int kLocationStamp = 3102;
 constexpr int kLocationReadBeforeWrite = 3103;
 constexpr int kLocationWrite = 3104;
+constexpr int kLocationDisketteCheck = 3105;
 
 
 // A nonzero identifier that differs from run to run.
@@ -36,8 +40,8 @@ std::int16_t newDiskId(std::uint32_t seed) {
 // The wait after a message that ends the operation: "Press the Esc or
 // Enter key ..." on row 24, either key going on.
 void waitAfterMessage(kit::Module& module) {
-    kit::clearRows(module, 22);
-    module.console.locate(24, 1);
+    kit::clearRows(module, kit::kProgressRow);
+    module.console.locate(kit::kPromptRow, 1);
     kit::printPrompt(module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" or "), kit::key("Enter"),
                               kit::plain(" key ...")});
     kit::waitEnterOrEsc(module);
@@ -50,14 +54,19 @@ bool refuseWrongDiskette(kit::Module& module) {
     return kit::dataDiskPrompt(module);
 }
 
-// Stamps the stored header with a fresh identifier and writes the file
-// back otherwise unchanged; the table takes the identifier once it is on
-// the diskette.
+// The header record as the file holds it.
+std::span<const std::uint8_t> headerRecord(const std::vector<std::uint8_t>& file) {
+    return std::span(file).first(std::min<std::size_t>(file.size(), kCatalogRecordLength));
+}
+
+// Stamps the stored header with a fresh identifier and writes that record
+// back in place, so that a start needs no room for a second copy; the
+// table takes the identifier once it is on the diskette.
 DataWrite stampCatalog(kit::Module& module, CatalogTable& table, const std::string& name,
                        std::vector<std::uint8_t>& file) {
     const std::int16_t id = newDiskId(module.platform.clockSeed());
     stampDiskId(file, id);
-    const DataWrite written = replaceDataFile(module, name, file, kLocationStamp);
+    const DataWrite written = kit::overwriteDataFile(module, name, 0, headerRecord(file), kLocationStamp);
     if (written == DataWrite::Written) table.diskId = id;
     if (written == DataWrite::NoRoom) waitAfterMessage(module);
     return written;
@@ -79,7 +88,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
         if (read == DataRead::GivenUp) return CatalogRead::Abandoned;
         if (read == DataRead::Missing) {
             kit::showMessage(module, kCatalogMissing);
-            kit::clearRows(module, 22);
+            kit::clearRows(module, kit::kProgressRow);
             return CatalogRead::Missing;
         }
 
@@ -104,7 +113,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
                 case DataWrite::GivenUp: return CatalogRead::Abandoned;
             }
         }
-        kit::clearRows(module, 22);
+        kit::clearRows(module, kit::kProgressRow);
         return CatalogRead::Read;
     }
 }
@@ -131,10 +140,15 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
         }
 
         const std::vector<std::uint8_t> image = catalogImage(table, stored, module.today);
-        switch (replaceDataFile(module, name, image, kLocationWrite)) {
+        // Without changed entries only the header record is written, in place.
+        const bool headerOnly = !writingEntries && !table.newCatalog && image.size() == stored.size();
+        const DataWrite written = headerOnly
+                                      ? kit::overwriteDataFile(module, name, 0, headerRecord(image), kLocationWrite)
+                                      : replaceDataFile(module, name, image, kLocationWrite);
+        switch (written) {
             case DataWrite::Written:
                 markWritten(table, module.today);
-                if (writingEntries) kit::clearRows(module, 22);
+                if (writingEntries) kit::clearRows(module, kit::kProgressRow);
                 return CatalogWrite::Written;
             case DataWrite::NoRoom:
                 waitAfterMessage(module);
@@ -142,6 +156,19 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
             case DataWrite::Retry: continue;
             case DataWrite::GivenUp: return CatalogWrite::Abandoned;
         }
+    }
+}
+
+bool sameDataDiskette(kit::Module& module, const CatalogTable& table) {
+    const std::string name = catalogFileName(module);
+    for (;;) {
+        std::vector<std::uint8_t> stored;
+        const DataRead read =
+            kit::retrying([&] { return readDataFile(module, name, stored, kLocationDisketteCheck); });
+        if (read == DataRead::GivenUp) return false;
+        const CatalogHeader header = decodeCatalogHeader(stored);
+        if (read == DataRead::Read && header.hasKnownMarker() && header.diskId == table.diskId) return true;
+        if (refuseWrongDiskette(module)) return false;
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(StockSelectScreen, DrawsTheWholeScreen) {
 }
 
 TEST_F(StockSelectScreen, WithoutPortfolioFunctionsOnlyGraphicsIsOfferedAndBIsAWrongKey) {
-    control.setByte(17, 0);
+    control.setFeatureFlags(0);
     storeCatalog(numberedStocks(3));
     screen().type("b");
     run();
@@ -154,6 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
         Scroll{"NoSelectionTakesTheTopEntry", 10, -4, -2, {kDown}, 1, 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StockSelectScreen, ADamagedDataPathLeavesForTheMenuAsAnUnusablePath) {
+    for (const std::string path : {"A*B\\", "\\STOCKS\\..\\", "C:\\TOOLONGNAME\\"}) {
+        control.setDataPath(path);
+        const Outcome outcome = run();
+        EXPECT_EQ(outcome.end, Outcome::End::Started) << path;
+        EXPECT_EQ(outcome.started, "QXMMENU3") << path;
+        EXPECT_EQ(controlOnDisk().commandLetter(), 'S') << path;
+        EXPECT_FALSE(screen().text().find("ENDED ABNORMALLY") != std::string::npos) << path;
+    }
+}
+
 TEST_F(StockSelectScreen, AnEmptyCatalogRefusesEveryMove) {
     storeCatalog({});
     screen().press(kEsc);  // leaves the add sequence that starts at once
@@ -215,7 +226,7 @@ TEST_F(StockSelectScreen, AnMHistoryQualifiesForTheTagOnlyWithFeatureBit2) {
     run();
     EXPECT_EQ(message(), messageLine("Cannot tag this item for rel. strength."));
 
-    control.setByte(17, 1 | 4);
+    control.setFeatureFlags(1 | 4);
     screen().type("t");
     run();
     EXPECT_EQ(text(25, 41, 9), " S01     ");
