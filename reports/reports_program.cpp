@@ -1,8 +1,10 @@
 #include "reports/reports_program.h"
 
+#include "kit/control_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/session_end.h"
 #include "reports/lot_collection.h"
 #include "reports/price_lookup.h"
 #include "reports/report_drawing.h"
@@ -33,6 +35,12 @@ void drawReportFrame(ReportSession& session) {
 
 void runReports(kit::Module& module) {
     ReportSession session(module);
+    // Leaving stores the portfolio names typed; so does a session's end,
+    // which hands over to no program.
+    kit::setExitSave(module, [&module] {
+        module.control.setCommandLetter(kit::ControlRecord::kIdle);
+        kit::writeControlFile(module);
+    });
     for (;;) {
         if (!askForSelection(session)) leaveForMasterMenu(session);
         drawReportFrame(session);

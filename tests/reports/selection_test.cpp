@@ -160,6 +160,17 @@ TEST_F(Selection, EscLeavesForTheMasterMenuWithTheNamesTyped) {
     EXPECT_EQ(controlOnDisk().commandLetter(), 'M');
 }
 
+TEST_F(Selection, TheSessionsEndStoresTheNamesTypedAndStartsNothing) {
+    control.setActivePortfolio("");
+    h.platform.type("IRA GROWTH\r").press(platform::keys::kSessionEnd);
+    const testing::Outcome outcome = run();
+    EXPECT_EQ(outcome.end, testing::Outcome::End::Exited);
+    EXPECT_TRUE(screen().startedPrograms().empty());
+    EXPECT_EQ(controlOnDisk().reportPortfolio(0), "IRA     ");
+    EXPECT_EQ(controlOnDisk().reportPortfolio(1), "GROWTH  ");
+    EXPECT_EQ(controlOnDisk().commandLetter(), '@');
+}
+
 TEST_F(Selection, RememberedNamesAreOfferedHighlightedWithTheirKeys) {
     remember({"GROWTH", "IRA"});
     h.platform.type("Z");
