@@ -16,6 +16,9 @@
 #include "trans/files/portfolio.h"
 #include "trans/traits.h"
 #include "trans/transactions.h"
+#include "reports/reports_program.h"
+#include "reports/traits.h"
+#include "tests/reports/reports_fixture.h"
 #include "tests/support/harness.h"
 
 namespace th {
@@ -231,6 +234,55 @@ TEST(DamagedFiles, TransactionsNeverWriteOverADamagedPortfolio) {
         else
             expectReadablePortfolio(h, portfolio, seed);
     }
+}
+
+// The data files of a report: a catalog, two portfolios and the price
+// histories of their securities.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> reportFiles() {
+    using namespace reports::fixtures;
+    return {
+        {"CATALOG.POR", catalogFile({security('A', "MMF", "MONEY FUND", 5), security('H', "ABC", "ABC CORP", 1, 2),
+                                     security('H', "XYZ", "XYZ INC")})},
+        {"GROWTH.POR", portfolioFile({lot("AMMF", 0, 1000, date(1989, 6, 1)), lot("AMMF", 0, 1200, date(1990, 6, 1)),
+                                      lot("HABC", 10, 100, date(1989, 1, 2)),
+                                      lot("HABC", 10, 100, date(1989, 3, 2), date(1990, 6, 1), 150)})},
+        {"IRA.POR", portfolioFile({lot("HABC", 5, 60, date(1989, 2, 1)), lot("HXYZ", 3, 30, date(1990, 2, 1))})},
+        {"DABC.QXP", priceFile({{date(1989, 12, 29), 11}, {date(1990, 12, 31), -1}, {date(1991, 1, 4), 12}})},
+        {"WXYZ.QXP", priceFile({{date(1989, 12, 29), 9}, {date(1990, 12, 28), 10}})},
+    };
+}
+
+// A selection that reaches the report (remembered portfolios, all types,
+// a period or none), then random keys with the report's commands.
+void runReportsWithDamage(unsigned seed, bool damaging) {
+    testing::Harness h(reports::kTraits);
+    kit::ControlRecord control = kit::defaultControlRecord();
+    control.setCommandLetter('R');
+    control.setReportPortfolio(0, "GROWTH");
+    control.setReportPortfolio(1, "IRA");
+    h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
+    std::mt19937 random(seed);
+    auto files = reportFiles();
+    if (damaging) {
+        auto& [name, bytes] = files[random() % files.size()];
+        const int damage = 1 + static_cast<int>(random() % 20);
+        for (int i = 0; i < damage; ++i) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+        if (seed % 3 == 0) bytes.resize(random() % bytes.size());
+    }
+    for (const auto& [name, bytes] : files) h.sandbox.write(name, bytes);
+    h.platform.type(seed % 2 ? "Y\r010190\r123190\rY" : "Y\r\r010491\rY");
+    for (int i = 0; i < 80; ++i) h.platform.press(randomKey(random, "tTfFpPhH2389"));
+    Outcome outcome = testing::runUntilEnd([&] { kit::runModule(h.platform, reports::kTraits, reports::runReports); });
+    EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
+    for (const auto& [name, bytes] : files) EXPECT_EQ(h.sandbox.read(name), bytes) << name << ", seed " << seed;
+}
+
+TEST(RandomKeys, ReportsAlwaysEndCleanlyAndNeverChangeTheDataFiles) {
+    for (unsigned seed = 1; seed <= 100; ++seed) runReportsWithDamage(seed, false);
+}
+
+TEST(DamagedFiles, ReportsReadThemWithoutCrashing) {
+    for (unsigned seed = 1; seed <= 200; ++seed) runReportsWithDamage(seed, true);
 }
 
 }  // namespace
