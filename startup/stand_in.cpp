@@ -8,7 +8,6 @@
 namespace th::startup {
 
 std::string_view standInFunction(std::string_view program) {
-    if (program == "QXUPDAT3") return "Daily and weekly input of current prices";
     if (program == "QXGRAPH3") return "Graphic analysis of price histories";
     if (program == "QXENTRY3") return "Historical data entry and import";
     return "Programs of the suite";
