@@ -130,7 +130,7 @@ private:
                                    kit::key("  PgUp PgDn  Home End"), kit::plain("  keys select a security;  "),
                                    kit::key("Enter"), kit::plain(" types its prices.")});
         console.locate(20, 1);
-        kit::printPrompt(module_, {kit::key("Enter"), kit::plain(" by itself at a price leaves it as shown; "),
+        kit::printPrompt(module_, {kit::key("Enter"), kit::plain(" by itself at the close passes a security over; "),
                                    kit::key("Esc"), kit::plain(" stops the typing.")});
         console.locate(22, 1);
         kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" or "), kit::key("X"),
@@ -270,6 +270,10 @@ private:
         console.printAt(kTypingRow, kSymbolColumn, fitted(row.symbol, kSymbolWidth));
         for (const Field& field : {kCloseField, kHighField, kLowField, kVolumeField})
             console.printAt(kTypingRow, field.labelColumn, field.label);
+        console.locate(23, 1);
+        kit::printPrompt(module_, {kit::key("Enter"), kit::plain(" by itself passes the security over, or leaves a value as shown.")});
+        console.locate(24, 1);
+        kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" stops the typing.")});
 
         const Value close = typeValue(kCloseField, 0.001, kLargestPrice, false);
         if (close.stopped) return Typed::Stopped;
