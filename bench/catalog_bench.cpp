@@ -3,6 +3,7 @@
 // (each write is flushed to disk before it replaces the old file).
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 #include "kit/module.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
+#include "select/traits.h"
 #include "select/files/catalog_table.h"
 #include "bench/full_catalog.h"
 
@@ -39,11 +41,12 @@ void BM_CatalogImageOfAllEntries(benchmark::State& state) {
 BENCHMARK(BM_CatalogImageOfAllEntries);
 
 struct CatalogOnDisk {
-    CatalogOnDisk() : module(platform, th::kit::traits::kSelect) {
+    CatalogOnDisk() : module(platform, th::select::kTraits) {
         module.colours = th::kit::colourScheme(0);
         module.today = th::kit::todayDateNumber(module);
         sandbox.write("CATALOG.POR", fullCatalog());
-        readCatalog(module, table, CatalogPass::HeaderOnly);
+        if (readCatalog(module, table, CatalogPass::HeaderOnly) != CatalogRead::Read)
+            throw std::runtime_error("the catalog of the benchmark cannot be read");
     }
     th::platform::Sandbox sandbox;
     th::platform::HeadlessPlatform platform;
@@ -64,7 +67,10 @@ BENCHMARK(BM_CatalogFileRead);
 
 void BM_CatalogFileWriteAllEntries(benchmark::State& state) {
     CatalogOnDisk disk;
-    readCatalog(disk.module, disk.table, CatalogPass::Full);
+    if (readCatalog(disk.module, disk.table, CatalogPass::Full) != CatalogRead::Read) {
+        state.SkipWithError("the catalog cannot be read");
+        return;
+    }
     for (auto _ : state) {
         disk.table.entriesModified = true;
         if (writeCatalog(disk.module, disk.table) != CatalogWrite::Written) {

@@ -15,10 +15,11 @@
 #include "kit/module.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 #include "select/files/price_series.h"
 #include "update/input_session.h"
 #include "update/price_input.h"
+#include "update/traits.h"
 #include "update/price_save.h"
 
 namespace {
@@ -78,7 +79,7 @@ void BM_DailyInputStartToFirstScreen(benchmark::State& state) {
         floor += disk.readFloor(false);
         const auto start = Clock::now();
         try {
-            th::kit::runModule(disk.platform, th::update::kPriceInputTraits, th::update::runPriceInput);
+            th::kit::runModule(disk.platform, th::update::kTraits, th::update::runPriceInput);
         } catch (const th::platform::ScriptEnded&) {
         }
         const double elapsed = seconds(start);
@@ -93,12 +94,16 @@ BENCHMARK(BM_DailyInputStartToFirstScreen)->UseManualTime()->Unit(benchmark::kMi
 // and writing the same files once.
 void BM_DailyInputSaveOf127Prices(benchmark::State& state) {
     FullDataDisk disk;
-    th::kit::Module module(disk.platform, th::update::kPriceInputTraits);
+    th::kit::Module module(disk.platform, th::update::kTraits);
     module.colours = th::kit::colourScheme(0);
     module.today = th::kit::todayDateNumber(module);
     th::update::InputSession session(module, th::select::PriceLetter::Daily);
-    th::select::readCatalog(module, session.catalog, th::select::CatalogPass::HeaderOnly);
-    th::select::readCatalog(module, session.catalog, th::select::CatalogPass::Full);
+    if (th::select::readCatalog(module, session.catalog, th::select::CatalogPass::HeaderOnly) !=
+            th::select::CatalogRead::Read ||
+        th::select::readCatalog(module, session.catalog, th::select::CatalogPass::Full) != th::select::CatalogRead::Read) {
+        state.SkipWithError("the catalog was not read");
+        return;
+    }
     session.date = module.today;
     th::update::loadPriceRows(session);
     double floor = 0, measured = 0;

@@ -36,6 +36,4 @@ int schemeNumber(char textScheme) { return (textScheme >= '0' && textScheme <= '
 
 ColourRoles fallbackColours() { return {7, 0, 0, 7, 15, 31, false}; }
 
-ColourRoles optionScreenColours() { return {7, 0, 0, 7, 15, 28, true}; }
-
 }  // namespace th::kit

@@ -23,7 +23,5 @@ int schemeNumber(char textScheme);
 // Used while no scheme is known: white on black, bright white keys,
 // blinking bright white messages.
 ColourRoles fallbackColours();
-// The roles of the master menu's colour option screens.
-ColourRoles optionScreenColours();
 
 }  // namespace th::kit

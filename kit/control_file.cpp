@@ -6,7 +6,9 @@
 #include "kit/data_disk.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "platform/error_codes.h"
+#include "platform/open_file.h"
 
 namespace th::kit {
 
@@ -42,8 +44,19 @@ void driveNotReadyWhileStarting(Module& module) {
     pressEnterOrEsc(module, PressForm::ReturnToDos);
 }
 
-void closeOrFail(Module& module, platform::FileHandle handle, int location) {
-    if (int code = module.platform.files().close(handle)) fatalErrorScreen(module, code, location);
+void closeOrFail(Module& module, platform::OpenFile& file, int location) {
+    if (int code = file.close()) fatalErrorScreen(module, code, location);
+}
+
+// Closes a file given up on after a failure that is answered already; a
+// close that fails as well has nothing to add.
+void giveUp(platform::OpenFile& file) { static_cast<void>(file.close()); }
+
+// An empty control file was made by the open itself. A removal that fails
+// leaves it empty, and an empty file is treated the same way every time.
+void removeEmptyControlFile(Module& module, platform::OpenFile& file) {
+    giveUp(file);
+    static_cast<void>(module.platform.files().remove(Place::Work, kControlFile));
 }
 
 std::span<std::uint8_t> heldBytes(Module& module) {
@@ -63,19 +76,19 @@ void readControlFile(Module& module) {
             continue;
         }
         if (openError) fatalErrorScreen(module, openError, kReadOpen);
+        platform::OpenFile file(files, handle);
 
         std::int64_t length = 0;
         if (int code = files.length(handle, length)) fatalErrorScreen(module, code, kReadLength);
         if (length == 0) {
-            files.close(handle);
-            files.remove(Place::Work, kControlFile);
+            removeEmptyControlFile(module, file);
             startStartupProgram(module);
         }
 
         std::array<std::uint8_t, ControlRecord::kSize> record{};
         auto held = std::span(record).first(static_cast<std::size_t>(module.traits.controlLength));
         if (int code = files.readRecord(handle, 1, held)) {
-            files.close(handle);
+            giveUp(file);
             if (code != err::kDiskNotReady) fatalErrorScreen(module, code, kReadRecord);
             driveNotReadyWhileStarting(module);
             continue;
@@ -83,7 +96,7 @@ void readControlFile(Module& module) {
         std::copy(held.begin(), held.end(), module.control.bytes().begin());
         const char letter = module.control.commandLetter();
         if (!module.control.hasSignature() || letter <= ControlRecord::kIdle || letter > 'Z') {
-            files.close(handle);
+            giveUp(file);
             startStartupProgram(module);
         }
 
@@ -91,7 +104,7 @@ void readControlFile(Module& module) {
         // without a new hand-over goes to the start-up program.
         held[14] = static_cast<std::uint8_t>(ControlRecord::kIdle);
         if (int code = files.writeRecord(handle, 1, held)) {
-            files.close(handle);
+            giveUp(file);
             // A file that opens but refuses the write (a read-only file)
             // is treated as a refused open.
             if (refusedOpen(code)) startStartupProgram(module);
@@ -99,7 +112,7 @@ void readControlFile(Module& module) {
             driveNotReadyWhileStarting(module);
             continue;
         }
-        closeOrFail(module, handle, kReadClose);
+        closeOrFail(module, file, kReadClose);
         module.control.setCommandLetter(letter);
         return;
     }
@@ -127,18 +140,18 @@ void writeControlFile(Module& module) {
             continue;
         }
         if (openError) fatalErrorScreen(module, openError, kWriteOpen);
+        platform::OpenFile file(files, handle);
 
         std::int64_t length = 0;
         if (int code = files.length(handle, length)) fatalErrorScreen(module, code, kWriteLength);
         if (length == 0) {
             // The control file is never created by a write.
-            files.close(handle);
-            files.remove(Place::Work, kControlFile);
+            removeEmptyControlFile(module, file);
             wrongDisk();
             continue;
         }
         if (int code = files.writeRecord(handle, 1, heldBytes(module))) {
-            files.close(handle);
+            giveUp(file);
             if (refusedOpen(code)) {
                 wrongDisk();
                 continue;
@@ -147,7 +160,7 @@ void writeControlFile(Module& module) {
             notReady();
             continue;
         }
-        closeOrFail(module, handle, kWriteClose);
+        closeOrFail(module, file, kWriteClose);
         return;
     }
 }
@@ -173,7 +186,7 @@ void applyColourScheme(Module& module) {
     module.colours = colourScheme(schemeNumber(module.control.textScheme()));
     Console& console = module.console;
     console.setColourSignal(module.colours.colourSignal);
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    useRole(module, Role::Normal);
     console.setBorder(module.colours.normalBg);
 }
 

@@ -4,6 +4,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {
@@ -22,7 +23,7 @@ bool showWriteFailure(Module& module, int code) {
 bool dataDiskPrompt(Module& module, DataDiskRows rows) {
     Console& console = module.console;
     if (rows == DataDiskRows::BlankRow22Only) {
-        console.setColours(module.colours.normalFg, module.colours.normalBg);
+        useRole(module, Role::Normal);
         console.printAt(22, 1, std::string(80, ' '));
     } else {
         clearRows(module, 22);

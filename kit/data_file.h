@@ -28,7 +28,7 @@ enum class DataRead {
 // Reads the whole file. "Disk drive not ready." and the Enter-or-Esc prompt
 // for a drive that is not ready; any failure without a local check goes to
 // the fatal error screen at `location`.
-DataRead readDataFile(Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
+[[nodiscard]] DataRead readDataFile(Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
                       int location);
 
 enum class DataWrite {
@@ -41,7 +41,7 @@ enum class DataWrite {
 // Replaces the whole file at once; a failed replacement leaves it as it
 // was. A write-protected diskette or a vanished directory asks for the data
 // diskette, a drive that is not ready for Enter or Esc.
-DataWrite replaceDataFile(Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
+[[nodiscard]] DataWrite replaceDataFile(Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
                           int location);
 
 // The local check of a failed write, removal or rename that the user may
@@ -49,10 +49,21 @@ DataWrite replaceDataFile(Module& module, const std::string& name, std::span<con
 // the diskette in the drive (76) asks for the data diskette, a drive that
 // is not ready (71) for Enter or Esc. Any other code goes to the fatal
 // error screen at `location`. Returns Retry or GivenUp.
-DataWrite askToRetry(Module& module, int error, int location);
+[[nodiscard]] DataWrite askToRetry(Module& module, int error, int location);
 
 // Removes a file; a missing one is no error. Written means removed;
 // Retry and GivenUp as for a replacement; NoRoom does not arise.
-DataWrite removeDataFile(Module& module, const std::string& name, int location);
+[[nodiscard]] DataWrite removeDataFile(Module& module, const std::string& name, int location);
+
+// Runs the access again while it answers Retry (the user pressed Enter at a
+// prompt), so that a retry starts it from its first step; returns its
+// first other answer.
+template <typename Access>
+[[nodiscard]] auto retrying(Access access) {
+    for (;;) {
+        auto answer = access();
+        if (answer != decltype(answer)::Retry) return answer;
+    }
+}
 
 }  // namespace th::kit

@@ -10,6 +10,7 @@
 #include "kit/input_block.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 
 namespace th::kit {
 namespace {
@@ -141,25 +142,44 @@ Reading readMixedNumber(std::string_view text) {
     return {withSign(negative, wholeValue(whole) + top / bottom), Refusal::none};
 }
 
-using NumberReader = Reading (*)(std::string_view);
+// One form of the numeric entry: how its text is read, its messages, and
+// whether its values are single-precision reals.
+struct NumberForm {
+    Reading (*read)(std::string_view);
+    const RefusalTexts& texts;
+    bool singlePrecision;
+};
+
+const NumberForm kSimpleForm{readDecimal, kSimpleTexts, true};
+const NumberForm kFractionForm{readMixedNumber, kFractionTexts, false};
+
+// A simple-form value is a single, and its limits mostly come from singles
+// read from a file (a low goal of 20.1 is 20.1000004 there): the range is
+// checked in that precision, so the same typed number is within it.
+bool withinRange(const NumberForm& form, double minimum, double value, double maximum) {
+    if (!form.singlePrecision) return minimum <= value && value <= maximum;
+    const auto single = [](double x) { return static_cast<float>(x); };
+    return single(minimum) <= single(value) && single(value) <= single(maximum);
+}
 
 // The loop both forms share: given the result of the block, read the text,
 // check it, and on a refusal show the form's message and resume the block.
-NumberEntry checkNumberEntry(Module& module, int length, NumberReader read, const RefusalTexts& texts,
-                             double minimum, double maximum, bool wholeOnly) {
+NumberEntry checkNumberEntry(Module& module, int length, const NumberForm& form, double minimum, double maximum,
+                             bool wholeOnly) {
     NumberEntry entry{length, 0};
     for (;; entry.length = resumeInputBlock(module)) {
         if (entry.length <= 0) return entry;
-        Reading reading = read(std::string_view(module.work).substr(0, static_cast<std::size_t>(entry.length)));
+        Reading reading =
+            form.read(std::string_view(module.work).substr(0, static_cast<std::size_t>(entry.length)));
         if (reading.refusal == Refusal::none && wholeOnly && reading.value != std::floor(reading.value))
             reading.refusal = Refusal::wholeNumberOnly;
-        if (reading.refusal == Refusal::none && !(minimum <= reading.value && reading.value <= maximum))
+        if (reading.refusal == Refusal::none && !withinRange(form, minimum, reading.value, maximum))
             reading.refusal = Refusal::outOfRange;
         if (reading.refusal == Refusal::none) {
             entry.value = reading.value;
             return entry;
         }
-        showMessage(module, texts[static_cast<std::size_t>(reading.refusal)]);
+        showMessage(module, form.texts[static_cast<std::size_t>(reading.refusal)]);
     }
 }
 
@@ -186,20 +206,18 @@ const DateLayout& layoutFor(char order) {
     return kLayouts[kDateOrders.find(order)];
 }
 
-using DatePrompt = ModuleTraits::DatePrompt;
-
 // Prints the program's own request for a date and leaves the cursor where
 // the input block opens.
 void promptForDate(Module& module, const DateLayout& layout) {
     Console& console = module.console;
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
-    if (module.traits.datePrompt == DatePrompt::Select) {
+    useRole(module, Role::Normal);
+    if (module.traits.datePrompt == DatePrompt::onPromptRow) {
         console.printAt(24, 1, "Enter the date here, as six consecutive digits in ");
         console.print(layout.name);
         console.print(" format.");
         return;
     }
-    if (module.traits.datePrompt == DatePrompt::Reports) {
+    if (module.traits.datePrompt == DatePrompt::afterQuestion) {
         console.print(" - enter 6 digits, in ");
         console.print(layout.name);
         console.print(" format:");
@@ -228,7 +246,7 @@ DateReading readDate(const Module& module, const DateLayout& layout) {
     const std::string_view digits = std::string_view(module.work).substr(0, 6);
     for (char c : digits) {
         if (isDigit(c)) continue;
-        if (module.traits.datePrompt == DatePrompt::Select) return {0, "6 digits only, in proper format"};
+        if (module.traits.datePrompt == DatePrompt::onPromptRow) return {0, "6 digits only, in proper format"};
         return {0, "6 digits only, in " + std::string(layout.name)};
     }
     const int yy = pairAt(digits, layout.yearPair);
@@ -254,24 +272,20 @@ bool acceptFutureDate(Module& module) {
 }  // namespace
 
 NumberEntry enterNumber(Module& module, double minimum, double maximum, bool wholeOnly) {
-    return checkNumberEntry(module, inputBlock(module, 6), readDecimal, kSimpleTexts, minimum, maximum, wholeOnly);
+    return checkNumberEntry(module, inputBlock(module, 6), kSimpleForm, minimum, maximum, wholeOnly);
 }
 
 NumberEntry resumeNumber(Module& module, double minimum, double maximum, bool wholeOnly) {
-    return checkNumberEntry(module, resumeInputBlock(module), readDecimal, kSimpleTexts, minimum, maximum,
-                            wholeOnly);
+    return checkNumberEntry(module, resumeInputBlock(module), kSimpleForm, minimum, maximum, wholeOnly);
 }
 
 NumberEntry enterFraction(Module& module, double minimum, double maximum, bool wholeOnly) {
-    return checkNumberEntry(module, inputBlock(module, 9), readMixedNumber, kFractionTexts, minimum, maximum,
-                            wholeOnly);
+    return checkNumberEntry(module, inputBlock(module, 9), kFractionForm, minimum, maximum, wholeOnly);
 }
 
 DateEntry enterDate(Module& module) {
     const DateLayout& layout = layoutFor(dateOrder(module));
     promptForDate(module, layout);
-    // The stock select program leaves the check against today to its callers.
-    const bool warnsAboutFuture = module.traits.datePrompt != DatePrompt::Select;
 
     DateEntry entry{inputBlock(module, 6), 0};
     for (;; entry.length = resumeInputBlock(module)) {
@@ -281,7 +295,7 @@ DateEntry enterDate(Module& module) {
             showMessage(module, reading.refusal);
             continue;
         }
-        if (warnsAboutFuture && reading.date > module.today && !acceptFutureDate(module)) continue;
+        if (module.traits.warnsAboutFutureDates && reading.date > module.today && !acceptFutureDate(module)) continue;
         entry.date = reading.date;
         return entry;
     }
@@ -303,9 +317,7 @@ std::string formatDate(Module& module, double date) {
     module.control.setByte(21, static_cast<std::uint8_t>(order));
     module.control.setByte(22, static_cast<std::uint8_t>(separator));
 
-    const ShownDates shown =
-        module.traits.datePrompt == DatePrompt::Select ? ShownDates::aboveZero : ShownDates::displayRange;
-    const std::string text = formatCompactDate(date, order, separator, shown);
+    const std::string text = formatCompactDate(date, order, separator, module.traits.shownDates);
     if (module.work.size() < 13) module.work.resize(13, ' ');
     module.work.replace(0, 13, 13, ' ');
     module.work.replace(2, text.size(), text);

@@ -28,8 +28,8 @@ struct DateEntry {
 };
 
 // Prompts in the program's own way, takes six digits in the order of the
-// control record and returns the date number. The transactions and reports
-// programs warn about a date after today.
+// control record and returns the date number; a date after today is
+// questioned where the program's traits ask for it.
 DateEntry enterDate(Module& module);
 
 // The order letter and separator of the control record, corrected as the
@@ -40,8 +40,7 @@ char dateSeparator(const Module& module);
 // Fills the first 13 characters of the work buffer with blanks and writes
 // the 9-character display form into positions 3-11; returns those 9. An
 // unknown date code in the control record is corrected there to "M" / "-".
-// Dates the program does not show (outside 1-139365, or for the stock
-// select program 0 and below) stay blank.
+// Dates outside the program's shown dates stay blank.
 std::string formatDate(Module& module, double date);
 
 // Today's date number from the platform's clock.

@@ -6,6 +6,7 @@
 #include "kit/data_disk.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {
@@ -43,7 +44,7 @@ void startModule(Module& module, std::string_view programFile, int diskette) {
             showMessage(module, "File " + name + " not found on prog.disk");
         else
             fatalErrorScreen(module, found, kFindProgram);
-        console.setColours(module.colours.normalFg, module.colours.normalBg);
+        useRole(module, Role::Normal);
         console.printAt(23, 1, "Insert PROGRAM #");
         console.print((diskette < 0 ? "-" : " ") + std::to_string(diskette < 0 ? -diskette : diskette) + " ");
         console.print(module.traits.disketteLine);

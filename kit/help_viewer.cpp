@@ -7,13 +7,14 @@
 #include "kit/data_disk.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "platform/error_codes.h"
+#include "platform/open_file.h"
 
 namespace th::kit {
 namespace {
 
 namespace err = platform::err;
-using platform::FileHandle;
 
 // Location codes of this file.
 constexpr int kOpenLocation = 1701;
@@ -26,12 +27,12 @@ constexpr int kPageRows = 23;
 enum class Pass { finished, cancelled, driveNotReady };
 
 void clearScreen(Module& module) {
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    useRole(module, Role::Normal);
     module.console.clear();
 }
 
-void closeHelp(Module& module, FileHandle handle) {
-    if (int code = module.platform.files().close(handle); code != err::kOk)
+void closeHelp(Module& module, platform::OpenFile& file) {
+    if (int code = file.close(); code != err::kOk)
         fatalErrorScreen(module, code, kCloseLocation);
 }
 
@@ -47,23 +48,23 @@ std::string shownLine(std::string_view line) {
 // Prints a prompt at row 24, column 1 and waits there for Enter or Esc;
 // true for Esc.
 bool askAtBottom(Module& module, std::initializer_list<PromptPart> parts) {
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    useRole(module, Role::Normal);
     module.console.locate(24, 1);
     printPrompt(module, parts);
     return waitEnterOrEsc(module);
 }
 
 // Shows the open file page by page. The file is closed on every way out.
-Pass showPages(Module& module, FileHandle handle) {
+Pass showPages(Module& module, platform::OpenFile& file) {
     platform::Files& files = module.platform.files();
     clearScreen(module);
     int row = 1;
     std::string line;
     for (;;) {
         bool atEnd = false;
-        const int code = files.readLine(handle, line, atEnd);
+        const int code = files.readLine(file.handle(), line, atEnd);
         if (code == err::kDiskNotReady) {
-            closeHelp(module, handle);
+            closeHelp(module, file);
             clearScreen(module);
             return Pass::driveNotReady;
         }
@@ -73,7 +74,7 @@ Pass showPages(Module& module, FileHandle handle) {
         if (row > kPageRows) {
             if (askAtBottom(module, {plain("Press "), key("Enter"), plain(" to see next Help screen, or "),
                                      key("Esc"), plain(" to cancel Help screen display.")})) {
-                closeHelp(module, handle);
+                closeHelp(module, file);
                 return Pass::cancelled;
             }
             clearScreen(module);
@@ -81,7 +82,7 @@ Pass showPages(Module& module, FileHandle handle) {
         }
         module.console.printAt(row++, 1, shownLine(line));
     }
-    closeHelp(module, handle);
+    closeHelp(module, file);
     return askAtBottom(module, {plain("Finished - press "), key("Enter"), plain(" to see Help screens again, or "),
                                 key("Esc"), plain(" to return to menu.")})
                ? Pass::cancelled
@@ -103,7 +104,8 @@ bool showHelp(Module& module, std::string_view fileName) {
         }
         if (open.error == err::kOk) {
             shown = true;
-            pass = showPages(module, open.handle);
+            platform::OpenFile file(module.platform.files(), open.handle);
+            pass = showPages(module, file);
         } else if (open.error != err::kDiskNotReady) {
             fatalErrorScreen(module, open.error, kOpenLocation);
         }

@@ -8,6 +8,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 
 namespace th::kit {
 namespace {
@@ -18,9 +19,9 @@ constexpr std::string_view kLeadingBlank = "First character cannot be a space.";
 // leaves the normal colours set for everything drawn after it.
 void printHighlighted(Module& module, int column, std::string_view text) {
     Console& console = module.console;
-    console.setColours(module.colours.highlightFg, module.colours.highlightBg);
+    useRole(module, Role::Highlight);
     console.printAt(module.block.row, column, text);
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    useRole(module, Role::Normal);
 }
 
 // Codes 96-127 are folded onto 64-95, which upper-cases the letters and

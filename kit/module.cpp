@@ -14,25 +14,6 @@
 
 namespace th::kit {
 
-namespace traits {
-const ModuleTraits kMenu{"QXMMENU3", 128, 80, 40, ModuleTraits::DatePrompt::Reports,
-                         " diskette and close the door or latch."};
-const ModuleTraits kSelect{"QXADDEL3", 64, 36, 60, ModuleTraits::DatePrompt::Select,
-                           "diskette and close the door or latch."};
-const ModuleTraits kTransactions{"QXTRANS3", 128, 64, 40, ModuleTraits::DatePrompt::Transactions,
-                                 " diskette and close the door or latch."};
-const ModuleTraits kReports{"QXPORTA3", 128, 80, 40, ModuleTraits::DatePrompt::Reports,
-                            " diskette and close the door or latch."};
-const ModuleTraits kStartup{"QX3", 128, 80, 40, ModuleTraits::DatePrompt::Reports,
-                            " diskette and close the door or latch."};
-
-ModuleTraits standIn(std::string_view name) {
-    ModuleTraits traits = kMenu;
-    traits.name = name;
-    return traits;
-}
-}  // namespace traits
-
 // Location codes of this file.
 namespace {
 constexpr int kOutOfMemoryLocation = 1201;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kit/colours.h"
+#include "kit/compact_date.h"
 #include "kit/console.h"
 #include "kit/control_record.h"
 #include "kit/input_block.h"
@@ -15,27 +16,45 @@
 
 namespace th::kit {
 
-// What differs between the programs that share the kit.
+// How a program asks for a date typed as six digits.
+enum class DatePrompt {
+    // Row 24 alone: "Enter the date here, as six consecutive digits in
+    // mmddyy format."; other characters than digits are refused "in proper
+    // format".
+    onPromptRow,
+    // After the caller's question: " - enter 6 digits, in mmddyy format:",
+    // with an example on row 24.
+    afterQuestion,
+    // After the caller's question: " (6 digits, mmddyy format):", with an
+    // example on row 24.
+    inBrackets,
+};
+
+// What differs between the programs that share the kit. Each program
+// defines its own in its folder (menu/traits.h, select/traits.h) and hands
+// it to runModule; the kit never names a program. A new program writes,
+// for example:
+//
+//     inline constexpr kit::ModuleTraits kTraits{
+//         .name = "QXTRANS3", .title = "Portfolio transactions", .workBufferSize = 64,
+//         .datePrompt = kit::DatePrompt::inBrackets};
+//
+// The reports program QXPORTA3 keeps every default but its name and
+// title.
 struct ModuleTraits {
-    std::string_view name;          // "QXMMENU3"
-    int controlLength = 128;        // bytes of the control record it reads and writes
-    int workBufferSize = 80;        // longest entry it accepts
-    int yearPivot = 40;             // two-digit years below it are 20xx
-    enum class DatePrompt { Select, Transactions, Reports } datePrompt = DatePrompt::Reports;
+    std::string_view name;   // "QXMMENU3", shown on the fatal error screen
+    std::string_view title = {};  // what the program does, for screens that name it
+    int controlLength = 128;  // bytes of the control record it reads and writes
+    int workBufferSize = 80;  // longest entry it accepts
+    int yearPivot = 40;       // two-digit years below it are 20xx
+    DatePrompt datePrompt = DatePrompt::afterQuestion;
+    // A typed date after today asks "WARNING: Unexpected date value" first.
+    bool warnsAboutFutureDates = true;
+    // The dates formatDate shows; the others stay blank.
+    ShownDates shownDates = ShownDates::displayRange;
     // "Insert PROGRAM # 2 " is followed by this.
     std::string_view disketteLine = " diskette and close the door or latch.";
 };
-
-namespace traits {
-extern const ModuleTraits kMenu;
-extern const ModuleTraits kSelect;
-extern const ModuleTraits kTransactions;
-extern const ModuleTraits kReports;
-// The start-up program and the stand-ins of the programs outside the suite's
-// core; they read the control file like the others.
-extern const ModuleTraits kStartup;
-ModuleTraits standIn(std::string_view name);
-}  // namespace traits
 
 class Module {
 public:

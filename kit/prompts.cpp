@@ -3,6 +3,8 @@
 #include <string>
 
 #include "kit/module.h"
+#include "kit/roles.h"
+#include "kit/screen_rows.h"
 
 namespace th::kit {
 namespace {
@@ -15,7 +17,7 @@ void printNormalAt(Module& module, int row, int column, std::string_view text) {
     Console& console = module.console;
     const int oldRow = console.row(), oldColumn = console.column();
     const int oldFg = console.foreground(), oldBg = console.background();
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    useRole(module, Role::Normal);
     console.printAt(row, column, text);
     console.setColours(oldFg, oldBg);
     console.locate(oldRow, oldColumn);
@@ -29,7 +31,7 @@ platform::Key waitKey(Module& module, bool flushing) {
     module.escPressed = module.lastKey == platform::Key::plain(27);
     module.console.hideCursor();
     if (!module.messageLineClear) {
-        printNormalAt(module, 25, 1, std::string(kMessageWidth, ' '));
+        printNormalAt(module, kMessageRow, 1, std::string(kMessageWidth, ' '));
         module.messageLineClear = true;
     }
     return module.lastKey;
@@ -40,10 +42,10 @@ void showMessage(Module& module, std::string_view text) {
     const int oldRow = console.row(), oldColumn = console.column();
     // The field is blanked first, so a message shown over a longer one
     // keeps none of its tail.
-    printNormalAt(module, 25, 1, std::string(kMessageWidth, ' '));
-    console.setColours(module.colours.messageFg, module.colours.normalBg);
-    console.printAt(25, 1, text.substr(0, kMessageWidth));
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    printNormalAt(module, kMessageRow, 1, std::string(kMessageWidth, ' '));
+    useRole(module, Role::Message);
+    console.printAt(kMessageRow, 1, text.substr(0, kMessageWidth));
+    useRole(module, Role::Normal);
     console.locate(oldRow, oldColumn);
     module.messageLineClear = false;
     module.platform.beep();
@@ -51,9 +53,9 @@ void showMessage(Module& module, std::string_view text) {
 
 void clearRows(Module& module, int row) {
     Console& console = module.console;
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
-    for (int r = row; r <= 23; ++r) console.printAt(r, 1, std::string(80, ' '));
-    console.printAt(24, 1, std::string(79, ' '));
+    useRole(module, Role::Normal);
+    for (int r = row; r <= kPromptAboveRow; ++r) console.printAt(r, 1, std::string(80, ' '));
+    console.printAt(kPromptRow, 1, std::string(79, ' '));
     console.locate(row, 1);
 }
 
@@ -64,6 +66,11 @@ void printPrompt(Module& module, std::initializer_list<PromptPart> parts) {
         console.print(part.text);
     }
     console.setForeground(module.colours.normalFg);
+}
+
+void showProgress(Module& module, std::string_view text) {
+    useRole(module, Role::Normal);
+    module.console.printAt(kProgressRow, 1, text);
 }
 
 bool waitEnterOrEsc(Module& module) {
@@ -81,25 +88,25 @@ bool waitEnterOrEsc(Module& module) {
 
 bool pressEnterOrEsc(Module& module, PressForm form) {
     Console& console = module.console;
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    useRole(module, Role::Normal);
     // Row 24 is blanked first: the prompt is shorter than some of the
     // lines it replaces.
-    console.printAt(24, 1, std::string(79, ' '));
-    console.locate(24, 1);
+    console.printAt(kPromptRow, 1, std::string(79, ' '));
+    console.locate(kPromptRow, 1);
     printPrompt(module, {plain("Press "), key("Enter"), plain(" to continue, or "), key("Esc"),
                          plain(form == PressForm::ReturnToDos ? " to return to DOS." : " to cancel.")});
     const bool esc = waitEnterOrEsc(module);
     if (esc && form == PressForm::ReturnToDos) exitProgram(module);
-    clearRows(module, 23);
+    clearRows(module, kPromptAboveRow);
     module.escPressed = esc;
     return esc;
 }
 
 bool pressEnterOrEscForDiskette(Module& module, PressForm form) {
     Console& console = module.console;
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
-    console.printAt(22, 1, std::string(80, ' '));
-    console.printAt(23, 1, "Make sure you have inserted the correct diskette.");
+    useRole(module, Role::Normal);
+    console.printAt(kProgressRow, 1, std::string(80, ' '));
+    console.printAt(kPromptAboveRow, 1, "Make sure you have inserted the correct diskette.");
     return pressEnterOrEsc(module, form);
 }
 

@@ -2,17 +2,18 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "kit/data_disk.h"
 #include "kit/input_block.h"
-#include "kit/mbf.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "menu/menu_screen.h"
 #include "platform/error_codes.h"
 #include "platform/files.h"
+#include "platform/open_file.h"
+#include "select/files/catalog_format.h"
 
 namespace th::menu {
 namespace {
@@ -23,8 +24,6 @@ constexpr std::string_view kImproperDrive = "Improper disk drive specifier";
 constexpr std::string_view kImproperSubDirectory = "Improper sub-directory syntax";
 constexpr std::string_view kInvalidCharacters = "Invalid characters in sub-dir. name";
 
-constexpr std::string_view kCatalogName = "CATALOG.POR";
-constexpr int kCatalogRecordLength = 128;
 constexpr int kMaxPathLength = 24;
 
 // Fatal error screen locations of the catalog test.
@@ -55,22 +54,22 @@ void checked(kit::Module& module, int error, int location) {
     if (error != err::kOk) kit::fatalErrorScreen(module, error, location);
 }
 
-// The count of securities in bytes 9-10 of the catalog's first record, or
+// The count of securities in the catalog's header, or
 // nothing when the drive stopped being ready. An empty file was made by the
 // open and is removed: there is no catalog.
-std::optional<int> readCatalogCount(kit::Module& module, platform::FileHandle handle,
-                                    const std::string& name) {
+std::optional<int> readCatalogCount(kit::Module& module, platform::OpenFile& file, const std::string& name) {
+    const platform::FileHandle handle = file.handle();
     platform::Files& files = module.platform.files();
     std::int64_t length = 0;
     checked(module, files.length(handle, length), kLocationCatalogLength);
     if (length == 0) {
-        checked(module, files.close(handle), kLocationCloseEmptyCatalog);
+        checked(module, file.close(), kLocationCloseEmptyCatalog);
         checked(module, files.remove(platform::Place::Data, name), kLocationDeleteEmptyCatalog);
         return 0;
     }
-    std::array<std::uint8_t, kCatalogRecordLength> record{};
+    std::array<std::uint8_t, select::kCatalogRecordLength> record{};
     const int readError = files.readRecord(handle, 1, record);
-    const int closeError = files.close(handle);
+    const int closeError = file.close();
     if (readError == err::kDiskNotReady) {
         // The close of a file on a drive that is not ready may fail as well;
         // the handle is given up either way.
@@ -79,7 +78,7 @@ std::optional<int> readCatalogCount(kit::Module& module, platform::FileHandle ha
     }
     checked(module, readError, kLocationReadCatalog);
     checked(module, closeError, kLocationCloseCatalog);
-    return kit::mbf::decodeInt16(std::span<const std::uint8_t, 2>(record.data() + 8, 2));
+    return select::decodeCatalogHeader(record).entryCount;
 }
 
 // Names the drive of the path being tested, not the stored one. Returns
@@ -100,7 +99,7 @@ bool askForDataDiskette(kit::Module& module, std::string_view path) {
 
 void printPathInstructions(kit::Module& module) {
     kit::Console& console = module.console;
-    setNormalColours(module);
+    kit::useRole(module, kit::Role::Normal);
     console.printAt(21, 1, "Which disk drive and/or sub-directory for data files?");
     console.printAt(22, 1, "Examples:  B:  \\MOTHER\\  C:\\MUTFUNDS\\   C:\\QX\\STOCKS\\");
     console.printAt(23, 1, "Letters, digits, \\ and : only.  Sub-directory must start and end with a \\.");
@@ -128,15 +127,17 @@ std::optional<std::string_view> pathSyntaxError(std::string_view path) {
 }
 
 CatalogTest testDataPath(kit::Module& module, std::string_view path) {
-    const std::string name = std::string(path) + std::string(kCatalogName);
+    const std::string name = std::string(path) + std::string(select::kCatalogName);
     for (;;) {
         const platform::OpenResult open =
-            module.platform.files().openRecords(platform::Place::Data, name, kCatalogRecordLength);
+            module.platform.files().openRecords(platform::Place::Data, name, select::kCatalogRecordLength);
         switch (open.error) {
-            case err::kOk:
-                if (const std::optional<int> count = readCatalogCount(module, open.handle, name))
+            case err::kOk: {
+                platform::OpenFile file(module.platform.files(), open.handle);
+                if (const std::optional<int> count = readCatalogCount(module, file, name))
                     return {CatalogTest::Outcome::Reached, *count};
                 break;
+            }
             case err::kPathNotFound:
                 kit::showMessage(module, kInvalidPath);
                 return {CatalogTest::Outcome::InvalidPath, 0};

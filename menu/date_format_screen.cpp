@@ -5,6 +5,7 @@
 #include "kit/date_format_table.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "menu/menu_screen.h"
 
 namespace th::menu {
@@ -18,16 +19,16 @@ int entryRow(int k) { return k + 4; }
 void drawFormatEntry(kit::Module& module, int k, bool highlighted) {
     const std::string entry = " " + std::string(kit::dateFormatSample(k)) + " ";
     if (highlighted) {
-        printHighlighted(module, entryRow(k), 35, entry);
+        kit::printInRole(module, kit::Role::Highlight, entryRow(k), 35, entry);
     } else {
-        setNormalColours(module);
+        kit::useRole(module, kit::Role::Normal);
         module.console.printAt(entryRow(k), 35, entry);
     }
 }
 
 void drawDateFormatScreen(kit::Module& module) {
     kit::Console& console = module.console;
-    setNormalColours(module);
+    kit::useRole(module, kit::Role::Normal);
     console.clear();
     console.printAt(1, 28, "DATE FORMAT OPTION SCREEN");
     for (int k = 1; k <= kit::kDateFormats; ++k) console.printAt(entryRow(k), 36, kit::dateFormatSample(k));

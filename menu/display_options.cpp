@@ -12,6 +12,7 @@
 #include "kit/entry.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "menu/date_format_screen.h"
 
 namespace th::menu {
@@ -55,8 +56,10 @@ void clearToWhiteOnBlack(kit::Module& module) {
 // messages stay readable whatever scheme was in force; the screen's own
 // text is white on black.
 void useOptionScreenColours(kit::Module& module) {
-    module.colours = kit::optionScreenColours();
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    // White on black, bright white keys, blinking bright red messages.
+    module.colours = {.normalFg = 7, .normalBg = 0, .highlightFg = 0, .highlightBg = 7, .keyFg = 15,
+                      .messageFg = 12 + kit::kBlink, .colourSignal = true};
+    kit::useRole(module, kit::Role::Normal);
 }
 
 SchemeChoice askForScheme(kit::Module& module, int row, int maximum) {

@@ -2,9 +2,10 @@
 // suite are started.
 #include "kit/module.h"
 #include "menu/master_menu.h"
+#include "menu/traits.h"
 #include "platform/terminal/terminal_platform.h"
 
 int main() {
     auto platform = th::platform::terminal::makeTerminalPlatform();
-    th::kit::runModule(*platform, th::kit::traits::kMenu, th::menu::runMasterMenu);
+    th::kit::runModule(*platform, th::menu::kTraits, th::menu::runMasterMenu);
 }

@@ -1,8 +1,10 @@
 #include "menu/master_menu.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
+#include "kit/command_keys.h"
 #include "kit/control_file.h"
 #include "kit/handover.h"
 #include "kit/help_viewer.h"
@@ -16,13 +18,18 @@
 namespace th::menu {
 namespace {
 
-using platform::Key;
+enum class Command { Help, Quit, Path, Select, Add, Daily, Weekly, Transfer, Buy, Reports, Options, Change };
 
-// Each command as its lower-case and upper-case letter; the command is the
-// letter's position (from 1) plus one, halved.
-constexpr std::string_view kMenuKeys = "hHqQpPsSaAdDwWtTbBrRoOcC";
-
-enum class Command { Help = 1, Quit, Path, Select, Add, Daily, Weekly, Transfer, Buy, Reports, Options, Change };
+using kit::CommandKey;
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
+    {CommandKey::letter('h'), Command::Help},     {CommandKey::letter('q'), Command::Quit},
+    {CommandKey::plain(platform::keys::kEsc), Command::Quit},
+    {CommandKey::letter('p'), Command::Path},     {CommandKey::letter('s'), Command::Select},
+    {CommandKey::letter('a'), Command::Add},      {CommandKey::letter('d'), Command::Daily},
+    {CommandKey::letter('w'), Command::Weekly},   {CommandKey::letter('t'), Command::Transfer},
+    {CommandKey::letter('b'), Command::Buy},      {CommandKey::letter('r'), Command::Reports},
+    {CommandKey::letter('o'), Command::Options},  {CommandKey::letter('c'), Command::Change},
+});
 
 // Where a redraw begins; each stage draws itself and all below it.
 enum class Stage { FullScreen, Commands, Warning, KeyPrompt };
@@ -30,14 +37,6 @@ enum class Stage { FullScreen, Commands, Warning, KeyPrompt };
 // The letter that makes the menu test the stored data path on every
 // drawing, until another program is started.
 constexpr char kTestPathLetter = 'I';
-
-std::optional<Command> commandFor(Key key) {
-    if (key == Key::plain(platform::keys::kEsc)) return Command::Quit;
-    if (key.isExtended()) return std::nullopt;
-    const std::size_t position = kMenuKeys.find(static_cast<char>(key.code));
-    if (position == std::string_view::npos) return std::nullopt;
-    return static_cast<Command>(position / 2 + 1);
-}
 
 bool needsPortfolioFunctions(Command command) {
     return command == Command::Buy || command == Command::Reports || command == Command::Change;
@@ -93,16 +92,11 @@ private:
     // Waits until a key names a command that can be carried out now.
     Command waitForCommand() {
         for (;;) {
-            module_.console.locate(24, 45);
-            module_.console.showCursor();
-            const std::optional<Command> command = commandFor(kit::waitKey(module_));
-            if (!command || (needsPortfolioFunctions(*command) && !control().portfolioFunctions())) {
-                kit::wrongKey(module_);
-            } else if (*command == Command::Buy && !control().hasActivePortfolio()) {
-                kit::showMessage(module_, kNoActivePortfolio);
-            } else {
-                return *command;
-            }
+            const Command command = kit::waitForCommand(module_, kCommands, [&](Command candidate) {
+                return !needsPortfolioFunctions(candidate) || control().portfolioFunctions();
+            });
+            if (command != Command::Buy || control().hasActivePortfolio()) return command;
+            kit::showMessage(module_, kNoActivePortfolio);
         }
     }
 

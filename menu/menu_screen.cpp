@@ -4,6 +4,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 
 namespace th::menu {
 namespace {
@@ -12,26 +13,14 @@ using kit::key;
 using kit::plain;
 
 void drawRuledLine(kit::Module& module, int row) {
-    module.console.setForeground(module.colours.keyFg);
-    module.console.printAt(row, 1, std::string(79, '-'));
-    setNormalColours(module);
+    kit::printInRole(module, kit::Role::Key, row, 1, std::string(79, '-'));
 }
 
 }  // namespace
 
-void setNormalColours(kit::Module& module) {
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
-}
-
-void printHighlighted(kit::Module& module, int row, int column, std::string_view text) {
-    module.console.setColours(module.colours.highlightFg, module.colours.highlightBg);
-    module.console.printAt(row, column, text);
-    setNormalColours(module);
-}
-
 void drawMenuTop(kit::Module& module) {
     kit::Console& console = module.console;
-    setNormalColours(module);
+    kit::useRole(module, kit::Role::Normal);
     console.clear();
     console.printAt(2, 1, "TALLYHORN");
     console.printAt(2, 36, "MASTER MENU SCREEN              RELEASE 3.11");
@@ -49,7 +38,7 @@ void drawMenuTop(kit::Module& module) {
 
 void drawPortfolioAndOptionLines(kit::Module& module) {
     kit::Console& console = module.console;
-    setNormalColours(module);
+    kit::useRole(module, kit::Role::Normal);
     if (module.control.portfolioFunctions()) {
         console.locate(13, 1);
         kit::printPrompt(module, {key("B"), plain(" = BUY or sell securities in active portfolio")});
@@ -64,23 +53,23 @@ void drawPortfolioAndOptionLines(kit::Module& module) {
 }
 
 void drawActivePortfolio(kit::Module& module) {
-    printHighlighted(module, 15, 37, " " + module.control.activePortfolio() + " ");
+    kit::printInRole(module, kit::Role::Highlight, 15, 37, " " + module.control.activePortfolio() + " ");
 }
 
 void drawPathLines(kit::Module& module) {
     kit::Console& console = module.console;
-    setNormalColours(module);
+    kit::useRole(module, kit::Role::Normal);
     console.locate(17, 1);
     kit::printPrompt(module, {key("P"), plain(" = PATH specification (the disk drive and/or")});
     console.printAt(18, 10, "sub-directory) for data files -- the");
     console.printAt(19, 10, "path is now" + std::string(26, ' '));
     const std::string path = module.control.dataPath();
-    printHighlighted(module, 19, 21, path.empty() ? " the default directory. " : " " + path + " ");
+    kit::printInRole(module, kit::Role::Highlight, 19, 21, path.empty() ? " the default directory. " : " " + path + " ");
 }
 
 void drawHelpAndQuitLines(kit::Module& module) {
     kit::Console& console = module.console;
-    setNormalColours(module);
+    kit::useRole(module, kit::Role::Normal);
     console.locate(17, 57);
     kit::printPrompt(module, {key("H"), plain(" = HELP screen display")});
     console.locate(19, 50);
@@ -92,22 +81,19 @@ void drawDisketteWarning(kit::Module& module) {
     const std::string path = module.control.dataPath();
     if (path.size() < 2 || path[1] != ':') return;
     kit::Console& console = module.console;
-    setNormalColours(module);
+    kit::useRole(module, kit::Role::Normal);
     console.printAt(21, 1, "It is OK to switch data diskettes now.  ");
     console.print(" Please DO NOT switch data diskettes at");
     console.printAt(22, 1, "any other time, unless you are specifica");
     console.print("lly instructed by the program to do so.");
     // The warning word is shown steady even in the schemes whose messages blink.
-    console.locate(23, 1);
-    console.setForeground(module.colours.messageFg & ~kit::kBlink);
-    console.print("*WARNING*");
-    setNormalColours(module);
+    kit::printInRole(module, kit::Role::SteadyMessage, 23, 1, "*WARNING*");
     console.print("  Failure to heed this rule will");
     console.print(" result in damage to the catalog file!");
 }
 
 void drawKeyPrompt(kit::Module& module) {
-    setNormalColours(module);
+    kit::useRole(module, kit::Role::Normal);
     module.console.printAt(24, 1, "Press appropriate key for required function:");
 }
 

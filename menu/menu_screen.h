@@ -10,11 +10,6 @@ class Module;
 
 namespace th::menu {
 
-// Current colours back to normalFg on normalBg.
-void setNormalColours(kit::Module& module);
-// Text in highlightFg on highlightBg, then the normal colours again.
-void printHighlighted(kit::Module& module, int row, int column, std::string_view text);
-
 // Clears the screen; title and the S, D, W and T lines.
 void drawMenuTop(kit::Module& module);
 // Rows 13 and 15: B, R and C when the portfolio functions are available,

@@ -6,6 +6,7 @@
 #include "kit/input_block.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "menu/menu_screen.h"
 
 namespace th::menu {
@@ -17,7 +18,7 @@ bool isNameCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <
 
 void printPortfolioInstructions(kit::Module& module) {
     kit::Console& console = module.console;
-    setNormalColours(module);
+    kit::useRole(module, kit::Role::Normal);
     console.printAt(21, 1, "A portfolio name can have 1 to 8 letters and numerals only.  Lowercase letters");
     console.printAt(22, 1, "are converted to uppercase.  A name cannot contain any of the words CATALOG,");
     console.printAt(23, 1, "INDEX, DIRECTRY OR TRANSACT.  If the portfolio doesn't exist yet, it will be");

@@ -40,8 +40,15 @@ struct DirectoryCloser {
 
 // Looks for an entry of the directory equal to name ignoring case. The
 // exact spelling wins; among other spellings the first in byte order, so
-// the choice does not depend on the order the host lists them in.
+// the choice does not depend on the order the host lists them in. The
+// suite writes its names in upper case, so the exact name is nearly always
+// there and the directory is read only when it is not.
 int findEntry(const std::string& directory, std::string_view name, std::string& found) {
+    struct stat status {};
+    if (lstat((directory + "/").append(name).c_str(), &status) == 0) {
+        found = name;
+        return err::kOk;
+    }
     found.clear();
     std::unique_ptr<DIR, DirectoryCloser> dir(opendir(directory.c_str()));
     if (!dir) return errorCodeFor(errno);

@@ -28,29 +28,29 @@ public:
 
     // Opens a file of fixed-length records for reading and writing,
     // creating it (empty) when it does not exist.
-    virtual OpenResult openRecords(Place place, std::string_view name, int recordLength) = 0;
+    [[nodiscard]] virtual OpenResult openRecords(Place place, std::string_view name, int recordLength) = 0;
     // Length in bytes.
-    virtual int length(FileHandle handle, std::int64_t& bytes) = 0;
+    [[nodiscard]] virtual int length(FileHandle handle, std::int64_t& bytes) = 0;
     // Record n (1-based). A record beyond the end reads as zero bytes.
-    virtual int readRecord(FileHandle handle, std::int64_t n, std::span<std::uint8_t> out) = 0;
-    virtual int writeRecord(FileHandle handle, std::int64_t n, std::span<const std::uint8_t> data) = 0;
+    [[nodiscard]] virtual int readRecord(FileHandle handle, std::int64_t n, std::span<std::uint8_t> out) = 0;
+    [[nodiscard]] virtual int writeRecord(FileHandle handle, std::int64_t n, std::span<const std::uint8_t> data) = 0;
 
     // Sequential text, read line by line; end of line is LF or CR LF.
-    virtual OpenResult openText(Place place, std::string_view name) = 0;
+    [[nodiscard]] virtual OpenResult openText(Place place, std::string_view name) = 0;
     // Reads the next line; at the end of the file sets atEnd and leaves line empty.
-    virtual int readLine(FileHandle handle, std::string& line, bool& atEnd) = 0;
+    [[nodiscard]] virtual int readLine(FileHandle handle, std::string& line, bool& atEnd) = 0;
 
-    virtual int close(FileHandle handle) = 0;
+    [[nodiscard]] virtual int close(FileHandle handle) = 0;
 
     // Whole-file operations. replaceFile writes the new contents beside the
     // old ones and swaps them in only once they are safely on disk, so a
     // failure leaves the old file as it was.
-    virtual int readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) = 0;
-    virtual int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) = 0;
+    [[nodiscard]] virtual int readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) = 0;
+    [[nodiscard]] virtual int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) = 0;
 
-    virtual int remove(Place place, std::string_view name) = 0;
+    [[nodiscard]] virtual int remove(Place place, std::string_view name) = 0;
     // Fails with 58 when the new name exists already.
-    virtual int rename(Place place, std::string_view from, std::string_view to) = 0;
+    [[nodiscard]] virtual int rename(Place place, std::string_view from, std::string_view to) = 0;
 };
 
 }  // namespace th::platform

@@ -8,11 +8,11 @@
 #include "kit/compact_date.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 #include "select/item_display.h"
 #include "select/item_questions.h"
 #include "select/list_window.h"
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 #include "select/files/security_type.h"
 #include "select/session.h"
 #include "select/type_choice.h"
@@ -119,7 +119,7 @@ bool addSecurity(Session& session) {
     catalog.selectedIndex = catalog.insert(work);
     catalog.topIndex = centringTopIndex(catalog.selectedIndex, catalog.entryCount);
     // An abandoned write leaves the entry marked as modified for the next.
-    writeCatalog(module, catalog);
+    static_cast<void>(writeCatalog(module, catalog));
     return true;
 }
 

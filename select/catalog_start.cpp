@@ -6,7 +6,8 @@
 #include "kit/module.h"
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
-#include "select/catalog_file.h"
+#include "kit/roles.h"
+#include "select/access/catalog_file.h"
 
 namespace th::select {
 namespace {
@@ -17,17 +18,14 @@ constexpr int kSmallestMaximum = 15;
 // 21, column 62.
 void printMaximumQuestion(kit::Module& module) {
     kit::Console& console = module.console;
-    const kit::ColourRoles& colours = module.colours;
-    console.setColours(colours.normalFg, colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     console.printAt(21, 1, "What is the maximum number of entries you will want (15-");
     console.print(kit::formatNumber(kMaxCatalogEntries, "###)?"));
     console.printAt(22, 1, "(Press Enter by itself for the default, which is ");
     console.print(kit::formatNumber(kMaxCatalogEntries, "###"));
     console.print(".  Or you");
     console.printAt(23, 1, "can type in a smaller value if space on diskette is limited.)");
-    console.setColours(colours.messageFg & ~kit::kBlink, colours.normalBg);
-    console.printAt(24, 1, "***WARNING***");
-    console.setColours(colours.normalFg, colours.normalBg);
+    kit::printInRole(module, kit::Role::SteadyMessage, 24, 1, "***WARNING***");
     console.print(" Once specified, this number cannot be changed!");
 }
 

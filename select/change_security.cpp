@@ -1,17 +1,18 @@
 #include "select/change_security.h"
 
-#include <optional>
+#include <array>
 #include <string_view>
 
+#include "kit/command_keys.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 #include "select/handovers.h"
 #include "select/item_display.h"
 #include "select/item_questions.h"
 #include "select/list_window.h"
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 #include "select/select_messages.h"
 #include "select/session.h"
 #include "select/view_screen.h"
@@ -19,30 +20,31 @@
 namespace th::select {
 namespace {
 
-using platform::Key;
-
-// "469371" and the scan codes "KMIQGO" in the same order, then the letters
-// in lower and upper case.
-constexpr std::string_view kDigitKeys = "469371";
-constexpr std::string_view kScanKeys = "KMIQGO";
-constexpr std::string_view kLetterKeys = "xXhHgGeEcC";
-
 enum class Command { PreviousItem, NextItem, Previous, Next, First, Last, Exit, Help, Graphics, Entry, Change };
 
-std::optional<Command> commandFor(Key key) {
-    if (key == Key::plain(platform::keys::kEsc)) return Command::Exit;
-    if (key.isExtended()) {
-        const std::size_t position = kScanKeys.find(static_cast<char>(key.scan));
-        if (position == std::string_view::npos) return std::nullopt;
-        return static_cast<Command>(position);
-    }
-    const char typed = static_cast<char>(key.code);
-    if (const std::size_t digit = kDigitKeys.find(typed); digit != std::string_view::npos)
-        return static_cast<Command>(digit);
-    if (const std::size_t letter = kLetterKeys.find(typed); letter != std::string_view::npos)
-        return static_cast<Command>(kDigitKeys.size() + letter / 2);
-    return std::nullopt;
-}
+// The keypad digits do what the extended keys do.
+using kit::CommandKey;
+namespace keys = platform::keys;
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
+    {CommandKey::plain(keys::kEsc), Command::Exit},
+    {CommandKey::extended(keys::kLeft), Command::PreviousItem},
+    {CommandKey::extended(keys::kRight), Command::NextItem},
+    {CommandKey::extended(keys::kPgUp), Command::Previous},
+    {CommandKey::extended(keys::kPgDn), Command::Next},
+    {CommandKey::extended(keys::kHome), Command::First},
+    {CommandKey::extended(keys::kEnd), Command::Last},
+    {CommandKey::plain('4'), Command::PreviousItem},
+    {CommandKey::plain('6'), Command::NextItem},
+    {CommandKey::plain('9'), Command::Previous},
+    {CommandKey::plain('3'), Command::Next},
+    {CommandKey::plain('7'), Command::First},
+    {CommandKey::plain('1'), Command::Last},
+    {CommandKey::letter('x'), Command::Exit},
+    {CommandKey::letter('h'), Command::Help},
+    {CommandKey::letter('g'), Command::Graphics},
+    {CommandKey::letter('e'), Command::Entry},
+    {CommandKey::letter('c'), Command::Change},
+});
 
 // What a command leaves to redraw.
 enum class Redraw { Screen, KeyHelp, Mark, Nothing };
@@ -60,7 +62,7 @@ public:
             if (redraw == Redraw::Screen) drawViewScreen(session_, selected());
             if (redraw <= Redraw::KeyHelp) drawKeyHelp();
             if (redraw <= Redraw::Mark) drawMarkedItem(session_, true);
-            const Command command = waitForCommand();
+            const Command command = kit::waitForCommand(module_, kCommands);
             if (command == Command::Exit) break;
             redraw = perform(command);
         }
@@ -96,16 +98,6 @@ private:
                                    kit::plain("=Graphic analysis      "), kit::key("H"), kit::plain("=Help")});
         console.printAt(24, 1, "Press appropriate key for required function:");
         console.print(std::string(35, ' '));
-    }
-
-    Command waitForCommand() {
-        for (;;) {
-            module_.console.locate(24, 45);
-            module_.console.showCursor();
-            const std::optional<Command> command = commandFor(kit::waitKey(module_));
-            if (command) return *command;
-            kit::wrongKey(module_);
-        }
     }
 
     Redraw perform(Command command) {
@@ -186,7 +178,8 @@ private:
         const CapacityChange result = select::changeCapacity(module_, work, catalog_.isCat3, letter, records);
         if (result == CapacityChange::Unchanged) return;
         catalog_.store(catalog_.selectedIndex, work);
-        if (result == CapacityChange::FileCreated) writeCatalog(module_, catalog_);
+        // An abandoned write leaves the table marked modified for the next one.
+        if (result == CapacityChange::FileCreated) static_cast<void>(writeCatalog(module_, catalog_));
         if (result == CapacityChange::FileResized) {
             // The file already has its new size, so the catalog must say so
             // before anything else happens; each try waits for the user.

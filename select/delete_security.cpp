@@ -5,10 +5,11 @@
 #include "kit/colours.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/catalog_file.h"
+#include "kit/roles.h"
+#include "select/access/catalog_file.h"
 #include "select/item_display.h"
 #include "select/list_window.h"
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 #include "select/select_messages.h"
 #include "select/session.h"
 
@@ -21,9 +22,7 @@ constexpr int kLastPortfolioType = 13;
 void warnAboutOpenPositions(Session& session) {
     kit::Module& module = session.module;
     kit::Console& console = module.console;
-    console.setForeground(module.colours.messageFg & ~kit::kBlink);
-    console.printAt(19, 1, "*** WARNING ***");
-    console.setForeground(module.colours.normalFg);
+    kit::printInRole(module, kit::Role::SteadyMessage, 19, 1, "*** WARNING ***");
     console.print(" This function does not c");
     console.print("heck for the presence of open positions");
     console.printAt(20, 1, "still existing in the selected security.");
@@ -84,12 +83,13 @@ bool deleteSecurity(Session& session) {
         kit::clearRows(module, 19);
         catalog.remove(catalog.selectedIndex);
         closeUpListWindow(session);
-        writeCatalog(module, catalog);
+        // An abandoned write leaves the table marked modified for the next one.
+        static_cast<void>(writeCatalog(module, catalog));
         return true;
     }
     if (changed) {
         catalog.store(catalog.selectedIndex, work);
-        writeCatalog(module, catalog);
+        static_cast<void>(writeCatalog(module, catalog));
     }
     return true;
 }

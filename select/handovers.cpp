@@ -5,7 +5,7 @@
 #include "kit/handover.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 #include "select/list_window.h"
 #include "select/session.h"
 #include "select/view_screen.h"

@@ -6,6 +6,7 @@
 #include "kit/entry.h"
 #include "kit/module.h"
 #include "kit/number_mask.h"
+#include "kit/roles.h"
 #include "select/files/security_type.h"
 #include "select/session.h"
 
@@ -86,19 +87,14 @@ std::string itemText(kit::Module& module, const SecurityRecord& record, bool isC
 
 void drawItem(Session& session, const SecurityRecord& record, int item, int upperRow, bool highlighted) {
     kit::Module& module = session.module;
-    const kit::ColourRoles& colours = module.colours;
     const std::string text = itemText(module, record, session.catalog.isCat3, item);
-    if (highlighted)
-        module.console.setColours(colours.highlightFg, colours.highlightBg);
-    else
-        module.console.setColours(colours.normalFg, colours.normalBg);
-    module.console.printAt(item >= kRankItem ? kLowerItemRow : upperRow, itemPlace(item).column, text);
-    module.console.setColours(colours.normalFg, colours.normalBg);
+    kit::printInRole(module, highlighted ? kit::Role::Highlight : kit::Role::Normal,
+                     item >= kRankItem ? kLowerItemRow : upperRow, itemPlace(item).column, text);
 }
 
 void drawListRow(Session& session, const SecurityRecord& record, int row) {
     kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.printAt(row, 1, std::string(80, ' '));
     for (int item = kTypeItem; item <= kWeeklyCapacityItem; ++item) drawItem(session, record, item, row, false);
 }

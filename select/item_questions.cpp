@@ -10,8 +10,9 @@
 #include "kit/module.h"
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "select/item_display.h"
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 #include "select/files/price_series.h"
 #include "select/files/security_type.h"
 #include "select/session.h"
@@ -191,9 +192,7 @@ Answer askMaturity(Session& session, SecurityRecord& work) {
             return kChanged;
         }
         kit::clearRows(module, 24);
-        console.setForeground(module.colours.messageFg & ~kit::kBlink);
-        console.printAt(24, 1, "*** WARNING ***");
-        console.setForeground(module.colours.normalFg);
+        kit::printInRole(module, kit::Role::SteadyMessage, 24, 1, "*** WARNING ***");
         console.print(" Unexpected date value.  Is this OK");
         module.platform.beep();
         const bool accepted = kit::askYesNo(module);

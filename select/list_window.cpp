@@ -5,6 +5,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "select/item_display.h"
 #include "select/select_messages.h"
 #include "select/session.h"
@@ -16,7 +17,7 @@ constexpr int kListRows = kListBottomRow - kListTopRow + 1;
 
 void useNormalColours(Session& session) {
     kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
 }
 
 int rowOf(const Session& session, int index) { return index - session.catalog.topIndex + kListTopRow; }

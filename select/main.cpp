@@ -3,8 +3,9 @@
 #include "kit/module.h"
 #include "platform/terminal/terminal_platform.h"
 #include "select/stock_select.h"
+#include "select/traits.h"
 
 int main() {
     auto platform = th::platform::terminal::makeTerminalPlatform();
-    th::kit::runModule(*platform, th::kit::traits::kSelect, th::select::runStockSelect);
+    th::kit::runModule(*platform, th::select::kTraits, th::select::runStockSelect);
 }

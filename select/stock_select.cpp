@@ -3,6 +3,8 @@
 #include <string>
 
 #include "kit/module.h"
+#include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "select/catalog_start.h"
 #include "select/handovers.h"
 #include "select/list_window.h"
@@ -17,9 +19,7 @@ namespace {
 void warnAboutDiskettes(kit::Module& module) {
     const std::string path = module.control.dataPath();
     if (path.size() < 2 || path[1] != ':') return;
-    module.console.setColours(module.colours.messageFg, module.colours.normalBg);
-    module.console.printAt(25, 1, "WARNING: DON'T SWITCH DATA DISKETTES NOW");
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::printInRole(module, kit::Role::Message, kit::kMessageRow, 1, "WARNING: DON'T SWITCH DATA DISKETTES NOW");
     module.messageLineClear = false;
 }
 
@@ -27,7 +27,7 @@ void warnAboutDiskettes(kit::Module& module) {
 
 void runStockSelect(kit::Module& module) {
     Session session(module);
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.clear();
     drawHeadingRows(session);
     if (openCatalog(module, session.catalog) == CatalogStart::LeaveForMenu) leaveAfterFailedStart(session);

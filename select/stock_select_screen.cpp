@@ -1,14 +1,16 @@
 #include "select/stock_select_screen.h"
 
-#include <optional>
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "kit/command_keys.h"
 #include "kit/entry.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "select/add_security.h"
 #include "select/change_security.h"
 #include "select/delete_security.h"
@@ -20,14 +22,6 @@
 namespace th::select {
 namespace {
 
-using platform::Key;
-
-// "829371" and the scan codes "HPIQGO" move the selector, in the same
-// order; then each letter command in lower and upper case.
-constexpr std::string_view kMoveKeys = "829371";
-constexpr std::string_view kMoveScanKeys = "HPIQGO";
-constexpr std::string_view kLetterKeys = "cChHxXtTbBgGeEdDaA";
-
 enum class Command { Move, Interval, Change, Help, Exit, Tag, BuySell, Graphics, Entry, Delete, Add };
 
 struct Keyed {
@@ -35,18 +29,34 @@ struct Keyed {
     Move move = Move::Up;
 };
 
-std::optional<Keyed> commandFor(Key key) {
-    if (key == Key::plain(platform::keys::kEsc)) return Keyed{Command::Exit};
-    if (key == Key::plain(platform::keys::kTab)) return Keyed{Command::Interval};
-    const std::string_view moveKeys = key.isExtended() ? kMoveScanKeys : kMoveKeys;
-    const char typed = static_cast<char>(key.isExtended() ? key.scan : key.code);
-    if (const std::size_t move = moveKeys.find(typed); move != std::string_view::npos)
-        return Keyed{Command::Move, static_cast<Move>(move)};
-    if (key.isExtended()) return std::nullopt;
-    if (const std::size_t letter = kLetterKeys.find(typed); letter != std::string_view::npos)
-        return Keyed{static_cast<Command>(static_cast<int>(Command::Change) + static_cast<int>(letter / 2))};
-    return std::nullopt;
-}
+// The selector moves by the keypad digits as well as by the extended keys.
+using kit::CommandKey;
+namespace keys = platform::keys;
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Keyed>>({
+    {CommandKey::plain(keys::kEsc), {Command::Exit}},
+    {CommandKey::plain(keys::kTab), {Command::Interval}},
+    {CommandKey::plain('8'), {Command::Move, Move::Up}},
+    {CommandKey::plain('2'), {Command::Move, Move::Down}},
+    {CommandKey::plain('9'), {Command::Move, Move::PageUp}},
+    {CommandKey::plain('3'), {Command::Move, Move::PageDown}},
+    {CommandKey::plain('7'), {Command::Move, Move::Home}},
+    {CommandKey::plain('1'), {Command::Move, Move::End}},
+    {CommandKey::extended(keys::kUp), {Command::Move, Move::Up}},
+    {CommandKey::extended(keys::kDown), {Command::Move, Move::Down}},
+    {CommandKey::extended(keys::kPgUp), {Command::Move, Move::PageUp}},
+    {CommandKey::extended(keys::kPgDn), {Command::Move, Move::PageDown}},
+    {CommandKey::extended(keys::kHome), {Command::Move, Move::Home}},
+    {CommandKey::extended(keys::kEnd), {Command::Move, Move::End}},
+    {CommandKey::letter('c'), {Command::Change}},
+    {CommandKey::letter('h'), {Command::Help}},
+    {CommandKey::letter('x'), {Command::Exit}},
+    {CommandKey::letter('t'), {Command::Tag}},
+    {CommandKey::letter('b'), {Command::BuySell}},
+    {CommandKey::letter('g'), {Command::Graphics}},
+    {CommandKey::letter('e'), {Command::Entry}},
+    {CommandKey::letter('d'), {Command::Delete}},
+    {CommandKey::letter('a'), {Command::Add}},
+});
 
 // How much of the screen a command leaves to redraw; each stage draws
 // itself and all below it.
@@ -72,7 +82,7 @@ public:
         }
         for (;;) {
             if (redraw == Redraw::Screen) {
-                normalColours();
+                kit::useRole(module_, kit::Role::Normal);
                 module_.console.clear();
                 drawHeadingRows(session_);
                 drawListWindow(session_);
@@ -84,16 +94,7 @@ public:
     }
 
 private:
-    void normalColours() { module_.console.setColours(module_.colours.normalFg, module_.colours.normalBg); }
-    void highlightColours() {
-        module_.console.setColours(module_.colours.highlightFg, module_.colours.highlightBg);
-    }
-
-    void drawRule() {
-        module_.console.setColours(module_.colours.keyFg, module_.colours.normalBg);
-        module_.console.printAt(18, 1, std::string(80, '-'));
-        normalColours();
-    }
+    void drawRule() { kit::printInRole(module_, kit::Role::Key, 18, 1, std::string(80, '-')); }
 
     // Rows 19-24, the tag and the count on row 25, and the selector; the
     // message line is left alone.
@@ -132,9 +133,7 @@ private:
         console.locate(23, 1);
         if (module_.control.portfolioFunctions()) {
             kit::printPrompt(module_, {kit::key("B"), kit::plain("=Buy/sell this security in portfolio")});
-            highlightColours();
-            console.print(" " + module_.control.activePortfolio() + " ");
-            normalColours();
+            kit::printInRole(module_, kit::Role::Highlight, " " + module_.control.activePortfolio() + " ");
             console.print(std::string(11, ' '));
         } else {
             console.print(std::string(58, ' '));
@@ -143,42 +142,34 @@ private:
     }
 
     void drawInterval() {
-        highlightColours();
-        module_.console.printAt(20, 71, catalog_.chartInterval == kWeekly ? "  Weekly " : "   Daily ");
-        normalColours();
+        kit::printInRole(module_, kit::Role::Highlight, 20, 71,
+                         catalog_.chartInterval == kWeekly ? "  Weekly " : "   Daily ");
     }
 
     // Row 25, column 41: the security tagged for relative strength.
     void drawTag() {
         kit::Console& console = module_.console;
         const SecurityKey& tag = catalog_.rsTagKey;
-        normalColours();
+        kit::useRole(module_, kit::Role::Normal);
         if (!isTagSet(tag)) {
             console.printAt(25, 41, std::string(26, ' '));
             return;
         }
-        highlightColours();
-        console.printAt(25, 41, " " + tag.substr(1, 7) + " ");
-        normalColours();
+        kit::printInRole(module_, kit::Role::Highlight, 25, 41, " " + tag.substr(1, 7) + " ");
         console.print("for rel.strength ");
     }
 
     void drawCount() {
-        normalColours();
+        kit::useRole(module_, kit::Role::Normal);
         module_.console.printAt(25, 67, kit::formatNumber(catalog_.entryCount, "####") + "/" +
                                             kit::formatNumber(catalog_.maxEntries, "###") + " full");
     }
 
+    // Without the portfolio functions "B" is no command at all.
     Keyed waitForCommand() {
-        for (;;) {
-            module_.console.locate(24, 45);
-            module_.console.showCursor();
-            const std::optional<Keyed> keyed = commandFor(kit::waitKey(module_));
-            // Without the portfolio functions "B" is no command at all.
-            if (keyed && (keyed->command != Command::BuySell || module_.control.portfolioFunctions()))
-                return *keyed;
-            kit::wrongKey(module_);
-        }
+        return kit::waitForCommand(module_, kCommands, [&](const Keyed& keyed) {
+            return keyed.command != Command::BuySell || module_.control.portfolioFunctions();
+        });
     }
 
     Redraw perform(const Keyed& keyed) {
@@ -238,20 +229,18 @@ private:
 void drawHeadingRows(Session& session) {
     kit::Module& module = session.module;
     kit::Console& console = module.console;
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     console.printAt(1, 1, "STOCK SELECT SCREEN - RELEASE 3.11");
     drawLastUpdated(session);
     console.printAt(2, 54, "CATEG.OR    CHART CAPACITY");
     console.printAt(3, 1, " TYPE           SYMBOL   EX   NAME OF SECURITY    ");
     console.print("   MATURITY     DAYS   WEEKS ");
-    console.setForeground(module.colours.keyFg);
-    console.printAt(4, 1, std::string(80, '-'));
-    console.setForeground(module.colours.normalFg);
+    kit::printInRole(module, kit::Role::Key, 4, 1, std::string(80, '-'));
 }
 
 void drawLastUpdated(Session& session) {
     kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.printAt(1, 42, "THIS SCREEN LAST UPDATED ON:");
     module.console.print(" " + kit::formatDate(module, session.catalog.lastUpdated));
 }

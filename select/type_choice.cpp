@@ -3,6 +3,7 @@
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "select/files/security_type.h"
 #include "select/session.h"
 #include "select/view_screen.h"
@@ -23,14 +24,9 @@ constexpr char kLeftArrow = 27, kRightArrow = 26;  // the PC arrow characters
 
 void drawTypeName(Session& session, int type, bool highlighted) {
     kit::Module& module = session.module;
-    const kit::ColourRoles& colours = module.colours;
-    if (highlighted)
-        module.console.setColours(colours.highlightFg, colours.highlightBg);
-    else
-        module.console.setColours(colours.normalFg, colours.normalBg);
-    module.console.printAt(kGridRow + (type - 1) / kTypesPerRow, ((type - 1) % kTypesPerRow) * kNameWidth + 1,
-                           typeName(type));
-    module.console.setColours(colours.normalFg, colours.normalBg);
+    kit::printInRole(module, highlighted ? kit::Role::Highlight : kit::Role::Normal,
+                     kGridRow + (type - 1) / kTypesPerRow, ((type - 1) % kTypesPerRow) * kNameWidth + 1,
+                     typeName(type));
 }
 
 void drawChoice(Session& session, int current) {

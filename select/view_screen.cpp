@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/module.h"
+#include "kit/roles.h"
 #include "select/item_display.h"
 #include "select/files/security_type.h"
 #include "select/session.h"
@@ -12,8 +13,7 @@ namespace th::select {
 void drawViewScreen(Session& session, const SecurityRecord& record) {
     kit::Module& module = session.module;
     kit::Console& console = module.console;
-    const kit::ColourRoles& colours = module.colours;
-    console.setColours(colours.normalFg, colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     console.clear();
     console.printAt(1, 21, "VIEW SCREEN FOR INDIVIDUAL SECURITIES");
     console.printAt(5, 54, "CATEG.OR    CHART CAPACITY");
@@ -22,10 +22,8 @@ void drawViewScreen(Session& session, const SecurityRecord& record) {
     console.printAt(12, 20, "ANNUAL    ANNUAL      3-5 YR.PRICE GOAL       BUY      SELL ");
     console.printAt(13, 1, " RANK    BETA     EARNINGS");
     console.printAt(13, 37, "        LOW      HIGH      TARGET    TARGET");
-    console.setForeground(colours.keyFg);
-    console.printAt(7, 1, std::string(80, '-'));
-    console.printAt(14, 1, std::string(80, '-'));
-    console.setForeground(colours.normalFg);
+    kit::printInRole(module, kit::Role::Key, 7, 1, std::string(80, '-'));
+    kit::printInRole(module, kit::Role::Key, 14, 1, std::string(80, '-'));
     drawViewItems(session, record);
 }
 
@@ -33,14 +31,14 @@ void drawViewItems(Session& session, const SecurityRecord& record) {
     drawIncomeHeading(session, record.typeNumber());
     drawListRow(session, record, kViewUpperRow);
     kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.printAt(kLowerItemRow, 1, std::string(80, ' '));
     for (int item = kRankItem; item <= kSellTargetItem; ++item) drawViewItem(session, record, item, false);
 }
 
 void drawIncomeHeading(Session& session, int type) {
     kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.printAt(13, itemPlace(kIncomeItem).column, incomeHeading(type));
 }
 

@@ -4,19 +4,21 @@
 
 #include "kit/handover.h"
 #include "kit/prompts.h"
+#include "startup/traits.h"
 
 namespace th::startup {
 
-std::string_view standInFunction(std::string_view program) {
-    if (program == "QXGRAPH3") return "Graphic analysis of price histories";
-    if (program == "QXENTRY3") return "Historical data entry and import";
-    return "Programs of the suite";
+kit::ModuleTraits standInTraits(std::string_view name) {
+    std::string_view function = "Programs of the suite";
+    if (name == "QXGRAPH3") function = "Graphic analysis of price histories";
+    if (name == "QXENTRY3") function = "Historical data entry and import";
+    return {.name = name, .title = function};
 }
 
 void runStandIn(kit::Module& module) {
     kit::Console& console = module.console;
     console.clear();
-    const std::string title = std::string(module.traits.name) + ": " + std::string(standInFunction(module.traits.name));
+    const std::string title = std::string(module.traits.name) + ": " + std::string(module.traits.title);
     console.printAt(10, static_cast<int>(41 - title.size() / 2), title);
     console.printAt(12, 21, "This program is not part of this release.");
     console.locate(24, 1);

@@ -3,15 +3,11 @@
 // to the master menu.
 #pragma once
 
-#include <string_view>
-
 #include "kit/module.h"
 
 namespace th::startup {
 
-// The function of the program, as its screen names it.
-std::string_view standInFunction(std::string_view program);
-
+// Shows the program's name and title (see standInTraits).
 [[noreturn]] void runStandIn(kit::Module& module);
 
 }  // namespace th::startup

@@ -1,9 +1,10 @@
 #include "kit/module.h"
 #include "platform/terminal/terminal_platform.h"
 #include "startup/stand_in.h"
+#include "startup/traits.h"
 
 // STAND_IN_NAME is the program's name, set by the build.
 int main() {
     auto platform = th::platform::terminal::makeTerminalPlatform();
-    th::kit::runModule(*platform, th::kit::traits::standIn(STAND_IN_NAME), th::startup::runStandIn);
+    th::kit::runModule(*platform, th::startup::standInTraits(STAND_IN_NAME), th::startup::runStandIn);
 }

@@ -3,8 +3,9 @@
 #include "kit/module.h"
 #include "platform/terminal/terminal_platform.h"
 #include "update/price_input.h"
+#include "update/traits.h"
 
 int main() {
     auto platform = th::platform::terminal::makeTerminalPlatform();
-    th::kit::runModule(*platform, th::update::kPriceInputTraits, th::update::runPriceInput);
+    th::kit::runModule(*platform, th::update::kTraits, th::update::runPriceInput);
 }

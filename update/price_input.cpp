@@ -4,7 +4,7 @@
 
 #include "kit/handover.h"
 #include "kit/prompts.h"
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 #include "update/input_screen.h"
 #include "update/input_session.h"
 #include "update/price_date.h"
@@ -56,9 +56,6 @@ void openCatalog(kit::Module& module, select::CatalogTable& catalog) {
 }
 
 }  // namespace
-
-const kit::ModuleTraits kPriceInputTraits{"QXUPDAT3", 128, 80, 40, kit::ModuleTraits::DatePrompt::Reports,
-                                          " diskette and close the door or latch."};
 
 void runPriceInput(kit::Module& module) {
     module.console.setColours(module.colours.normalFg, module.colours.normalBg);

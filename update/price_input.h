@@ -7,8 +7,6 @@
 
 namespace th::update {
 
-extern const kit::ModuleTraits kPriceInputTraits;
-
 [[noreturn]] void runPriceInput(kit::Module& module);
 
 // Back to the master menu with the command letter "M".

@@ -6,8 +6,8 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/rounding.h"
-#include "select/catalog_file.h"
-#include "select/price_history.h"
+#include "select/access/catalog_file.h"
+#include "select/access/price_history.h"
 #include "update/input_session.h"
 #include "update/price_files.h"
 

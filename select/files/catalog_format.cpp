@@ -105,6 +105,10 @@ void stampDiskId(std::span<std::uint8_t> record, std::int16_t diskId) {
     bytes::setInt16(record, kDiskIdAt, diskId);
 }
 
+void stampTransactionsDate(std::span<std::uint8_t> record, double date) {
+    bytes::setSingle(record, kTransactionsDateAt, date);
+}
+
 bool isSymbolCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '%';
 }

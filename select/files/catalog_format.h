@@ -16,6 +16,7 @@
 
 namespace th::select {
 
+inline constexpr std::string_view kCatalogName = "CATALOG.POR";
 inline constexpr int kCatalogRecordLength = 128;
 inline constexpr int kSecurityRecordSize = 84;
 inline constexpr std::string_view kCat2Marker = "CAT2";
@@ -53,6 +54,9 @@ std::array<std::uint8_t, kCatalogRecordLength> encodeCatalogHeader(const Catalog
 // Puts a diskette identifier into bytes 23-24 of a stored header, leaving
 // every other byte as it is.
 void stampDiskId(std::span<std::uint8_t> record, std::int16_t diskId);
+// Puts the date of the last transactions update into bytes 19-22 of a
+// stored header, leaving every other byte as it is.
+void stampTransactionsDate(std::span<std::uint8_t> record, double date);
 
 // "A"-"Z", "0"-"9", "-" and "%": the characters a symbol may hold, and so
 // the only ones that ever reach a price history file name.

@@ -60,6 +60,14 @@ void setSingle(std::span<std::uint8_t> record, int position, double value) {
     store(record, position, kit::mbf::encodeSingle(value));
 }
 
+double doubleReal(std::span<const std::uint8_t> record, int position) {
+    return kit::mbf::decodeDouble(field<8>(record, position));
+}
+
+void setDoubleReal(std::span<std::uint8_t> record, int position, double value) {
+    store(record, position, kit::mbf::encodeDouble(value));
+}
+
 std::int16_t clampToInt16(long value) {
     return static_cast<std::int16_t>(std::clamp<long>(value, std::numeric_limits<std::int16_t>::min(),
                                                        std::numeric_limits<std::int16_t>::max()));

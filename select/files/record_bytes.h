@@ -24,6 +24,10 @@ void setInt16(std::span<std::uint8_t> record, int position, std::int16_t value);
 double single(std::span<const std::uint8_t> record, int position);
 void setSingle(std::span<std::uint8_t> record, int position, double value);
 
+// An MBF double (8 bytes).
+double doubleReal(std::span<const std::uint8_t> record, int position);
+void setDoubleReal(std::span<std::uint8_t> record, int position, double value);
+
 // A 16-bit field for a count that may be any int: the value limited to
 // -32768 .. 32767.
 std::int16_t clampToInt16(long value);

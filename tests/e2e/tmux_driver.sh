@@ -29,22 +29,36 @@ start_suite() {
 
 screen() { tmux -L "$e2e_socket" capture-pane -p -t 0; }
 
-# Sends each key on its own and gives the program time to take it: every
-# menu wait empties the type-ahead, as the suite always has.
+# The screen with its colours and the cursor, to see that anything changed.
+screen_state() {
+    tmux -L "$e2e_socket" capture-pane -e -p -t 0
+    tmux -L "$e2e_socket" display-message -p -t 0 '#{cursor_x},#{cursor_y},#{cursor_flag}'
+}
+
+# Sends each key on its own and waits until the screen shows its effect.
+# Every menu wait empties the type-ahead, as the suite always has, and a
+# program sends its screen only when it waits for the next key (the beep,
+# which would send it early, is off): a key sent
+# once the screen has changed is never thrown away. Up to 10 seconds a key.
 keys() {
-    local key
+    local key before
     for key in "$@"; do
+        before=$(screen_state)
         tmux -L "$e2e_socket" send-keys -t 0 "$key"
-        sleep 0.3
+        for _ in $(seq 200); do
+            [ "$(screen_state)" != "$before" ] && continue 2
+            sleep 0.05
+        done
+        fail "the screen did not change after key: $key"
     done
 }
 
 # Waits up to 10 seconds for the text to appear on the screen.
 wait_for() {
     local text=$1
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         screen | grep -qF -- "$text" && return 0
-        sleep 0.1
+        sleep 0.05
     done
     fail "waited for: $text"
 }

@@ -68,7 +68,7 @@ TEST(ReadControlFile, DeletesAnEmptyOrMissingFile) {
 }
 
 TEST(ReadControlFile, SelectModuleTouchesOnlyTheFirst64Bytes) {
-    Harness h(traits::kSelect);
+    Harness h(select::kTraits);
     ControlRecord record = withLetter('S');
     record.setReportPortfolio(0, "GROWTH");
     h.sandbox.write("QXSETUP3.CTL", recordBytes(record));

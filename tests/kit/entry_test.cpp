@@ -80,6 +80,18 @@ TEST(EnterNumber, SimpleFormTexts) {
     });
 }
 
+// Limits read from a file are singles: 20.1 there is 20.1000004, and the
+// same typed text must meet it.
+TEST(EnterNumber, SimpleFormMeetsLimitsStoredAsSingles) {
+    const double low = static_cast<float>(20.1), high = static_cast<float>(9999.499);
+    checkNumberCases(enterNumber, {
+        {"20.1", low, high, false, 20.1, ""},
+        {"20.1", 0, low, false, 20.1, ""},
+        {"20.09", low, high, false, 0, "Too big or too small"},
+        {"9999.5", low, high, false, 0, "Too big or too small"},
+    });
+}
+
 TEST(EnterNumber, FractionFormTexts) {
     constexpr std::string_view improper = "Improper numeric entry.";
     constexpr std::string_view fraction = "Improper fraction entry.";
@@ -166,7 +178,7 @@ DateRun typeDate(Harness& h, const std::string& digits) {
 }
 
 TEST(EnterDate, StockSelectPromptsOnRow24AndOpensTheBlockAfterIt) {
-    Harness h(traits::kSelect);
+    Harness h(select::kTraits);
     setDateCode(h.module, 'M', '-');
     const DateRun run = typeDate(h, "010491");
     EXPECT_EQ(h.platform.row(24).substr(0, 72),
@@ -185,10 +197,10 @@ TEST(EnterDate, ReportsAndTransactionsPromptAfterTheLabelWithAnExample) {
         std::string example;
     };
     const std::vector<Case> cases = {
-        {traits::kReports, 'M', "Date - enter 6 digits, in mmddyy format:", "010491 for Jan. 4, 1991."},
-        {traits::kReports, 'D', "Date - enter 6 digits, in ddmmyy format:", "040191 for 4 Jan. 1991."},
-        {traits::kTransactions, 'Y', "Date (6 digits, yymmdd format):", "910104 for 1991-JAN-04."},
-        {traits::kTransactions, 'B', "Date (6 digits, yyddmm format):", "910401 for 1991-04-JAN."},
+        {testing::kReportsTraits, 'M', "Date - enter 6 digits, in mmddyy format:", "010491 for Jan. 4, 1991."},
+        {testing::kReportsTraits, 'D', "Date - enter 6 digits, in ddmmyy format:", "040191 for 4 Jan. 1991."},
+        {testing::kTransactionsTraits, 'Y', "Date (6 digits, yymmdd format):", "910104 for 1991-JAN-04."},
+        {testing::kTransactionsTraits, 'B', "Date (6 digits, yyddmm format):", "910401 for 1991-04-JAN."},
     };
     for (const Case& c : cases) {
         Harness h(c.traits);
@@ -215,7 +227,7 @@ TEST(EnterDate, DigitsAreReadInTheOrderOfTheControlRecord) {
         {'X', "010491", 71004},  // an unknown order letter is M
     };
     for (const Case& c : cases) {
-        Harness h(traits::kSelect);
+        Harness h(select::kTraits);
         setDateCode(h.module, c.order, '/');
         const DateRun run = typeDate(h, c.digits);
         EXPECT_EQ(run.outcome.end, Outcome::End::Returned) << c.order << c.digits << messageShown(h);
@@ -230,9 +242,9 @@ TEST(EnterDate, TwoDigitYearsTurnAtTheProgramsPivot) {
         double date;
     };
     const std::vector<Case> cases = {
-        {traits::kSelect, "010159", 139001},       {traits::kSelect, "010160", 40001},
-        {traits::kSelect, "123199", 79365},        {traits::kReports, "010139", 119001},
-        {traits::kReports, "010140", 20001},       {traits::kTransactions, "010140", 20001},
+        {select::kTraits, "010159", 139001},       {select::kTraits, "010160", 40001},
+        {select::kTraits, "123199", 79365},        {testing::kReportsTraits, "010139", 119001},
+        {testing::kReportsTraits, "010140", 20001},       {testing::kTransactionsTraits, "010140", 20001},
     };
     for (const Case& c : cases) {
         Harness h(c.traits);
@@ -251,16 +263,16 @@ TEST(EnterDate, RefusedDigits) {
     };
     constexpr std::string_view improperDate = "Improper month, day or year";
     const std::vector<Case> cases = {
-        {traits::kSelect, "01049", "6 digits only, in proper format"},
-        {traits::kReports, "01049", "6 digits only, in mmddyy"},
-        {traits::kTransactions, "0104 1", "6 digits only, in mmddyy"},
-        {traits::kSelect, "0104-1", "6 digits only, in proper format"},
-        {traits::kSelect, "022993", improperDate},  // 1993 is no leap year
-        {traits::kSelect, "130191", improperDate},
-        {traits::kSelect, "000191", improperDate},
-        {traits::kSelect, "010091", improperDate},
-        {traits::kSelect, "043191", improperDate},
-        {traits::kSelect, "013291", improperDate},
+        {select::kTraits, "01049", "6 digits only, in proper format"},
+        {testing::kReportsTraits, "01049", "6 digits only, in mmddyy"},
+        {testing::kTransactionsTraits, "0104 1", "6 digits only, in mmddyy"},
+        {select::kTraits, "0104-1", "6 digits only, in proper format"},
+        {select::kTraits, "022993", improperDate},  // 1993 is no leap year
+        {select::kTraits, "130191", improperDate},
+        {select::kTraits, "000191", improperDate},
+        {select::kTraits, "010091", improperDate},
+        {select::kTraits, "043191", improperDate},
+        {select::kTraits, "013291", improperDate},
     };
     for (const Case& c : cases) {
         Harness h(c.traits);
@@ -274,7 +286,7 @@ TEST(EnterDate, RefusedDigits) {
 }
 
 TEST(EnterDate, ACorrectedDateIsAcceptedFromTheSameBlock) {
-    Harness h(traits::kSelect);
+    Harness h(select::kTraits);
     setDateCode(h.module, 'M', '-');
     h.platform.type("02299").press(kEnter).type("2").press(kEnter);
     DateEntry entry;
@@ -284,14 +296,14 @@ TEST(EnterDate, ACorrectedDateIsAcceptedFromTheSameBlock) {
 }
 
 TEST(EnterDate, EnterAloneAndEscGiveNoDate) {
-    Harness h(traits::kReports);
+    Harness h(testing::kReportsTraits);
     h.platform.press(kEnter);
     DateEntry entry;
     h.run([&](Module& m) { entry = enterDate(m); });
     EXPECT_EQ(entry.length, 0);
     EXPECT_EQ(entry.date, 0);
 
-    Harness esc(traits::kReports);
+    Harness esc(testing::kReportsTraits);
     esc.platform.type("01").press(kEsc);
     esc.run([&](Module& m) { entry = enterDate(m); });
     EXPECT_EQ(entry.length, -1);
@@ -299,7 +311,7 @@ TEST(EnterDate, EnterAloneAndEscGiveNoDate) {
 }
 
 TEST(EnterDate, ALaterDateThanTodayIsKeptOnlyAfterTheWarning) {
-    Harness h(traits::kTransactions);
+    Harness h(testing::kTransactionsTraits);
     setDateCode(h.module, 'M', '-');
     h.module.today = 71004;
     h.module.console.printAt(20, 1, "Date");
@@ -310,7 +322,7 @@ TEST(EnterDate, ALaterDateThanTodayIsKeptOnlyAfterTheWarning) {
     EXPECT_EQ(h.platform.foreground(24, 7), h.module.colours.keyFg);
 
     // Esc goes back to the block; the corrected date is not later than today.
-    Harness change(traits::kTransactions);
+    Harness change(testing::kTransactionsTraits);
     setDateCode(change.module, 'M', '-');
     change.module.today = 71004;
     change.platform.type("010591").press({kEnter, kEsc, kBackspace, kBackspace, kBackspace, kBackspace});
@@ -320,7 +332,7 @@ TEST(EnterDate, ALaterDateThanTodayIsKeptOnlyAfterTheWarning) {
     EXPECT_EQ(entry.date, 71004);
     EXPECT_EQ(change.platform.row(24), std::string(80, ' ')) << "the warning prompt is blanked";
 
-    Harness accept(traits::kReports);
+    Harness accept(testing::kReportsTraits);
     setDateCode(accept.module, 'M', '-');
     accept.module.today = 71004;
     accept.platform.type("010591").press({kEnter, platform::Key::plain('x'), kEnter});
@@ -330,7 +342,7 @@ TEST(EnterDate, ALaterDateThanTodayIsKeptOnlyAfterTheWarning) {
 }
 
 TEST(EnterDate, StockSelectLeavesLaterDatesToItsCallers) {
-    Harness h(traits::kSelect);
+    Harness h(select::kTraits);
     setDateCode(h.module, 'M', '-');
     h.module.today = 71004;
     const DateRun run = typeDate(h, "123199");
@@ -351,7 +363,7 @@ TEST(FormatDate, WritesTheDisplayFormIntoPositions3To11) {
         {'D', '.', 1, "01.JAN.20"},     {'Y', ',', 139365, "59,DEC,31"},
     };
     for (const Case& c : cases) {
-        Harness h(traits::kReports);
+        Harness h(testing::kReportsTraits);
         setDateCode(h.module, c.order, c.separator);
         h.module.work.replace(0, 15, std::string(15, '#'));
         EXPECT_EQ(formatDate(h.module, c.date), c.shown);
@@ -381,12 +393,12 @@ TEST(FormatDate, NumbersOutsideTheProgramsRangeStayBlank) {
     };
     const std::string blank(9, ' ');
     const std::vector<Case> cases = {
-        {traits::kReports, 0, blank},           {traits::kReports, -5, blank},
-        {traits::kReports, 139366, blank},      {traits::kReports, 140001, blank},
-        {traits::kTransactions, 140001, blank}, {traits::kReports, 139365, "DEC-31-59"},
-        {traits::kSelect, 0, blank},            {traits::kSelect, -1, blank},
-        {traits::kSelect, 140001, "JAN-01-60"},  // the stock select screens show later years too
-        {traits::kSelect, 71400, blank},         // no day of any year
+        {testing::kReportsTraits, 0, blank},           {testing::kReportsTraits, -5, blank},
+        {testing::kReportsTraits, 139366, blank},      {testing::kReportsTraits, 140001, blank},
+        {testing::kTransactionsTraits, 140001, blank}, {testing::kReportsTraits, 139365, "DEC-31-59"},
+        {select::kTraits, 0, blank},            {select::kTraits, -1, blank},
+        {select::kTraits, 140001, "JAN-01-60"},  // the stock select screens show later years too
+        {select::kTraits, 71400, blank},         // no day of any year
     };
     for (const Case& c : cases) {
         Harness h(c.traits);

@@ -46,7 +46,7 @@ TEST_F(HandOver, MissingProgramAsksForItsDisketteAndEscCancels) {
 }
 
 TEST_F(HandOver, TheStockSelectDisketteLineHasOneBlank) {
-    Harness select(traits::kSelect);
+    Harness select(select::kTraits);
     select.platform.setMissingPrograms({"QXGRAPH3"});
     select.run([](Module& m) { startModule(m, "QXGRAPH3.EXE", 1); });
     EXPECT_EQ(select.platform.row(23).substr(0, 56), "Insert PROGRAM # 1 diskette and close the door or latch.");

@@ -187,7 +187,7 @@ TEST(InputBlock, KeysTypedAheadAreKept) {
 }
 
 TEST(InputBlock, LengthIsClampedToTheWorkBuffer) {
-    Harness h(traits::kSelect);  // a work buffer of 36
+    Harness h(select::kTraits);  // a work buffer of 36
     h.platform.type(std::string(40, 'w')).press(kEnter);
     int length = 0;
     h.run([&](Module& m) { length = inputBlock(m, 50); });
@@ -197,7 +197,7 @@ TEST(InputBlock, LengthIsClampedToTheWorkBuffer) {
 }
 
 TEST(InputBlock, AShortWorkBufferIsGrownToItsSize) {
-    Harness h(traits::kSelect);
+    Harness h(select::kTraits);
     h.module.work.clear();
     h.platform.type("abc").press(kEnter);
     int length = 0;

@@ -31,7 +31,7 @@ TEST(FatalErrorScreen, LaysOutRows20To24) {
 }
 
 TEST(FatalErrorScreen, AShortProgramNameStillFillsRow20) {
-    Harness h(traits::kStartup);
+    Harness h(startup::kTraits);
     h.run([](Module& m) { fatalErrorScreen(m, 101, 1601); });
     EXPECT_EQ(h.platform.row(20),
               "PROGRAM QX3.11 ENDED ABNORMALLY DUE TO RUN TIME ERROR      101  AT LINE  1601.  ");
@@ -39,7 +39,7 @@ TEST(FatalErrorScreen, AShortProgramNameStillFillsRow20) {
 }
 
 TEST(FatalErrorScreen, OnlyEscLeavesAndItClearsToWhiteOnBlack) {
-    Harness h(traits::kSelect);
+    Harness h(select::kTraits);
     h.module.colours = colourScheme(2);
     h.module.console.setColours(7, 1);
     h.platform.press({platform::Key::plain('x'), platform::script::kUp});
@@ -63,13 +63,13 @@ TEST(ModuleStart, StartedWithoutHandOverGoesToTheStartupProgram) {
     h.sandbox.write("QXSETUP3.CTL", {record.bytes().begin(), record.bytes().end()});
     bool bodyRan = false;
     Outcome outcome = testing::runUntilEnd(
-        [&] { runModule(h.platform, traits::kMenu, [&](Module&) { bodyRan = true; }); });
+        [&] { runModule(h.platform, menu::kTraits, [&](Module&) { bodyRan = true; }); });
     EXPECT_EQ(outcome.started, "QX3");
     EXPECT_FALSE(bodyRan);
 }
 
 TEST(ModuleStart, AppliesTheSchemeAndComputesToday) {
-    Harness h(traits::kReports);
+    Harness h(testing::kReportsTraits);
     ControlRecord record = defaultControlRecord();
     record.setCommandLetter('R');
     record.setByte(19, '4');
@@ -88,7 +88,7 @@ TEST(RunModule, UnexpectedFailuresReachTheFatalErrorScreen) {
     record.setCommandLetter('M');
     h.sandbox.write("QXSETUP3.CTL", {record.bytes().begin(), record.bytes().end()});
     Outcome outcome = testing::runUntilEnd(
-        [&] { runModule(h.platform, traits::kMenu, [](Module&) { throw std::bad_alloc(); }); });
+        [&] { runModule(h.platform, menu::kTraits, [](Module&) { throw std::bad_alloc(); }); });
     EXPECT_EQ(outcome.end, Outcome::End::ScriptEnded);
     EXPECT_TRUE(h.platform.rowContains(20, "ENDED ABNORMALLY DUE TO RUN TIME ERROR   7  AT LINE  1201."));
 }

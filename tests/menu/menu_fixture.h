@@ -8,7 +8,7 @@
 namespace th::menu {
 
 // Started back from the transactions program, as most tests need.
-struct MenuProgram : testing::ProgramTest<kit::traits::kMenu, runMasterMenu> {
+struct MenuProgram : testing::ProgramTest<menu::kTraits, runMasterMenu> {
     MenuProgram() { control.setCommandLetter('M'); }
 };
 

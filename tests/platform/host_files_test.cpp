@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -108,6 +109,26 @@ TEST_F(HostFilesTest, FindsExistingDirectoriesAndFilesWhateverTheirCase) {
     drive.write("c/X.POR", "upper");
     EXPECT_EQ(files.readFile(Place::Data, "x.por", out), err::kOk);
     EXPECT_EQ(text(out), "upper");
+}
+
+// A directory that may be searched but not listed finds its exact
+// upper-case names, which shows that they are found without reading the
+// directory; another spelling needs the listing and is not found.
+TEST_F(HostFilesTest, ExactNamesAreFoundWithoutReadingTheDirectory) {
+    drive.makeDirectory("c/STOCKS");
+    drive.write("c/STOCKS/CATALOG.POR", "OLD!");
+    drive.write("c/STOCKS/other.por", "");
+    for (const char* searchOnly : {"", "c", "c/STOCKS"}) chmod(drive.path(searchOnly).c_str(), 0711);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(2);  // permissions do not bind root
+            std::vector<std::uint8_t> out;
+            const bool exactFound = files.readFile(Place::Data, "\\STOCKS\\CATALOG.POR", out) == err::kOk &&
+                                    text(out) == "OLD!";
+            const bool otherRefused = files.readFile(Place::Data, "\\STOCKS\\OTHER.POR", out) != err::kOk;
+            std::_Exit(exactFound && otherRefused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HostFilesTest, ReportsMissingDrivesAndDirectoriesAndRefusedNames) {

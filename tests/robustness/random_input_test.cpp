@@ -90,13 +90,13 @@ std::vector<std::uint8_t> catalogWith(int entries) {
 
 TEST(RandomKeys, MasterMenuAlwaysEndsCleanly) {
     runWithRandomKeys(
-        kit::traits::kMenu, menu::runMasterMenu, 'M', "cChHoOpPyYnN", [](testing::Harness&, unsigned) {},
+        menu::kTraits, menu::runMasterMenu, 'M', "cChHoOpPyYnN", [](testing::Harness&, unsigned) {},
         [](testing::Harness&, unsigned) {});
 }
 
 TEST(RandomKeys, StockSelectAlwaysEndsCleanlyAndKeepsItsCatalogReadable) {
     runWithRandomKeys(
-        kit::traits::kSelect, select::runStockSelect, 'S', "aAcCdDhHtTyYnNfF",
+        select::kTraits, select::runStockSelect, 'S', "aAcCdDhHtTyYnNfF",
         [](testing::Harness& h, unsigned seed) {
             if (seed % 5 != 0) h.sandbox.write("CATALOG.POR", catalogWith(static_cast<int>(seed % 12)));
         },
@@ -113,7 +113,7 @@ TEST(RandomKeys, StockSelectAlwaysEndsCleanlyAndKeepsItsCatalogReadable) {
 
 TEST(DamagedFiles, StockSelectRefusesThemWithoutCrashing) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        testing::Harness h(kit::traits::kSelect);
+        testing::Harness h(select::kTraits);
         kit::ControlRecord control = kit::defaultControlRecord();
         control.setCommandLetter('S');
         h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
@@ -126,7 +126,7 @@ TEST(DamagedFiles, StockSelectRefusesThemWithoutCrashing) {
         h.sandbox.write("CATALOG.POR", catalog);
         for (int i = 0; i < 60; ++i) h.platform.press(randomKey(random, "aAcCdDtTyYnN"));
         Outcome outcome =
-            testing::runUntilEnd([&] { kit::runModule(h.platform, kit::traits::kSelect, select::runStockSelect); });
+            testing::runUntilEnd([&] { kit::runModule(h.platform, select::kTraits, select::runStockSelect); });
         EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
     }
 }

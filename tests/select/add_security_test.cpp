@@ -4,10 +4,12 @@
 
 #include "select/files/price_series.h"
 #include "tests/select/select_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace th::select {
 namespace {
 
+using th::testing::PrintTo;
 using platform::script::kBackspace;
 using platform::script::kEnter;
 using platform::script::kEsc;

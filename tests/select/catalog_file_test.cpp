@@ -1,4 +1,4 @@
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ struct CatalogFileTest : ::testing::Test {
     }
     FaultyFiles& faults() { return h.platform.faults(); }
 
-    th::testing::Harness h{kit::traits::kSelect};
+    th::testing::Harness h{select::kTraits};
     CatalogTable table;
 };
 
@@ -172,7 +172,7 @@ TEST_F(CatalogFileTest, SwappedDisketteIsRefusedBeforeAnyWrite) {
     FileBytes other = fixtures::catalogFile("CAT2", 15, 1, 1234);
     fixtures::putEntry(other, 1, 'H', "ZZZ", "OTHER DISKETTE");
     store(other);
-    EXPECT_TRUE(stopsAtAPrompt([&] { writeCatalog(h.module, table); }));
+    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(writeCatalog(h.module, table)); }));
     EXPECT_EQ(row(25), "Wrong disk in drive, or missing file.");
     EXPECT_EQ(row(23), "Insert the correct diskette in the system drive and close the door or latch.");
 
@@ -183,7 +183,7 @@ TEST_F(CatalogFileTest, SwappedDisketteIsRefusedBeforeAnyWrite) {
 
     // The right diskette back in the drive: Enter tries again.
     h.platform.press(kEnter);
-    EXPECT_TRUE(stopsAtAPrompt([&] { writeCatalog(h.module, table); }));
+    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(writeCatalog(h.module, table)); }));
     h.sandbox.write("CATALOG.POR", ours);
     h.platform.press(kEnter);
     EXPECT_EQ(writeCatalog(h.module, table), CatalogWrite::Written);
@@ -218,7 +218,7 @@ TEST_F(CatalogFileTest, WriteFailuresLoseNothingAndRetryOnlyWhereTheyCan) {
         const std::vector<std::uint8_t> before = h.sandbox.read("CATALOG.POR");
         table.store(1, table.entry(1));
         faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", fault.code, 1);
-        EXPECT_TRUE(stopsAtAPrompt([&] { writeCatalog(h.module, table); })) << fault.message;
+        EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(writeCatalog(h.module, table)); })) << fault.message;
         EXPECT_EQ(row(25), fault.message);
         EXPECT_EQ(h.sandbox.read("CATALOG.POR"), before) << fault.message;
 
@@ -241,7 +241,7 @@ TEST_F(CatalogFileTest, RetryAfterTheDiskettePromptShowsTheProgressLineAgain) {
     faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", err::kPermissionDenied, 1);
     faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", err::kDiskNotReady, 1);
     h.platform.press(kEnter);
-    EXPECT_TRUE(stopsAtAPrompt([&] { writeCatalog(h.module, table); }));
+    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(writeCatalog(h.module, table)); }));
     EXPECT_EQ(row(25), "Disk drive not ready.");
     EXPECT_EQ(row(22), "One moment please, writing catalog file ...");
 }

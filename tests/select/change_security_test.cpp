@@ -6,10 +6,12 @@
 
 #include "select/files/price_series.h"
 #include "tests/select/select_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace th::select {
 namespace {
 
+using th::testing::PrintTo;
 using platform::script::kBackspace;
 using platform::script::kEnd;
 using platform::script::kEsc;
@@ -202,6 +204,19 @@ TEST_F(ViewAndChange, AnAcceptedChangeIsShownAndReachesTheCatalog) {
     screen().type("cNEW NAME\rxx");
     EXPECT_EQ(run().end, Outcome::End::Started);
     EXPECT_EQ(stored().entries[0].name(), "NEW NAME            ");
+}
+
+TEST_F(ViewAndChange, AHighGoalEqualToTheStoredLowGoalIsAccepted) {
+    SecurityRecord stock = security('H', "ABC");
+    stock.setLowGoal(20.1);
+    stock.setHighGoal(30);
+    storeCatalog({stock});
+    screen().type("c");
+    markItem(13);
+    screen().type("c20.1\r");
+    run();
+    EXPECT_EQ(text(19, 1, 4), "Use ") << message();
+    EXPECT_EQ(text(15, 40, 20), "   20.100    20.100 ");
 }
 
 TEST_F(ViewAndChange, EnterAloneOrEscKeepsTheItem) {

@@ -5,10 +5,12 @@
 
 #include "select/files/price_series.h"
 #include "tests/select/select_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace th::select {
 namespace {
 
+using th::testing::PrintTo;
 using platform::script::kDown;
 using platform::script::kEsc;
 using testing::Outcome;

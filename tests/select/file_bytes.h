@@ -32,6 +32,10 @@ public:
         const auto encoded = kit::mbf::encodeSingle(value);
         return raw(record, position, encoded);
     }
+    FileBytes& doubleReal(int record, int position, double value) {
+        const auto encoded = kit::mbf::encodeDouble(value);
+        return raw(record, position, encoded);
+    }
     FileBytes& raw(int record, int position, std::span<const std::uint8_t> value) {
         for (std::size_t i = 0; i < value.size(); ++i) at(record, position + static_cast<int>(i)) = value[i];
         return *this;
@@ -48,6 +52,11 @@ public:
     double singleAt(int record, int position) const {
         return kit::mbf::decodeSingle(std::array<std::uint8_t, 4>{byteAt(record, position), byteAt(record, position + 1),
                                                                   byteAt(record, position + 2), byteAt(record, position + 3)});
+    }
+    double doubleRealAt(int record, int position) const {
+        std::array<std::uint8_t, 8> field{};
+        for (int i = 0; i < 8; ++i) field[static_cast<std::size_t>(i)] = byteAt(record, position + i);
+        return kit::mbf::decodeDouble(field);
     }
     std::uint8_t byteAt(int record, int position) const { return bytes_.at(offset(record, position)); }
     // The bytes of one record.

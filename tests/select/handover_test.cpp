@@ -4,10 +4,12 @@
 
 #include "platform/faulty_files.h"
 #include "tests/select/select_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace th::select {
 namespace {
 
+using th::testing::PrintTo;
 using platform::FaultyFiles;
 using platform::script::kDown;
 using platform::script::kEsc;
@@ -21,6 +23,8 @@ struct Leaving {
     char letter;
     bool passesDiskId;
 };
+
+void PrintTo(const Leaving& leaving, std::ostream* os) { *os << leaving.program << " on " << leaving.keys; }
 
 class LeavingFor : public SelectProgram, public ::testing::WithParamInterface<Leaving> {};
 

@@ -1,4 +1,4 @@
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ struct PriceHistoryTest : ::testing::Test {
     }
     FaultyFiles& faults() { return h.platform.faults(); }
 
-    th::testing::Harness h{kit::traits::kSelect};
+    th::testing::Harness h{select::kTraits};
 };
 
 TEST_F(PriceHistoryTest, NewDailyFileOf31RecordsIs1024BytesOfEmptyWeekdays) {
@@ -75,7 +75,7 @@ TEST_F(PriceHistoryTest, NewDailyFileOf31RecordsIs1024BytesOfEmptyWeekdays) {
 TEST_F(PriceHistoryTest, NoRoomForANewFileLeavesNoneAndExplains) {
     const SecurityRecord xon = stock("XON");
     faults().inject(FaultyFiles::Operation::Replace, "DXON.QXP", err::kDiskFull, 1);
-    EXPECT_TRUE(stopsAtAPrompt([&] { createPriceHistory(h.module, {PriceLetter::Daily, xon}, 31, 1); }));
+    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(createPriceHistory(h.module, {PriceLetter::Daily, xon}, 31, 1)); }));
     EXPECT_EQ(row(19), "In order to add another stock, it will be necessary to delete an");
     EXPECT_EQ(row(20), "existing stock from this disk, or to start with another data disk.");
     EXPECT_EQ(row(21), "Press Esc or Enter keys to restore the menu.");
@@ -129,7 +129,7 @@ TEST_F(PriceHistoryTest, ShrinkingWarnsAndKeepsTheNewestRecords) {
     EXPECT_EQ(xon.dailyCapacity(), 200);
     EXPECT_EQ(file("DXON.QXP").bytes(), before.bytes());
 
-    EXPECT_TRUE(stopsAtAPrompt([&] { changeCapacity(h.module, xon, false, PriceLetter::Daily, 100); }));
+    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(changeCapacity(h.module, xon, false, PriceLetter::Daily, 100)); }));
     EXPECT_EQ(row(25), "WARNING: Some data may be lost!");
 
     h.platform.press(kEnter);

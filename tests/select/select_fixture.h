@@ -77,7 +77,7 @@ inline StoredCatalog decodeStoredCatalog(const std::vector<std::uint8_t>& bytes)
     return catalog;
 }
 
-struct SelectProgram : testing::ProgramTest<kit::traits::kSelect, runStockSelect> {
+struct SelectProgram : testing::ProgramTest<select::kTraits, runStockSelect> {
     static constexpr std::int16_t kStoredDiskId = 77;
 
     SelectProgram() {

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "tests/select/select_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace th::select {
 namespace {
 
+using th::testing::PrintTo;
 using platform::Key;
 using platform::script::kDown;
 using platform::script::kEnd;

@@ -14,7 +14,7 @@ using testing::Outcome;
 
 TEST(StartupProgram, CreatesAFreshControlFileAndStartsTheMenuWithI) {
     for (bool defective : {false, true}) {
-        Harness h(kit::traits::kStartup);
+        Harness h(startup::kTraits);
         if (defective) h.sandbox.writeText("QXSETUP3.CTL", "garbage that is not a control record");
         Outcome outcome = h.run(runStartup);
         EXPECT_EQ(outcome.started, "QXMMENU3");
@@ -29,7 +29,7 @@ TEST(StartupProgram, CreatesAFreshControlFileAndStartsTheMenuWithI) {
 }
 
 TEST(StartupProgram, KeepsAValidControlFile) {
-    Harness h(kit::traits::kStartup);
+    Harness h(startup::kTraits);
     kit::ControlRecord record = kit::defaultControlRecord();
     record.setByte(19, '7');
     record.setDataPath("\\STOCKS\\");
@@ -42,13 +42,13 @@ TEST(StartupProgram, KeepsAValidControlFile) {
 }
 
 TEST(StandIn, NamesItsFunctionAndReturnsToTheMenu) {
-    Harness h(kit::traits::standIn("QXGRAPH3"));
+    Harness h(startup::standInTraits("QXGRAPH3"));
     kit::ControlRecord record = kit::defaultControlRecord();
     record.setCommandLetter('G');
     h.sandbox.write("QXSETUP3.CTL", {record.bytes().begin(), record.bytes().end()});
     h.platform.press(kEnter);
     Outcome outcome = testing::runUntilEnd(
-        [&] { kit::runModule(h.platform, kit::traits::standIn("QXGRAPH3"), runStandIn); });
+        [&] { kit::runModule(h.platform, startup::standInTraits("QXGRAPH3"), runStandIn); });
     EXPECT_EQ(outcome.started, "QXMMENU3");
     EXPECT_EQ(h.sandbox.read("QXSETUP3.CTL")[14], 'M');
     EXPECT_NE(h.platform.text().find("not part of this release"), std::string::npos);

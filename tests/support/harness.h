@@ -9,6 +9,7 @@
 #include "kit/module.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
+#include "tests/support/traits.h"
 
 namespace th::testing {
 
@@ -38,7 +39,7 @@ inline Outcome runUntilEnd(const std::function<void()>& body) {
 // A sandbox, a headless platform and a module of the given kind, with the
 // colours of scheme 0 applied.
 struct Harness {
-    explicit Harness(const kit::ModuleTraits& traits = kit::traits::kMenu) : module(platform, traits) {
+    explicit Harness(const kit::ModuleTraits& traits = menu::kTraits) : module(platform, traits) {
         module.colours = kit::colourScheme(0);
         module.console.setColours(module.colours.normalFg, module.colours.normalBg);
     }

@@ -13,6 +13,7 @@
 #include "tests/select/select_fixture.h"
 #include "tests/support/program_test.h"
 #include "update/price_input.h"
+#include "update/traits.h"
 
 namespace th::update {
 
@@ -31,7 +32,7 @@ inline select::SecurityRecord stock(std::string_view symbol, int daily, int week
     return record;
 }
 
-struct PriceInputProgram : testing::ProgramTest<kPriceInputTraits, runPriceInput> {
+struct PriceInputProgram : testing::ProgramTest<kTraits, runPriceInput> {
     static constexpr double kLastUpdated = 70300;
 
     PriceInputProgram() {

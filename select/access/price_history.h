@@ -1,7 +1,6 @@
-// The price history files of a security as the stock select program
-// handles them: creation, reading, writing, the test for an existing file,
-// resizing, renaming and removal, each with the local checks of its
-// failures (messages, prompts, retries).
+// The price history files of a security: creation, reading, writing, the
+// test for an existing file, resizing, renaming and removal, each with the
+// local checks of its failures (messages, prompts, retries).
 //
 // A file is always written whole and at once (Files::replaceFile): a write
 // that fails leaves the stored file as it was, and a resize never removes
@@ -42,17 +41,17 @@ enum class PriceWrite {
 };
 
 // Writes the newest `records` slots of the series as the whole file.
-PriceWrite writePriceHistory(kit::Module& module, const PriceFile& file, const PriceSeries& series,
+[[nodiscard]] PriceWrite writePriceHistory(kit::Module& module, const PriceFile& file, const PriceSeries& series,
                              int records);
 
 // A new file of `records` empty records, dated back from the last weekday
 // (interval 1) or Friday (interval 7) before today. When there is no room
 // rows 19-21 explain how to make some and wait for Enter or Esc.
-PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval);
+[[nodiscard]] PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval);
 
 // The stored file as a series; nothing when it is missing, defective or
 // the user gave up (the message has been shown).
-std::optional<PriceSeries> readPriceHistory(kit::Module& module, const PriceFile& file);
+[[nodiscard]] std::optional<PriceSeries> readPriceHistory(kit::Module& module, const PriceFile& file);
 
 // The existence test of a security being added: an existing file may be
 // kept ("Price history file already exists.  Do you want to keep it").
@@ -64,12 +63,12 @@ struct ExistingFile {
     } answer = Answer::None;
     int records = 0;  // for Keep
 };
-ExistingFile testExistingPriceHistory(kit::Module& module, const PriceFile& file);
+[[nodiscard]] ExistingFile testExistingPriceHistory(kit::Module& module, const PriceFile& file);
 
 // The price history a security being added gets: the existing file kept,
 // or a new one of `records` records. Returns the capacity to store: the
 // kept file's records, `records`, or 0 when declined or not created.
-int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval);
+[[nodiscard]] int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval);
 
 enum class CapacityChange {
     Unchanged,      // same value, refused, given up or failed: the old capacity stays
@@ -82,17 +81,17 @@ enum class CapacityChange {
 // Unchanged. Shrinking warns kDataMayBeLost first. A resize keeps the
 // newest records and dates the new older ones by the series; when there is
 // no room the old file stays as it was.
-CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, bool isCat3, PriceLetter letter,
+[[nodiscard]] CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, bool isCat3, PriceLetter letter,
                               int records);
 
 // Removes the file; true when it is gone (a missing file or an unusable
 // name included), false when the user gave up.
-bool removePriceHistory(kit::Module& module, const PriceFile& file);
+[[nodiscard]] bool removePriceHistory(kit::Module& module, const PriceFile& file);
 
 // Renames the files of every letter whose capacity is above 0 from the old
 // symbol to the new one; a missing file or an existing target is skipped.
 // False when the user gave up: the files renamed so far are renamed back.
-bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, const SecurityRecord& after,
+[[nodiscard]] bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, const SecurityRecord& after,
                           bool isCat3);
 
 }  // namespace th::select

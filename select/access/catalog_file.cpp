@@ -1,13 +1,13 @@
-#include "select/catalog_file.h"
+#include "select/access/catalog_file.h"
 
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "kit/data_disk.h"
+#include "kit/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "kit/data_file.h"
 
 namespace th::select {
 namespace {
@@ -26,7 +26,6 @@ constexpr int kLocationStamp = 3102;
 constexpr int kLocationReadBeforeWrite = 3103;
 constexpr int kLocationWrite = 3104;
 
-constexpr int kProgressRow = 22;
 
 // A nonzero identifier that differs from run to run.
 std::int16_t newDiskId(std::uint32_t seed) {
@@ -53,11 +52,6 @@ bool refuseWrongDiskette(kit::Module& module) {
     return kit::dataDiskPrompt(module);
 }
 
-void showProgress(kit::Module& module, std::string_view text) {
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
-    module.console.printAt(kProgressRow, 1, text);
-}
-
 // Stamps the stored header with a fresh identifier and writes the file
 // back otherwise unchanged; the table takes the identifier once it is on
 // the diskette.
@@ -77,18 +71,18 @@ std::string catalogFileName(const kit::Module& module) { return dataFileName(mod
 
 CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pass) {
     const std::string name = catalogFileName(module);
+    // A retry, at any step, starts the pass again from its first.
     for (;;) {
-        // A retry starts the pass again from its first step.
-        if (pass == CatalogPass::Full) showProgress(module, "One moment please, reading the catalog ...");
         std::vector<std::uint8_t> file;
-        switch (readDataFile(module, name, file, kLocationRead)) {
-            case DataRead::Read: break;
-            case DataRead::Missing:
-                kit::showMessage(module, kCatalogMissing);
-                kit::clearRows(module, 22);
-                return CatalogRead::Missing;
-            case DataRead::Retry: continue;
-            case DataRead::GivenUp: return CatalogRead::Abandoned;
+        const DataRead read = kit::retrying([&] {
+            if (pass == CatalogPass::Full) kit::showProgress(module, "One moment please, reading the catalog ...");
+            return readDataFile(module, name, file, kLocationRead);
+        });
+        if (read == DataRead::GivenUp) return CatalogRead::Abandoned;
+        if (read == DataRead::Missing) {
+            kit::showMessage(module, kCatalogMissing);
+            kit::clearRows(module, 22);
+            return CatalogRead::Missing;
         }
 
         const CatalogHeader header = decodeCatalogHeader(file);
@@ -121,12 +115,13 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
     const std::string name = catalogFileName(module);
     const bool writingEntries = table.entriesModified;
     for (;;) {
-        if (writingEntries) showProgress(module, "One moment please, writing catalog file ...");
         // The stored catalog must be the one this module read: a swapped
         // diskette, or a catalog where a new one is to be made, is refused.
         std::vector<std::uint8_t> stored;
-        const DataRead read = readDataFile(module, name, stored, kLocationReadBeforeWrite);
-        if (read == DataRead::Retry) continue;
+        const DataRead read = kit::retrying([&] {
+            if (writingEntries) kit::showProgress(module, "One moment please, writing catalog file ...");
+            return readDataFile(module, name, stored, kLocationReadBeforeWrite);
+        });
         if (read == DataRead::GivenUp) return CatalogWrite::Abandoned;
         const CatalogHeader header = decodeCatalogHeader(stored);
         const bool sameCatalog = table.newCatalog

@@ -1,14 +1,14 @@
-#include "select/price_history.h"
+#include "select/access/price_history.h"
 
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kit/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "platform/error_codes.h"
-#include "kit/data_file.h"
 
 namespace th::select {
 namespace {
@@ -30,16 +30,10 @@ constexpr int kLocationRemove = 3503;
 constexpr int kLocationRename = 3504;
 constexpr int kLocationExisting = 3505;
 
-constexpr int kProgressRow = 22;
 constexpr std::array kLetters{PriceLetter::Daily, PriceLetter::Weekly, PriceLetter::M};
 
 std::optional<std::string> fileName(const kit::Module& module, const PriceFile& file) {
     return priceFileName(module.control.dataPath(), file.letter, file.security, file.isCat3);
-}
-
-void showProgress(kit::Module& module, std::string_view text) {
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
-    module.console.printAt(kProgressRow, 1, text);
 }
 
 // Rows 19-21 after a write that found no room: what the user can do, and
@@ -58,15 +52,16 @@ enum class Rename { Renamed, Skipped, GivenUp };
 
 // A missing file, or a target name already taken, is skipped.
 Rename renameFile(kit::Module& module, const std::string& from, const std::string& to) {
-    for (;;) {
+    Rename done = Rename::Renamed;
+    const DataWrite answer = kit::retrying([&] {
         switch (const int error = module.platform.files().rename(platform::Place::Data, from, to)) {
-            case err::kOk: return Rename::Renamed;
+            case err::kOk: return DataWrite::Written;
             case err::kFileNotFound:
-            case err::kFileExists: return Rename::Skipped;
-            default:
-                if (askToRetry(module, error, kLocationRename) == DataWrite::GivenUp) return Rename::GivenUp;
+            case err::kFileExists: done = Rename::Skipped; return DataWrite::Written;
+            default: return askToRetry(module, error, kLocationRename);
         }
-    }
+    });
+    return answer == DataWrite::GivenUp ? Rename::GivenUp : done;
 }
 
 // Puts back the names of files renamed by a symbol change that did not
@@ -86,16 +81,13 @@ PriceWrite writePriceHistory(kit::Module& module, const PriceFile& file, const P
         return PriceWrite::NotWritten;
     }
     const std::vector<std::uint8_t> image = priceFileImage(series, records);
-    for (;;) {
-        // A retry starts the write again from its first step.
-        showProgress(module, "Writing price history, one moment please ...");
-        switch (replaceDataFile(module, *name, image, kLocationWrite)) {
-            case DataWrite::Written: kit::clearRows(module, 22); return PriceWrite::Written;
-            case DataWrite::NoRoom: kit::clearRows(module, 22); return PriceWrite::NotWritten;
-            case DataWrite::Retry: continue;
-            case DataWrite::GivenUp: kit::clearRows(module, 22); return PriceWrite::GivenUp;
-        }
-    }
+    const DataWrite written = kit::retrying([&] {
+        kit::showProgress(module, "Writing price history, one moment please ...");
+        return replaceDataFile(module, *name, image, kLocationWrite);
+    });
+    kit::clearRows(module, 22);
+    if (written == DataWrite::Written) return PriceWrite::Written;
+    return written == DataWrite::NoRoom ? PriceWrite::NotWritten : PriceWrite::GivenUp;
 }
 
 PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval) {
@@ -117,56 +109,41 @@ std::optional<PriceSeries> readPriceHistory(kit::Module& module, const PriceFile
         kit::showMessage(module, kImproperSymbol);
         return std::nullopt;
     }
-    showProgress(module, "Reading price history, one moment please ...");
-    for (;;) {
-        std::vector<std::uint8_t> bytes;
-        switch (readDataFile(module, *name, bytes, kLocationRead)) {
-            case DataRead::Read: break;
-            case DataRead::Missing:
-                kit::showMessage(module, kPriceHistoryMissing);
-                kit::clearRows(module, 22);
-                return std::nullopt;
-            case DataRead::Retry: continue;
-            case DataRead::GivenUp: kit::clearRows(module, 22); return std::nullopt;
-        }
-        std::optional<PriceSeries> series = seriesFromFile(bytes);
+    kit::showProgress(module, "Reading price history, one moment please ...");
+    std::vector<std::uint8_t> bytes;
+    const DataRead read = kit::retrying([&] { return readDataFile(module, *name, bytes, kLocationRead); });
+    std::optional<PriceSeries> series;
+    if (read == DataRead::Missing) kit::showMessage(module, kPriceHistoryMissing);
+    if (read == DataRead::Read) {
+        series = seriesFromFile(bytes);
         if (!series) kit::showMessage(module, kPriceHistoryDefective);
-        kit::clearRows(module, 22);
-        return series;
     }
+    kit::clearRows(module, 22);
+    return series;
 }
 
 ExistingFile testExistingPriceHistory(kit::Module& module, const PriceFile& file) {
     const std::optional<std::string> name = fileName(module, file);
     if (!name) return {};
-    for (;;) {
-        std::vector<std::uint8_t> bytes;
-        switch (readDataFile(module, *name, bytes, kLocationExisting)) {
-            case DataRead::Read: break;
-            case DataRead::Missing: return {};
-            case DataRead::Retry: continue;
-            case DataRead::GivenUp: return {ExistingFile::Answer::Declined};
-        }
-        kit::clearRows(module, 19);
-        module.console.printAt(19, 1, "Price history file already exists.  Do you want to keep it");
-        module.platform.beep();
-        const bool keep = kit::askYesNo(module);
-        if (module.escPressed) return {ExistingFile::Answer::Declined};
-        if (keep) {
-            const int records = decodePriceHeader(bytes).recordCount;
-            if (records >= 1 && records <= kLargestStoredCapacity) return {ExistingFile::Answer::Keep, records};
-            kit::showMessage(module, kPriceHistoryDefective);
-            return {ExistingFile::Answer::Declined};
-        }
-        for (;;) {
-            switch (removeDataFile(module, *name, kLocationRemove)) {
-                case DataWrite::Written: return {};
-                case DataWrite::Retry: continue;
-                case DataWrite::NoRoom:
-                case DataWrite::GivenUp: return {ExistingFile::Answer::Declined};
-            }
-        }
+    std::vector<std::uint8_t> bytes;
+    const DataRead read = kit::retrying([&] { return readDataFile(module, *name, bytes, kLocationExisting); });
+    if (read == DataRead::Missing) return {};
+    if (read == DataRead::GivenUp) return {ExistingFile::Answer::Declined};
+
+    kit::clearRows(module, 19);
+    module.console.printAt(19, 1, "Price history file already exists.  Do you want to keep it");
+    module.platform.beep();
+    const bool keep = kit::askYesNo(module);
+    if (module.escPressed) return {ExistingFile::Answer::Declined};
+    if (keep) {
+        const int records = decodePriceHeader(bytes).recordCount;
+        if (records >= 1 && records <= kLargestStoredCapacity) return {ExistingFile::Answer::Keep, records};
+        kit::showMessage(module, kPriceHistoryDefective);
+        return {ExistingFile::Answer::Declined};
     }
+    if (kit::retrying([&] { return removeDataFile(module, *name, kLocationRemove); }) == DataWrite::Written)
+        return {};
+    return {ExistingFile::Answer::Declined};
 }
 
 int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval) {
@@ -220,14 +197,7 @@ CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, boo
 bool removePriceHistory(kit::Module& module, const PriceFile& file) {
     const std::optional<std::string> name = fileName(module, file);
     if (!name) return true;
-    for (;;) {
-        switch (removeDataFile(module, *name, kLocationRemove)) {
-            case DataWrite::Written: return true;
-            case DataWrite::Retry: continue;
-            case DataWrite::NoRoom:
-            case DataWrite::GivenUp: return false;
-        }
-    }
+    return kit::retrying([&] { return removeDataFile(module, *name, kLocationRemove); }) == DataWrite::Written;
 }
 
 bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, const SecurityRecord& after,

@@ -19,7 +19,6 @@ class Module;
 
 namespace th::select {
 
-inline constexpr std::string_view kCatalogName = "CATALOG.POR";
 inline constexpr std::string_view kCatalogMissing = "File CATALOG.POR missing from data disk.";
 inline constexpr std::string_view kCatalogDefective = "Catalog is defective or is too big!";
 
@@ -41,7 +40,7 @@ enum class CatalogRead {
 // The header-only pass takes the header into the table and stamps the file
 // and the table with a new nonzero diskId; the full pass requires the
 // stored diskId to be the table's, then reads the header and the entries.
-CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pass);
+[[nodiscard]] CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pass);
 
 enum class CatalogWrite { Written, Abandoned };
 
@@ -49,6 +48,6 @@ enum class CatalogWrite { Written, Abandoned };
 // entriesModified (then lastUpdated becomes today). A new catalog is only
 // written where no catalog exists. After an abandoned write the table is as
 // before, entriesModified included, so the next write tries again.
-CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table);
+[[nodiscard]] CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table);
 
 }  // namespace th::select

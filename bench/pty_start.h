@@ -1,0 +1,97 @@
+// Starting a program on a fresh 80x25 pseudo-terminal and timing it until
+// a text of its first screen has arrived.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kit/control_record.h"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+inline std::string suiteDirectory() {
+    if (const char* dir = std::getenv("TALLYHORN_SUITE")) return dir;
+    return TALLYHORN_BIN_DIR;
+}
+
+inline void writeControlFile(const fs::path& dir, char letter) {
+    th::kit::ControlRecord record = th::kit::defaultControlRecord();
+    record.setCommandLetter(letter);
+    std::ofstream(dir / "QXSETUP3.CTL", std::ios::binary)
+        .write(reinterpret_cast<const char*>(record.bytes().data()), th::kit::ControlRecord::kSize);
+}
+
+// A scratch working directory for one benchmark, removed with it.
+class WorkDirectory {
+public:
+    explicit WorkDirectory(const std::string& name)
+        : path_(fs::temp_directory_path() / ("tallyhorn-bench-" + name + "-" + std::to_string(getpid()))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~WorkDirectory() { fs::remove_all(path_); }
+    WorkDirectory(const WorkDirectory&) = delete;
+    WorkDirectory& operator=(const WorkDirectory&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Starts the program with its arguments in `work` and reads its output
+// until `until` has been seen; the seconds that took, or a negative
+// number on a time-out.
+inline double secondsUntilShown(const std::vector<std::string>& command, const fs::path& work,
+                                const std::string& until) {
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    int master = -1;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = forkpty(&master, nullptr, nullptr, &size);
+    if (child == 0) {
+        if (chdir(work.c_str()) != 0) _exit(127);
+        setenv("TERM", "xterm-256color", 1);
+        setenv("TALLYHORN_BEEP", "0", 1);
+        std::vector<char*> arguments;
+        for (const auto& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+        arguments.push_back(nullptr);
+        execv(arguments[0], arguments.data());
+        _exit(127);
+    }
+    std::string seen;
+    bool shown = false;
+    char buffer[8192];
+    const auto deadline = start + std::chrono::seconds(5);
+    while (!shown && std::chrono::steady_clock::now() < deadline) {
+        pollfd fd{master, POLLIN, 0};
+        if (poll(&fd, 1, 100) <= 0) continue;
+        ssize_t n = read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        seen.append(buffer, static_cast<std::size_t>(n));
+        shown = seen.find(until) != std::string::npos;
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(master);
+    if (!shown) std::fprintf(stderr, "%s\n", seen.c_str());
+    return shown ? elapsed.count() : -1;
+}
+
+}  // namespace bench

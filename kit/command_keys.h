@@ -1,0 +1,92 @@
+// Command keys: each screen lists its commands in a table of {key,
+// command}, and waitForCommand reads keys until one names a command.
+//
+//     constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
+//         {kit::CommandKey::letter('h'), Command::Help},
+//         {kit::CommandKey::plain(platform::keys::kEsc), Command::Quit},
+//         {kit::CommandKey::extended(platform::keys::kPgUp), Command::Previous},
+//     });
+//     const Command command = kit::waitForCommand(module, kCommands);
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "kit/prompts.h"
+#include "platform/key.h"
+
+namespace th::kit {
+
+class Module;
+
+// A key as a command table names it: a letter in either case, a plain key
+// (a keypad digit, Esc, Tab) or an extended key by its scan code.
+class CommandKey {
+public:
+    static constexpr CommandKey letter(char c) { return {Kind::Letter, static_cast<std::uint8_t>(lowerCase(c))}; }
+    static constexpr CommandKey plain(std::uint8_t code) { return {Kind::Plain, code}; }
+    static constexpr CommandKey extended(std::uint8_t scan) { return {Kind::Extended, scan}; }
+
+    constexpr bool matches(platform::Key key) const {
+        switch (kind_) {
+            case Kind::Letter: return key.code == value_ || key.code == upperCase(static_cast<char>(value_));
+            case Kind::Plain: return key == platform::Key::plain(value_);
+            case Kind::Extended: return key == platform::Key::extended(value_);
+        }
+        return false;
+    }
+
+private:
+    enum class Kind { Letter, Plain, Extended };
+    constexpr CommandKey(Kind kind, std::uint8_t value) : kind_(kind), value_(value) {}
+    static constexpr char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+    static constexpr char upperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+    Kind kind_;
+    std::uint8_t value_;
+};
+
+template <typename Command>
+struct CommandEntry {
+    CommandKey key;
+    Command command;
+};
+
+template <typename Command, std::size_t N>
+using CommandTable = std::array<CommandEntry<Command>, N>;
+
+// The command the table gives the key, if any; the first entry that
+// matches wins.
+template <typename Command, std::size_t N>
+constexpr std::optional<Command> commandFor(const CommandTable<Command, N>& table, platform::Key key) {
+    for (const CommandEntry<Command>& entry : table)
+        if (entry.key.matches(key)) return entry.command;
+    return std::nullopt;
+}
+
+// Where the cursor waits for a command: behind "Press appropriate key for
+// required function:" on the prompt row.
+inline constexpr int kCommandColumn = 45;
+
+// Shows the cursor at the command position and waits for a key.
+platform::Key waitCommandKey(Module& module);
+
+// Waits until a key names a command that `available` allows now; every
+// other key gives "Wrong key pressed, try again.".
+template <typename Command, std::size_t N, typename Available>
+Command waitForCommand(Module& module, const CommandTable<Command, N>& table, Available available) {
+    for (;;) {
+        const std::optional<Command> command = commandFor(table, waitCommandKey(module));
+        if (command && available(*command)) return *command;
+        wrongKey(module);
+    }
+}
+
+template <typename Command, std::size_t N>
+Command waitForCommand(Module& module, const CommandTable<Command, N>& table) {
+    return waitForCommand(module, table, [](const Command&) { return true; });
+}
+
+}  // namespace th::kit

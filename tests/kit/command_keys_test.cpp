@@ -1,0 +1,56 @@
+#include "kit/command_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/harness.h"
+
+namespace th::kit {
+namespace {
+
+using platform::Key;
+using testing::Harness;
+using testing::messageShown;
+
+enum class Command { Help, Quit, Up, UpByDigit };
+
+constexpr auto kTable = std::to_array<CommandEntry<Command>>({
+    {CommandKey::letter('h'), Command::Help},
+    {CommandKey::plain(platform::keys::kEsc), Command::Quit},
+    {CommandKey::extended(platform::keys::kUp), Command::Up},
+    {CommandKey::plain('8'), Command::UpByDigit},
+    {CommandKey::letter('H'), Command::Quit},  // shadowed by the first entry
+});
+
+TEST(CommandFor, LettersInBothCasesPlainAndExtendedKeysApart) {
+    EXPECT_EQ(commandFor(kTable, Key::plain('h')), Command::Help);
+    EXPECT_EQ(commandFor(kTable, Key::plain('H')), Command::Help) << "the first matching entry wins";
+    EXPECT_EQ(commandFor(kTable, Key::plain(27)), Command::Quit);
+    EXPECT_EQ(commandFor(kTable, Key::extended(72)), Command::Up);
+    EXPECT_EQ(commandFor(kTable, Key::plain(72)), Command::Help) << "the plain code 72 is the letter H, not the up key";
+    EXPECT_EQ(commandFor(kTable, Key::plain('8')), Command::UpByDigit);
+    EXPECT_EQ(commandFor(kTable, Key::extended('8')), std::nullopt);
+    EXPECT_EQ(commandFor(kTable, Key::plain('x')), std::nullopt);
+}
+
+TEST(WaitForCommand, OtherKeysAndUnavailableCommandsAreWrong) {
+    Harness h;
+    h.platform.press({Key::plain('z'), Key::plain('h'), Key::extended(72)});
+    Command command = Command::Help;
+    h.run([&](Module& m) {
+        command = waitForCommand(m, kTable, [](Command c) { return c != Command::Help; });
+    });
+    EXPECT_EQ(command, Command::Up);
+    EXPECT_EQ(h.platform.beeps(), 2);
+    EXPECT_EQ(h.module.console.screen().cursorRow, 24);
+    EXPECT_EQ(h.module.console.screen().cursorColumn, 45);
+}
+
+TEST(WaitForCommand, ShowsTheWrongKeyMessage) {
+    Harness h;
+    h.platform.press(Key::plain('z'));
+    h.run([&](Module& m) { waitForCommand(m, kTable); });
+    EXPECT_EQ(messageShown(h), "Wrong key pressed, try again.");
+}
+
+}  // namespace
+}  // namespace th::kit
