@@ -1,23 +1,24 @@
 #include "update/input_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "kit/command_keys.h"
 #include "kit/entry.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "update/input_session.h"
 #include "update/price_input.h"
 #include "update/price_save.h"
 
 namespace th::update {
 namespace {
-
-using platform::Key;
 
 constexpr int kListTopRow = 5;
 constexpr int kListRows = 13;
@@ -51,18 +52,27 @@ constexpr Field kVolumeField{"Volume:", 60, 67};
 
 constexpr char kUpArrow = 24, kDownArrow = 25;  // the PC arrow characters
 
-enum class Move { Up, Down, PageUp, PageDown, Home, End };
-// "829371" and the scan codes "HPIQGO" move the selector, in Move's order.
-constexpr std::string_view kMoveKeys = "829371";
-constexpr std::string_view kMoveScanKeys = "HPIQGO";
+enum class Command { Up, Down, PageUp, PageDown, Home, End, Type, Help, Exit };
 
-std::optional<Move> moveFor(Key key) {
-    const std::string_view keys = key.isExtended() ? kMoveScanKeys : kMoveKeys;
-    const char typed = static_cast<char>(key.isExtended() ? key.scan : key.code);
-    const std::size_t at = keys.find(typed);
-    if (at == std::string_view::npos) return std::nullopt;
-    return static_cast<Move>(at);
-}
+// The keypad digits move the selector as the arrows and paging keys do.
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
+    {kit::CommandKey::extended(platform::keys::kUp), Command::Up},
+    {kit::CommandKey::plain('8'), Command::Up},
+    {kit::CommandKey::extended(platform::keys::kDown), Command::Down},
+    {kit::CommandKey::plain('2'), Command::Down},
+    {kit::CommandKey::extended(platform::keys::kPgUp), Command::PageUp},
+    {kit::CommandKey::plain('9'), Command::PageUp},
+    {kit::CommandKey::extended(platform::keys::kPgDn), Command::PageDown},
+    {kit::CommandKey::plain('3'), Command::PageDown},
+    {kit::CommandKey::extended(platform::keys::kHome), Command::Home},
+    {kit::CommandKey::plain('7'), Command::Home},
+    {kit::CommandKey::extended(platform::keys::kEnd), Command::End},
+    {kit::CommandKey::plain('1'), Command::End},
+    {kit::CommandKey::plain(platform::keys::kEnter), Command::Type},
+    {kit::CommandKey::letter('h'), Command::Help},
+    {kit::CommandKey::letter('x'), Command::Exit},
+    {kit::CommandKey::plain(platform::keys::kEsc), Command::Exit},
+});
 
 std::string fitted(std::string text, int width) {
     text.resize(static_cast<std::size_t>(width), ' ');
@@ -79,23 +89,17 @@ public:
     [[noreturn]] void run() {
         drawScreen();
         for (;;) {
-            const Key key = kit::waitKey(module_);
-            if (module_.escPressed || key == Key::plain('x') || key == Key::plain('X')) {
-                leave();
-            } else if (key == Key::plain('h') || key == Key::plain('H')) {
-                help();
-            } else if (key == Key::plain(platform::keys::kEnter)) {
-                typeFromSelected();
-            } else if (const std::optional<Move> move = moveFor(key)) {
-                moveSelector(*move);
-            } else {
-                kit::wrongKey(module_);
+            switch (const Command command = kit::waitForCommand(module_, kCommands)) {
+                case Command::Exit: leave(); break;
+                case Command::Help: help(); break;
+                case Command::Type: typeFromSelected(); break;
+                default: moveSelector(command); break;
             }
         }
     }
 
 private:
-    void normalColours() { module_.console.setColours(module_.colours.normalFg, module_.colours.normalBg); }
+    void normalColours() { kit::useRole(module_, kit::Role::Normal); }
     int rowCount() const { return static_cast<int>(session_.rows.size()); }
 
     void drawScreen() {
@@ -116,8 +120,7 @@ private:
         console.printAt(3, kLowColumn, "     LOW");
         console.printAt(3, kVolumeColumn, "   VOLUME");
         drawList();
-        console.setColours(module_.colours.keyFg, module_.colours.normalBg);
-        console.printAt(18, 1, std::string(80, '-'));
+        kit::printInRole(module_, kit::Role::Key, 18, 1, std::string(80, '-'));
         drawCommandRows();
     }
 
@@ -176,18 +179,13 @@ private:
     }
 
     void drawSymbol(int index, bool highlighted) {
-        const kit::ColourRoles& colours = module_.colours;
-        if (highlighted)
-            module_.console.setColours(colours.highlightFg, colours.highlightBg);
-        else
-            normalColours();
-        module_.console.printAt(kListTopRow + index - session_.top, kSymbolColumn,
-                                fitted(session_.rows[static_cast<std::size_t>(index)].symbol, kSymbolWidth));
-        normalColours();
+        kit::printInRole(module_, highlighted ? kit::Role::Highlight : kit::Role::Normal,
+                         kListTopRow + index - session_.top, kSymbolColumn,
+                         fitted(session_.rows[static_cast<std::size_t>(index)].symbol, kSymbolWidth));
     }
 
     // Selects row index, paging the list when it is not on it.
-    void select(int index) {
+    void selectRow(int index) {
         drawSymbol(session_.selected, false);
         session_.selected = index;
         const int top = std::clamp(session_.top, index - (kListRows - 1), index);
@@ -198,25 +196,26 @@ private:
         drawSymbol(index, true);
     }
 
-    void moveSelector(Move move) {
+    void moveSelector(Command move) {
         const int last = rowCount() - 1;
         int target = session_.selected;
         switch (move) {
-            case Move::Up: target -= 1; break;
-            case Move::Down: target += 1; break;
-            case Move::PageUp: target -= kPageStep; break;
-            case Move::PageDown: target += kPageStep; break;
-            case Move::Home: target = 0; break;
-            case Move::End: target = last; break;
+            case Command::Up: target -= 1; break;
+            case Command::Down: target += 1; break;
+            case Command::PageUp: target -= kPageStep; break;
+            case Command::PageDown: target += kPageStep; break;
+            case Command::Home: target = 0; break;
+            case Command::End: target = last; break;
+            default: return;
         }
+        const bool backwards = move == Command::Up || move == Command::PageUp || move == Command::Home;
         target = std::clamp(target, 0, last);
         if (target == session_.selected) {
-            kit::showMessage(module_, target == 0 && move != Move::Down && move != Move::PageDown && move != Move::End
-                                          ? "Selector block is at beginning of data."
-                                          : "Selector block is at end of data.");
+            kit::showMessage(module_, backwards ? "Selector block is at beginning of data."
+                                                : "Selector block is at end of data.");
             return;
         }
-        select(target);
+        selectRow(target);
     }
 
     void help() {
@@ -244,7 +243,7 @@ private:
                 kit::showMessage(module_, "That was the last security.");
                 break;
             }
-            select(static_cast<int>(next - session_.rows.begin()));
+            selectRow(static_cast<int>(next - session_.rows.begin()));
         }
         kit::clearRows(module_, kTypingRow);
         drawCommandRows();

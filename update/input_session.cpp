@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "update/price_files.h"
 
 namespace th::update {
@@ -48,8 +49,7 @@ bool InputSession::anyTyped() const {
 void loadPriceRows(InputSession& session) {
     kit::Module& module = session.module;
     const select::CatalogTable& catalog = session.catalog;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
-    module.console.printAt(22, 1, "One moment please, reading the price histories ...");
+    kit::showProgress(module, "One moment please, reading the price histories ...");
     session.rows.clear();
     for (int i = 1; i <= catalog.entryCount; ++i) {
         const select::SecurityRecord& security = catalog.entry(i);
@@ -70,7 +70,7 @@ void loadPriceRows(InputSession& session) {
         }
         session.rows.push_back(std::move(row));
     }
-    kit::clearRows(module, 22);
+    kit::clearRows(module, kit::kProgressRow);
 }
 
 }  // namespace th::update

@@ -24,30 +24,27 @@ std::optional<std::string> priceFileName(const kit::Module& module, select::Pric
 }
 
 RingRead readPriceRing(kit::Module& module, const std::string& name) {
-    for (;;) {
-        std::vector<std::uint8_t> bytes;
-        switch (kit::readDataFile(module, name, bytes, kLocationRead)) {
-            case DataRead::Read: break;
-            case DataRead::Missing: return {RingRead::Result::Missing, std::nullopt};
-            case DataRead::Retry: continue;
-            case DataRead::GivenUp: return {RingRead::Result::GivenUp, std::nullopt};
-        }
-        std::optional<select::PriceRing> ring = select::PriceRing::fromFile(bytes);
-        if (!ring) return {RingRead::Result::Defective, std::nullopt};
-        return {RingRead::Result::Read, std::move(ring)};
+    std::vector<std::uint8_t> bytes;
+    switch (kit::retrying([&] { return kit::readDataFile(module, name, bytes, kLocationRead); })) {
+        case DataRead::Read: break;
+        case DataRead::Missing:
+        case DataRead::Retry: return {RingRead::Result::Missing, std::nullopt};
+        case DataRead::GivenUp: return {RingRead::Result::GivenUp, std::nullopt};
     }
+    std::optional<select::PriceRing> ring = select::PriceRing::fromFile(bytes);
+    if (!ring) return {RingRead::Result::Defective, std::nullopt};
+    return {RingRead::Result::Read, std::move(ring)};
 }
 
 RingWrite writePriceRing(kit::Module& module, const std::string& name, const select::PriceRing& ring) {
     const std::vector<std::uint8_t> image = ring.image();
-    for (;;) {
-        switch (kit::replaceDataFile(module, name, image, kLocationWrite)) {
-            case DataWrite::Written: return RingWrite::Written;
-            case DataWrite::NoRoom: return RingWrite::NoRoom;
-            case DataWrite::Retry: continue;
-            case DataWrite::GivenUp: return RingWrite::GivenUp;
-        }
+    switch (kit::retrying([&] { return kit::replaceDataFile(module, name, image, kLocationWrite); })) {
+        case DataWrite::Written: return RingWrite::Written;
+        case DataWrite::NoRoom: return RingWrite::NoRoom;
+        case DataWrite::Retry:
+        case DataWrite::GivenUp: return RingWrite::GivenUp;
     }
+    return RingWrite::GivenUp;
 }
 
 }  // namespace th::update

@@ -4,6 +4,7 @@
 
 #include "kit/handover.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "select/access/catalog_file.h"
 #include "update/input_screen.h"
 #include "update/input_session.h"
@@ -17,11 +18,7 @@ using select::PriceLetter;
 
 // A message that ends the program's work: the wait before the master menu.
 [[noreturn]] void leaveAfterMessage(kit::Module& module) {
-    kit::clearRows(module, 22);
-    module.console.locate(24, 1);
-    kit::printPrompt(module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" or "), kit::key("Enter"),
-                              kit::plain(" key ...")});
-    kit::waitEnterOrEsc(module);
+    kit::waitAfterMessage(module);
     leaveForMenu(module);
 }
 
@@ -58,7 +55,7 @@ void openCatalog(kit::Module& module, select::CatalogTable& catalog) {
 }  // namespace
 
 void runPriceInput(kit::Module& module) {
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+    kit::useRole(module, kit::Role::Normal);
     module.console.clear();
     switch (module.control.commandLetter()) {
         case 'D': runInput(module, PriceLetter::Daily);

@@ -6,6 +6,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/rounding.h"
+#include "kit/screen_rows.h"
 #include "select/access/catalog_file.h"
 #include "select/access/price_history.h"
 #include "update/input_session.h"
@@ -21,13 +22,8 @@ enum class RowSave { Saved, NotSaved, GivenUp };
 // After the message on row 25: the symbol on row 23 and a wait for a key.
 void reportNotSaved(kit::Module& module, PriceRow& row) {
     row.notSaved = true;
-    kit::clearRows(module, 22);
-    module.console.printAt(23, 1, "The prices of " + row.symbol + " have not been saved.");
-    module.console.locate(24, 1);
-    kit::printPrompt(module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" or "), kit::key("Enter"),
-                              kit::plain(" key ...")});
-    kit::waitEnterOrEsc(module);
-    kit::clearRows(module, 22);
+    kit::waitAfterMessage(module, "The prices of " + row.symbol + " have not been saved.");
+    kit::clearRows(module, kit::kProgressRow);
 }
 
 RowSave refuse(kit::Module& module, PriceRow& row, std::string_view message) {
@@ -47,9 +43,8 @@ void setCurrentPrice(InputSession& session, const PriceRow& row) {
 
 RowSave saveRow(InputSession& session, PriceRow& row) {
     kit::Module& module = session.module;
-    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
-    kit::clearRows(module, 22);
-    module.console.printAt(22, 1, "One moment please, saving the prices of " + row.symbol + " ...");
+    kit::clearRows(module, kit::kProgressRow);
+    kit::showProgress(module, "One moment please, saving the prices of " + row.symbol + " ...");
     if (row.fileName.empty()) return refuse(module, row, select::kImproperSymbol);
     RingRead read = readPriceRing(module, row.fileName);
     switch (read.result) {
@@ -89,7 +84,7 @@ SaveResult saveTypedPrices(InputSession& session) {
         }
         if (saved == RowSave::NotSaved) result = SaveResult::SomeNotSaved;
     }
-    kit::clearRows(module, 22);
+    kit::clearRows(module, kit::kProgressRow);
     if (session.catalog.fieldsModified &&
         select::writeCatalog(module, session.catalog) != select::CatalogWrite::Written) {
         kit::showMessage(module, "Current prices not stored in catalog.");

@@ -5,6 +5,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "select/files/catalog_table.h"
 #include "update/price_files.h"
 #include "update/price_input.h"
@@ -28,7 +29,7 @@ public:
 
     [[noreturn]] void run() {
         kit::Console& console = module_.console;
-        console.setColours(module_.colours.normalFg, module_.colours.normalBg);
+        kit::useRole(module_, kit::Role::Normal);
         console.clear();
         console.printAt(1, 18, "TRANSFER OF DAILY PRICES TO THE WEEKLY FILES");
         console.printAt(3, 1, "SYMBOL  NAME");
