@@ -162,6 +162,19 @@ TEST_F(DailyInput, AFileThatCannotBeWrittenIsReportedAndTheOthersAreSaved) {
     EXPECT_EQ(storedCatalog().entries[1].currentPrice(), 4);
 }
 
+TEST_F(DailyInput, AHighBelowTheCloseOrALowAboveItIsRefused) {
+    storeCatalog({stock("AAA", 2)});
+    storeFile("DAAA.QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2));
+    using Typed = std::vector<std::string_view>;
+    for (const Typed& typed : {Typed{"12", "11"}, Typed{"12", "13", "12.5"}}) {
+        date("");
+        h.platform.press(kEnter);
+        for (std::string_view value : typed) values({value});
+        ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+        EXPECT_EQ(message(), testing::messageLine("Too big or too small."));
+    }
+}
+
 TEST_F(DailyInput, WithoutACatalogItSaysSoAndGoesBack) {
     ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
     EXPECT_EQ(message(), testing::messageLine("File CATALOG.POR missing from data disk."));
