@@ -20,13 +20,12 @@ using select::PriceRing;
 enum class RowSave { Saved, NotSaved, GivenUp };
 
 // After the message on row 25: the symbol on row 23 and a wait for a key.
-void reportNotSaved(kit::Module& module, PriceRow& row) {
-    row.notSaved = true;
+void reportNotSaved(kit::Module& module, const PriceRow& row) {
     kit::waitAfterMessage(module, "The prices of " + row.symbol + " have not been saved.");
     kit::clearRows(module, kit::kProgressRow);
 }
 
-RowSave refuse(kit::Module& module, PriceRow& row, std::string_view message) {
+RowSave refuse(kit::Module& module, const PriceRow& row, std::string_view message) {
     kit::showMessage(module, message);
     reportNotSaved(module, row);
     return RowSave::NotSaved;
@@ -61,7 +60,7 @@ RowSave saveRow(InputSession& session, PriceRow& row) {
         case RingWrite::NoRoom: reportNotSaved(module, row); return RowSave::NotSaved;
         case RingWrite::GivenUp: return RowSave::GivenUp;
     }
-    row.typed = row.notSaved = false;
+    row.typed = false;
     row.newestDate = ring.newest().date();
     row.newestClose = ring.newest().price();
     if (session.letter == select::PriceLetter::Daily && row.newestDate == session.date) setCurrentPrice(session, row);
