@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,4 +26,11 @@ inline std::vector<std::uint8_t> fullCatalog(int dailyCapacity = 200) {
         table.insert(stock);
     }
     return th::select::catalogImage(table, {}, kBenchToday);
+}
+
+// Writes the full catalog as CATALOG.POR into the directory.
+inline void writeFullCatalog(const std::filesystem::path& dir) {
+    const std::vector<std::uint8_t> catalog = fullCatalog();
+    std::ofstream(dir / "CATALOG.POR", std::ios::binary)
+        .write(reinterpret_cast<const char*>(catalog.data()), static_cast<std::streamsize>(catalog.size()));
 }

@@ -36,11 +36,7 @@ BENCHMARK(BM_MasterMenuFirstScreen)->UseManualTime()->Unit(benchmark::kMilliseco
 // The stock select program reads the whole catalog of 127 entries (and
 // stamps it) before its first screen; the counter on row 25 comes last.
 void BM_StockSelectFirstScreenWithFullCatalog(benchmark::State& state) {
-    startUntilShown(state, "QXADDEL3", 'S', "127/127 full", [](const fs::path& work) {
-        const std::vector<std::uint8_t> catalog = fullCatalog();
-        std::ofstream(work / "CATALOG.POR", std::ios::binary)
-            .write(reinterpret_cast<const char*>(catalog.data()), static_cast<std::streamsize>(catalog.size()));
-    });
+    startUntilShown(state, "QXADDEL3", 'S', "127/127 full", writeFullCatalog);
 }
 BENCHMARK(BM_StockSelectFirstScreenWithFullCatalog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

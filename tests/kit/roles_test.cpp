@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/control_file.h"
+#include "kit/prompts.h"
 #include "tests/support/harness.h"
 
 namespace th::kit {
@@ -28,6 +30,39 @@ TEST(PrintInRole, EachRoleInItsColoursThenNormalAgain) {
         EXPECT_EQ(h.platform.background(3, 6), c.background) << static_cast<int>(c.role);
         EXPECT_EQ(h.platform.foreground(3, 7), 7) << "normal colours after the role";
         EXPECT_EQ(h.platform.background(3, 7), 1);
+    }
+}
+
+// The ten schemes as the display options describe them; a message is
+// shown with its beep, a key name in the key colour.
+TEST(ColourSchemes, MessagesAndKeysInEachSchemesColours) {
+    struct Scheme {
+        char digit;
+        int normalBg, normalFg, highlightBg, highlightFg, keyFg, messageFg;
+    };
+    const Scheme schemes[] = {
+        {'0', 0, 7, 7, 0, 15, 31}, {'1', 7, 0, 0, 7, 0, 16},   {'2', 1, 7, 2, 0, 14, 28}, {'3', 7, 1, 2, 0, 14, 20},
+        {'4', 4, 7, 2, 0, 14, 17}, {'5', 7, 4, 2, 0, 14, 17},  {'6', 3, 0, 5, 15, 14, 20}, {'7', 0, 3, 5, 15, 14, 28},
+        {'8', 2, 0, 1, 15, 14, 20}, {'9', 0, 2, 1, 15, 14, 28},
+    };
+    for (const Scheme& s : schemes) {
+        SCOPED_TRACE(std::string("scheme ") + s.digit);
+        Harness h;
+        h.module.control.setByte(19, static_cast<std::uint8_t>(s.digit));
+        applyColourScheme(h.module);
+        showMessage(h.module, "Wrong key pressed, try again.");
+        printInRole(h.module, Role::Key, 24, 7, "Enter");
+        printInRole(h.module, Role::Highlight, 5, 1, "X");
+        h.module.console.printAt(6, 1, "text");
+        EXPECT_EQ(h.platform.foreground(25, 1), s.messageFg);
+        EXPECT_EQ(h.platform.background(25, 1), s.normalBg);
+        EXPECT_EQ(h.platform.foreground(24, 7), s.keyFg);
+        EXPECT_EQ(h.platform.background(24, 7), s.normalBg);
+        EXPECT_EQ(h.platform.foreground(5, 1), s.highlightFg);
+        EXPECT_EQ(h.platform.background(5, 1), s.highlightBg);
+        EXPECT_EQ(h.platform.foreground(6, 1), s.normalFg);
+        EXPECT_EQ(h.platform.background(6, 1), s.normalBg);
+        EXPECT_EQ(h.platform.beeps(), 1);
     }
 }
 

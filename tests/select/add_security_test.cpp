@@ -3,12 +3,14 @@
 #include <string>
 
 #include "select/files/price_series.h"
+#include "tests/select/file_bytes.h"
 #include "tests/select/select_fixture.h"
 #include "tests/support/case_name.h"
 
 namespace th::select {
 namespace {
 
+using fixtures::FileBytes;
 using th::testing::PrintTo;
 using platform::script::kBackspace;
 using platform::script::kEnter;
@@ -94,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Defaults{"CorporateBondMaturingInAugust", 6, "\r081595\r\r\r\r\r\r\r\r", 75, 3, 0x62},
                       Defaults{"CorporateBondMaturingInMarch", 6, "\r031595\r\r\r\r\r\r\r\r", 75, 3, 0x63},
                       Defaults{"CorporateBondWithoutMaturity", 6, "\r\r\r\r\r\r\r\r\r", 75, 3, 0x66},
+                      Defaults{"CorporateBondMaturingInJune", 6, "\r061595\r\r\r\r\r\r\r\r", 75, 3, 0x66},
+                      Defaults{"CorporateBondMaturingInDecember", 6, "\r121595\r\r\r\r\r\r\r\r", 75, 3, 0x66},
                       Defaults{"TBill", 4, "081595\r\r\r\r\r\r\r", 50, 1, 0xCC},
                       Defaults{"MunicipalBond", 5, "\r\r\r\r\r\r\r\r", 50, 2, 0x66},
                       Defaults{"PreferredStock", 7, "\r\r\r\r\r\r\r\r\r\r\r", 75, 3, 0x33},
@@ -101,6 +105,107 @@ INSTANTIATE_TEST_SUITE_P(
                       Defaults{"PreciousMetal", 13, "\r\r\r\r\r\r\r", 150, 3, 0},
                       Defaults{"CompositeIndex", 14, "\r\r\r\r\r\r\r\r\r", 150, 3, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The stored entry record, byte for byte, against one filled in by hand
+// from the catalog's layout; MBF singles are written out as their bytes.
+struct StoredBytes : AddSecurity {
+    void expectEntry(int entry, const FileBytes& expected) const {
+        const FileBytes file = FileBytes(128, h.sandbox.read("CATALOG.POR"));
+        const std::vector<std::uint8_t> stored = file.record(entry + 1), wanted = expected.record(1);
+        for (int position = 1; position <= 128; ++position)
+            EXPECT_EQ(stored[static_cast<std::size_t>(position - 1)], wanted[static_cast<std::size_t>(position - 1)])
+                << "byte " << position;
+    }
+    static std::array<std::uint8_t, 4> single(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t e) {
+        return {b1, b2, b3, e};
+    }
+};
+
+TEST_F(StoredBytes, EveryAnswerOfACommonStockAtItsBytePosition) {
+    storeCatalog(numberedStocks(1));
+    startAdding(kCommonStock, "NEW");
+    // Exchange, category, no price files, rank, beta, earnings, dividend,
+    // low and high goal, buy and sell target.
+    screen().type("ny\roil\r0\r0\ra+\r0.29\r3.5\r1.25\r20\r25\r18.5\r30\r");
+    run();
+    expectBackOnTheList();
+    FileBytes expected(128, 1);
+    expected.text(1, 1, "HNEW   NYA NAME              A+  OIL      ");
+    expected.raw(1, 43, std::array<std::uint8_t, 2>{3, 0x33});
+    expected.raw(1, 45, std::array<std::uint8_t, 2>{0xF4, 0x01});  // 1.25 x 400 = 500
+    expected.raw(1, 57, single(0x00, 0x00, 0x14, 0x85));            // 18.5
+    expected.raw(1, 61, single(0x00, 0x00, 0x70, 0x85));            // 30
+    expected.raw(1, 71, std::array<std::uint8_t, 2>{29, 0});
+    expected.raw(1, 73, single(0x00, 0x00, 0x60, 0x82));  // 3.5
+    expected.raw(1, 77, single(0x00, 0x00, 0x20, 0x85));  // 20
+    expected.raw(1, 81, single(0x00, 0x00, 0x48, 0x85));  // 25
+    expectEntry(1, expected);
+}
+
+TEST_F(StoredBytes, ABondMaturingInJuneAtItsBytePositions) {
+    storeCatalog(numberedStocks(1));
+    startAdding(6, "BND");
+    // Exchange, maturity 15 June 1995, no price files, rank, beta, interest
+    // rate, buy and sell target.
+    screen().type("ny\r061595\r0\r0\raa\r1.15\r8.5\r95\r105\r");
+    run();
+    expectBackOnTheList();
+    FileBytes expected(128, 1);
+    expected.text(1, 1, "FBND   NYA NAME              AA  ");
+    expected.raw(1, 39, single(0x00, 0xCF, 0x12, 0x91));  // 75166
+    expected.raw(1, 43, std::array<std::uint8_t, 2>{3, 0x66});
+    expected.raw(1, 45, std::array<std::uint8_t, 2>{0x48, 0x0D});  // 8.5 x 400 = 3400
+    expected.raw(1, 57, single(0x00, 0x00, 0x3E, 0x87));            // 95
+    expected.raw(1, 61, single(0x00, 0x00, 0x52, 0x87));            // 105
+    expected.raw(1, 71, std::array<std::uint8_t, 2>{115, 0});
+    expectEntry(1, expected);
+}
+
+TEST_F(AddSecurity, BetaIsStoredAsTypedInHundredths) {
+    const std::pair<const char*, int> cases[] = {{"0.29", 29}, {"1.15", 115}, {"2.55", 255}, {"0", 0}, {".07", 7}};
+    for (const auto& [typed, hundredths] : cases) {
+        storeCatalog(numberedStocks(1));
+        startAdding(kCommonStock, "NEW");
+        enters(5);
+        screen().type(std::string(typed) + "\r");
+        enters(6);
+        run();
+        const std::vector<std::uint8_t> bytes = h.sandbox.read("CATALOG.POR");
+        EXPECT_EQ(bytes.at(128 + 70), hundredths) << typed;  // bytes 71-72 of entry 1
+        EXPECT_EQ(bytes.at(128 + 71), 0) << typed;
+    }
+}
+
+// The files an add creates on Friday 4 January 1991: the daily one ends on
+// Thursday 3 January with consecutive weekdays, the weekly one on Friday
+// 28 December 1990 with the Fridays before it.
+TEST_F(AddSecurity, CreatesPriceFilesEndingBeforeToday) {
+    storeCatalog(numberedStocks(1));
+    startAdding(kCommonStock, "NEW");
+    screen().type("\r\r31\r31\r");
+    enters(8);
+    run();
+    expectBackOnTheList();
+    const std::vector<double> weekdays = {70326, 70327,                              // 22-23 November 1990
+                                          70330, 70331, 70332, 70333, 70334,         // 26-30 November
+                                          70337, 70338, 70339, 70340, 70341,         // 3-7 December
+                                          70344, 70345, 70346, 70347, 70348,         // 10-14 December
+                                          70351, 70352, 70353, 70354, 70355,         // 17-21 December
+                                          70358, 70359, 70360, 70361, 70362, 70365,  // 24-28, 31 December
+                                          71001, 71002, 71003};                      // 1-3 January 1991
+    const FileBytes daily(32, h.sandbox.read("DNEW.QXP"));
+    ASSERT_EQ(daily.records(), 32);
+    EXPECT_EQ(daily.int16At(1, 11), 1);
+    for (int r = 2; r <= 32; ++r) EXPECT_EQ(daily.singleAt(r, 1), weekdays[static_cast<std::size_t>(r - 2)]) << r;
+
+    const FileBytes weekly(32, h.sandbox.read("WNEW.QXP"));
+    ASSERT_EQ(weekly.records(), 32);
+    EXPECT_EQ(weekly.int16At(1, 11), 7);
+    EXPECT_EQ(weekly.singleAt(2, 1), 70152);  // Friday 1 June 1990
+    EXPECT_EQ(weekly.singleAt(31, 1), 70355);  // Friday 21 December
+    EXPECT_EQ(weekly.singleAt(32, 1), 70362);  // Friday 28 December
+    for (int r = 3; r <= 32; ++r) EXPECT_EQ(weekly.singleAt(r, 1) - weekly.singleAt(r - 1, 1), 7) << r;
+}
 
 TEST_F(AddSecurity, ShowsTheTypeChoiceOnTheViewScreen) {
     storeCatalog(numberedStocks(1));

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/entry.h"
 #include "platform/error_codes.h"
 #include "select/catalog_start.h"
 #include "tests/select/file_bytes.h"
@@ -23,7 +22,7 @@ namespace err = platform::err;
 constexpr double kToday = 71004;  // the headless platform's 4 January 1991
 
 struct CatalogFileTest : ::testing::Test {
-    CatalogFileTest() { h.module.today = kit::todayDateNumber(h.module); }
+    CatalogFileTest() { h.module.today = kToday; }
 
     void store(const FileBytes& file) { h.sandbox.write("CATALOG.POR", file.bytes()); }
     FileBytes onDisk() const { return FileBytes(128, h.sandbox.read("CATALOG.POR")); }
@@ -139,6 +138,24 @@ TEST_F(CatalogFileTest, RepairedEntryIsRewrittenWithTodaysDate) {
     EXPECT_EQ(written.textAt(3, 10, 6), "SECOND");
     EXPECT_FALSE(table.entriesModified);
     EXPECT_EQ(table.lastUpdated, kToday);
+}
+
+TEST_F(CatalogFileTest, DailyCapacityOutside0To1023ClearsTheNumbersOfItsEntry) {
+    const std::pair<std::int16_t, bool> cases[] = {{-1, true}, {-32768, true}, {1024, true}, {0, false}, {1023, false}};
+    for (const auto& [capacity, repaired] : cases) {
+        SCOPED_TRACE(capacity);
+        FileBytes stored = twoStocks();
+        stored.single(3, 57, 12.5).int16(3, 65, capacity).int16(3, 67, 52).int16(3, 71, 100);
+        store(stored);
+        table = CatalogTable{};
+        ASSERT_EQ(start(), CatalogRead::Read);
+        EXPECT_EQ(table.entriesModified, repaired);
+        const SecurityRecord& entry = table.entry(2);
+        EXPECT_EQ(entry.dailyCapacity(), repaired ? 0 : capacity);
+        EXPECT_EQ(entry.weeklyCapacity(), repaired ? 0 : 52);
+        EXPECT_EQ(entry.beta(), repaired ? 0 : 100);
+        EXPECT_EQ(entry.name(), "SECOND              ");
+    }
 }
 
 TEST_F(CatalogFileTest, MissingCatalogIsReportedAndAnEmptyOneRemoved) {
@@ -294,6 +311,16 @@ TEST_F(CatalogFileTest, TypedMaximumIsRoundedUp) {
     ASSERT_EQ(openCatalog(h.module, table), CatalogStart::Ready);
     EXPECT_EQ(onDisk().records(), 32);
     EXPECT_EQ(onDisk().int16At(1, 7), 31);
+}
+
+TEST_F(CatalogFileTest, MaximumOutside15To127IsRefused) {
+    for (const char* typed : {"10", "14", "128"}) {
+        SCOPED_TRACE(typed);
+        h.platform.type("Y").type(typed).press(kEnter);
+        EXPECT_TRUE(stopsAtAPrompt([&] { openCatalog(h.module, table); }));
+        EXPECT_EQ(row(25), "Too big or too small");
+        EXPECT_FALSE(h.sandbox.exists("CATALOG.POR"));
+    }
 }
 
 TEST_F(CatalogFileTest, FullDiskWhileCreatingLeavesNoFileAndAsksAgain) {

@@ -219,6 +219,32 @@ TEST_F(ViewAndChange, AHighGoalEqualToTheStoredLowGoalIsAccepted) {
     EXPECT_EQ(text(15, 40, 20), "   20.100    20.100 ");
 }
 
+// Items 8-15 changed one after another reach their bytes of the entry
+// record, written out by hand (MBF singles as their bytes).
+TEST_F(ViewAndChange, ChangedItemsReachTheirBytePositions) {
+    storeCatalog({security('H', "ABC")});
+    screen().type("c");
+    markItem(8);
+    for (const char* answer : {"b+", "1.15", "-2.5", "0.75", "20", "25", "18.5", "30"})
+        screen().type("c").type(answer).type("\r").press(kRight);
+    screen().type("xx");
+    EXPECT_EQ(run().end, Outcome::End::Started);
+    const std::vector<std::uint8_t> bytes = h.sandbox.read("CATALOG.POR");
+    const auto at = [&](int position, int width) {
+        const auto first = bytes.begin() + 128 + position - 1;  // entry 1 is record 2
+        return std::vector<std::uint8_t>(first, first + width);
+    };
+    using Bytes = std::vector<std::uint8_t>;
+    EXPECT_EQ(at(30, 4), (Bytes{'B', '+', ' ', ' '}));
+    EXPECT_EQ(at(45, 4), (Bytes{0x2C, 0x01, 0, 0}));          // 0.75 x 400 = 300
+    EXPECT_EQ(at(57, 4), (Bytes{0x00, 0x00, 0x14, 0x85}));    // 18.5
+    EXPECT_EQ(at(61, 4), (Bytes{0x00, 0x00, 0x70, 0x85}));    // 30
+    EXPECT_EQ(at(71, 2), (Bytes{115, 0}));
+    EXPECT_EQ(at(73, 4), (Bytes{0x00, 0x00, 0xA0, 0x82}));    // -2.5
+    EXPECT_EQ(at(77, 4), (Bytes{0x00, 0x00, 0x20, 0x85}));    // 20
+    EXPECT_EQ(at(81, 4), (Bytes{0x00, 0x00, 0x48, 0x85}));    // 25
+}
+
 TEST_F(ViewAndChange, EnterAloneOrEscKeepsTheItem) {
     storeCatalog({security('H', "ABC")});
     screen().type("c");

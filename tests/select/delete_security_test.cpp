@@ -53,6 +53,17 @@ TEST_F(DeleteSecurity, ACompositeIndexHasNoWarning) {
     EXPECT_EQ(text(24, 1, 37), "Delete security data from the catalog");
 }
 
+TEST_F(DeleteSecurity, EveryTypeUpToPreciousMetalsIsWarnedAbout) {
+    const std::pair<char, bool> cases[] = {{'A', true}, {'L', true}, {'M', true}, {'N', false}, {'O', false}};
+    for (const auto& [type, warned] : cases) {
+        storeCatalog({security(type, "ABC")});
+        screen().type("d");
+        run();
+        EXPECT_EQ(text(19, 1, 15) == "*** WARNING ***", warned) << type;
+        EXPECT_EQ(text(24, 1, 37), "Delete security data from the catalog") << type;
+    }
+}
+
 TEST_F(DeleteSecurity, EachFileIsAskedForAndRemovedOnItsOwn) {
     storeCatalog({security('H', "ABC", 40, 50)});
     storePriceFile("DABC.QXP", 40);
@@ -160,7 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseUp{"LowerHalfBringsTheNextEntryUp", 40, 1, 10, symbols(1, 14, 10), "S11"},
                       CloseUp{"FirstPageAlwaysMovesUp", 40, 1, 1, symbols(2, 14), "S02"},
                       CloseUp{"ShortListLosesItsLastRow", 5, 1, 5, symbols(1, 4), "S04"},
-                      CloseUp{"ShortListMiddle", 5, 1, 3, symbols(1, 5, 3), "S04"}),
+                      CloseUp{"ShortListMiddle", 5, 1, 3, symbols(1, 5, 3), "S04"},
+                      CloseUp{"ExactMiddleRowCountsAsUpperHalf", 40, 5, 11, symbols(4, 17, 11), "S10"},
+                      CloseUp{"LowerHalfOfALaterWindowBringsTheNextEntryUp", 40, 5, 14, symbols(5, 18, 14), "S15"},
+                      CloseUp{"WindowEndingBeforeTheLastEntryMovesUp", 40, 27, 36, symbols(27, 40, 36), "S37"},
+                      CloseUp{"WindowShowingTheLastEntryMovesDown", 40, 28, 37, symbols(27, 40, 37), "S36"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,6 +34,7 @@ class LeavingFor : public SelectProgram, public ::testing::WithParamInterface<Le
 TEST_P(LeavingFor, WritesTheCatalogAndStartsTheProgram) {
     const Leaving& leaving = GetParam();
     control.setReportPortfolio(0, "ALPHA");
+    control.setCatalogDiskId(4321);  // left over from an earlier hand-over
     std::vector<SecurityRecord> entries = numberedStocks(20);
     entries[2].setWeeklyCapacity(60);
     storeCatalog(entries);
@@ -49,6 +50,11 @@ TEST_P(LeavingFor, WritesTheCatalogAndStartsTheProgram) {
     EXPECT_EQ(onDisk.commandLetter(), leaving.letter);
     EXPECT_NE(catalog.header.diskId, 0);
     EXPECT_EQ(onDisk.catalogDiskId(), leaving.passesDiskId ? catalog.header.diskId : 0);
+    if (!leaving.passesDiskId) {
+        const std::vector<std::uint8_t> bytes = h.sandbox.read("QXSETUP3.CTL");
+        EXPECT_EQ(bytes.at(30), 0);  // bytes 31-32 of the record
+        EXPECT_EQ(bytes.at(31), 0);
+    }
     // The program keeps to its 64 bytes of the control record.
     EXPECT_EQ(onDisk.reportPortfolio(0), "ALPHA   ");
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/entry.h"
 #include "platform/error_codes.h"
 #include "tests/select/file_bytes.h"
 #include "tests/support/harness.h"
@@ -20,7 +19,8 @@ using platform::script::kEnter;
 using platform::script::kEsc;
 namespace err = platform::err;
 
-constexpr double kThu3Jan1991 = 71003;  // the day before the headless platform's today
+constexpr double kFri4Jan1991 = 71004;  // the headless platform's today
+constexpr double kThu3Jan1991 = 71003;
 
 SecurityRecord stock(std::string_view symbol, int daily = 0, int weekly = 0, int m = 0) {
     SecurityRecord record;
@@ -33,7 +33,7 @@ SecurityRecord stock(std::string_view symbol, int daily = 0, int weekly = 0, int
 }
 
 struct PriceHistoryTest : ::testing::Test {
-    PriceHistoryTest() { h.module.today = kit::todayDateNumber(h.module); }
+    PriceHistoryTest() { h.module.today = kFri4Jan1991; }
 
     bool stopsAtAPrompt(const std::function<void()>& body) {
         return h.run([&](kit::Module&) { body(); }).end == th::testing::Outcome::End::ScriptEnded;
