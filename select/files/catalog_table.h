@@ -92,10 +92,10 @@ bool repairRecord(SecurityRecord& record);
 CatalogHeader headerToWrite(const CatalogTable& table, const CatalogHeader& stored, double today);
 
 // The whole file a write leaves: the stored bytes (none for a new catalog)
-// with the new header in record 1 and, when entriesModified, the entries in
-// records 2 .. entryCount + 1 (likewise when fieldsModified; for a new
-// catalog all maxEntries records,
-// the unused ones zero). Records the write does not touch keep their bytes.
+// with the new header in record 1 and, when entriesModified or
+// fieldsModified, the entries in records 2 .. entryCount + 1 (for a new
+// catalog all maxEntries records, the unused ones zero). Records the write
+// does not touch keep their bytes.
 std::vector<std::uint8_t> catalogImage(const CatalogTable& table, std::span<const std::uint8_t> stored,
                                        double today);
 
