@@ -175,6 +175,30 @@ TEST_F(DailyInput, AHighBelowTheCloseOrALowAboveItIsRefused) {
     }
 }
 
+TEST_F(DailyInput, ThirteenSecuritiesToAPageInCatalogOrder) {
+    std::vector<select::SecurityRecord> stocks;
+    for (int i = 1; i <= 15; ++i) {
+        const std::string symbol = (i < 10 ? "S0" : "S") + std::to_string(i);
+        stocks.push_back(stock(symbol, 2));
+        storeFile("D" + symbol + ".QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2));
+    }
+    stocks.push_back(stock("WONLY", 0, 2));  // no daily file: not listed
+    storeCatalog(stocks);
+    date("");
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    expectAt(5, 1, "S01 ");
+    expectAt(17, 1, "S13 ");
+    EXPECT_EQ(h.platform.background(5, 1), 7);  // the selector on the first
+
+    date("");
+    h.platform.press(platform::script::kEnd);
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    expectAt(5, 1, "S03 ");
+    expectAt(17, 1, "S15 ");
+    EXPECT_EQ(h.platform.background(17, 1), 7);
+    expectAt(18, 1, "-----");
+}
+
 TEST_F(DailyInput, WithoutACatalogItSaysSoAndGoesBack) {
     ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
     EXPECT_EQ(message(), testing::messageLine("File CATALOG.POR missing from data disk."));
