@@ -64,7 +64,7 @@ struct FullDataDisk {
     }
 
     th::platform::Sandbox sandbox;
-    th::platform::HeadlessPlatform platform;
+    th::platform::HeadlessPlatform platform{sandbox.settings()};
 };
 
 double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }

@@ -108,7 +108,7 @@ int readAll(int fd, std::vector<std::uint8_t>& out) {
 
 }  // namespace
 
-HostFiles::HostFiles() = default;
+HostFiles::HostFiles(const Settings& settings) : settings_(settings) {}
 
 HostFiles::~HostFiles() {
     for (auto& [handle, file] : open_) ::close(file->fd);
@@ -127,7 +127,7 @@ HostFiles::OpenFile* HostFiles::find(FileHandle handle) {
 
 OpenResult HostFiles::openRecords(Place place, std::string_view name, int recordLength) {
     if (recordLength < 1) return {err::kInternal};
-    auto host = resolveDosName(place, name);
+    auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return {host.error};
     auto file = std::make_unique<OpenFile>();
     file->recordLength = recordLength;
@@ -173,7 +173,7 @@ int HostFiles::writeRecord(FileHandle handle, std::int64_t n, std::span<const st
 }
 
 OpenResult HostFiles::openText(Place place, std::string_view name) {
-    auto host = resolveDosName(place, name);
+    auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return {host.error};
     if (!host.exists) return {err::kFileNotFound};
     auto file = std::make_unique<OpenFile>();
@@ -198,7 +198,7 @@ int HostFiles::close(FileHandle handle) {
 }
 
 int HostFiles::readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) {
-    auto host = resolveDosName(place, name);
+    auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return host.error;
     if (!host.exists) return err::kFileNotFound;
     int fd = open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -209,7 +209,7 @@ int HostFiles::readFile(Place place, std::string_view name, std::vector<std::uin
 }
 
 int HostFiles::replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) {
-    auto host = resolveDosName(place, name);
+    auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return host.error;
     mode_t mode = newFileMode();
     if (host.exists) {
@@ -236,17 +236,17 @@ int HostFiles::replaceFile(Place place, std::string_view name, std::span<const s
 }
 
 int HostFiles::remove(Place place, std::string_view name) {
-    auto host = resolveDosName(place, name);
+    auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return host.error;
     if (!host.exists) return err::kFileNotFound;
     return unlink(host.path.c_str()) == 0 ? err::kOk : lastError();
 }
 
 int HostFiles::rename(Place place, std::string_view from, std::string_view to) {
-    auto source = resolveDosName(place, from);
+    auto source = resolveDosName(settings_, place, from);
     if (source.error != err::kOk) return source.error;
     if (!source.exists) return err::kFileNotFound;
-    auto target = resolveDosName(place, to);
+    auto target = resolveDosName(settings_, place, to);
     if (target.error != err::kOk) return target.error;
     if (target.exists) return err::kFileExists;
     return ::rename(source.path.c_str(), target.path.c_str()) == 0 ? err::kOk : lastError();

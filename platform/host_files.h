@@ -13,12 +13,15 @@
 #include <memory>
 
 #include "platform/files.h"
+#include "platform/settings.h"
 
 namespace th::platform {
 
 class HostFiles : public Files {
 public:
-    HostFiles();
+    // The settings map the drives and directories; they are read at every
+    // call and must outlive the files.
+    explicit HostFiles(const Settings& settings);
     ~HostFiles() override;
     HostFiles(const HostFiles&) = delete;
     HostFiles& operator=(const HostFiles&) = delete;
@@ -49,6 +52,7 @@ private:
     FileHandle adopt(std::unique_ptr<OpenFile> file);
     OpenFile* find(FileHandle handle);
 
+    const Settings& settings_;
     std::map<FileHandle, std::unique_ptr<OpenFile>> open_;
     FileHandle next_ = 1;
 };

@@ -68,10 +68,11 @@ bool askLaterItems(Session& session, SecurityRecord& work) {
 // The daily file first, then the weekly one; a file that cannot be made
 // leaves the security without it.
 void addPriceHistories(Session& session, SecurityRecord& work) {
-    constexpr std::array<std::pair<PriceLetter, int>, 2> kFiles{{{PriceLetter::Daily, 1}, {PriceLetter::Weekly, 7}}};
+    constexpr std::array<std::pair<PriceLetter, ChartInterval>, 2> kFiles{
+        {{PriceLetter::Daily, ChartInterval::daily}, {PriceLetter::Weekly, ChartInterval::weekly}}};
     for (const auto& [letter, interval] : kFiles) {
         if (work.capacity(letter) <= 0) continue;
-        const PriceFile file{letter, work, session.catalog.isCat3};
+        const PriceFile file{letter, work, session.catalog.variant};
         work.setCapacity(letter, addPriceHistory(session.module, file, work.capacity(letter), interval));
     }
 }

@@ -71,8 +71,7 @@ public:
 
 private:
     const SecurityRecord& selected() const {
-        const int index = catalog_.selectedIndex;
-        return catalog_.entry(index >= 1 && index <= catalog_.entryCount ? index : 0);
+        return catalog_.entry(catalog_.hasSelection() ? catalog_.selectedIndex : 0);
     }
 
     void drawKeyHelp() {
@@ -151,7 +150,7 @@ private:
     }
 
     Redraw change() {
-        if (catalog_.selectedIndex < 1 || catalog_.selectedIndex > catalog_.entryCount) {
+        if (!catalog_.hasSelection()) {
             kit::showMessage(module_, kNoData);
             return Redraw::Nothing;
         }
@@ -175,7 +174,7 @@ private:
 
     void changeCapacity(const SecurityRecord& before, PriceLetter letter, int records) {
         SecurityRecord work = before;
-        const CapacityChange result = select::changeCapacity(module_, work, catalog_.isCat3, letter, records);
+        const CapacityChange result = select::changeCapacity(module_, work, catalog_.variant, letter, records);
         if (result == CapacityChange::Unchanged) return;
         catalog_.store(catalog_.selectedIndex, work);
         // An abandoned write leaves the table marked modified for the next one.
@@ -190,14 +189,14 @@ private:
     // The files follow the symbol first; then the entry moves to its place
     // in key order, and the tag goes with it.
     Redraw changeSymbol(const SecurityRecord& before, const SecurityRecord& after) {
-        const bool isCat3 = catalog_.isCat3;
-        if (!renamePriceHistories(module_, before, after, isCat3)) return Redraw::Screen;
-        const SecurityKey oldKey = securityKey(before, isCat3);
+        const CatalogVariant variant = catalog_.variant;
+        if (!renamePriceHistories(module_, before, after, variant)) return Redraw::Screen;
+        const SecurityKey oldKey = securityKey(before, variant);
         const bool tagged = isTagSet(catalog_.rsTagKey) && catalog_.rsTagKey.substr(1) == oldKey.substr(1);
         catalog_.store(catalog_.selectedIndex, after);
         catalog_.selectedIndex = catalog_.reposition(catalog_.selectedIndex);
         catalog_.topIndex = centringTopIndex(catalog_.selectedIndex, catalog_.entryCount);
-        if (tagged) catalog_.rsTagKey = securityKey(after, isCat3);
+        if (tagged) catalog_.rsTagKey = securityKey(after, variant);
         if (writeCatalog(module_, catalog_) != CatalogWrite::Written) catalog_.rsTagKey = kNoTag;
         return Redraw::Screen;
     }

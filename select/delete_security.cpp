@@ -48,7 +48,7 @@ FileStep deleteFileOf(Session& session, SecurityRecord& work, PriceLetter letter
     if (work.capacity(letter) <= 0) return FileStep::Kept;
     const bool yes = ask(session, question);
     if (session.module.escPressed) return FileStep::Stop;
-    if (!yes || !removePriceHistory(session.module, PriceFile{letter, work, session.catalog.isCat3}))
+    if (!yes || !removePriceHistory(session.module, PriceFile{letter, work, session.catalog.variant}))
         return FileStep::Kept;
     work.setCapacity(letter, 0);
     const int item = letter == PriceLetter::Daily ? kDailyCapacityItem : kWeeklyCapacityItem;
@@ -61,7 +61,7 @@ FileStep deleteFileOf(Session& session, SecurityRecord& work, PriceLetter letter
 bool deleteSecurity(Session& session) {
     kit::Module& module = session.module;
     CatalogTable& catalog = session.catalog;
-    if (catalog.selectedIndex < 1 || catalog.selectedIndex > catalog.entryCount) {
+    if (!catalog.hasSelection()) {
         kit::showMessage(module, kNoData);
         return false;
     }

@@ -19,8 +19,8 @@ constexpr int kLocationWrite = 8102;
 }  // namespace
 
 std::optional<std::string> priceFileName(const kit::Module& module, select::PriceLetter letter,
-                                         const select::SecurityRecord& security, bool isCat3) {
-    return select::priceFileName(module.control.dataPath(), letter, security, isCat3);
+                                         const select::SecurityRecord& security, select::CatalogVariant variant) {
+    return select::priceFileName(module.control.dataPath(), letter, security, variant);
 }
 
 RingRead readPriceRing(kit::Module& module, const std::string& name) {

@@ -57,7 +57,7 @@ private:
             console.scroll(kFirstLine, kLastLine, 1, 80, 1);
             line_ = kLastLine;
         }
-        std::string start = security.trimmedSymbol(catalog_.isCat3);
+        std::string start = security.trimmedSymbol(catalog_.variant);
         start.resize(8, ' ');
         console.printAt(line_, 1, start + security.name() + "  ");
     }
@@ -72,7 +72,7 @@ private:
     std::optional<select::PriceRing> read(const select::SecurityRecord& security, PriceLetter letter,
                                           std::string& name) {
         const std::string kind = letter == PriceLetter::Daily ? "daily" : "weekly";
-        const std::optional<std::string> fileName = priceFileName(module_, letter, security, catalog_.isCat3);
+        const std::optional<std::string> fileName = priceFileName(module_, letter, security, catalog_.variant);
         if (!fileName) {
             endLine("improper characters in symbol");
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace th::platform {
 
@@ -16,7 +17,8 @@ std::string withoutExe(std::string_view name) {
 
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform() : files_(host_) {}
+HeadlessPlatform::HeadlessPlatform(Settings settings)
+    : settings_(std::move(settings)), host_(settings_), files_(host_) {}
 
 HeadlessPlatform& HeadlessPlatform::type(std::string_view text) {
     for (char c : text) script_.push_back(Key::plain(static_cast<std::uint8_t>(c)));

@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/faulty_files.h"
+#include "platform/headless/faulty_files.h"
 #include "platform/host_files.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 
 namespace th::platform {
 
@@ -29,7 +30,8 @@ struct ProgramExited {
 
 class HeadlessPlatform : public Platform {
 public:
-    HeadlessPlatform();
+    // Files are found where the settings say (Sandbox::settings()).
+    explicit HeadlessPlatform(Settings settings);
 
     // Keys: text is typed character by character; keys() appends any keys.
     HeadlessPlatform& type(std::string_view text);
@@ -64,6 +66,8 @@ public:
     int flushes() const { return flushes_; }
 
     FaultyFiles& faults() { return files_; }
+    // Changes count at the next file operation.
+    Settings& settings() { return settings_; }
 
     void flush() override { ++flushes_; }
     Key readKey() override;
@@ -86,6 +90,7 @@ private:
 
     std::deque<Key> script_;
     std::deque<Key> typeAhead_;
+    Settings settings_;
     HostFiles host_;
     FaultyFiles files_;
     std::vector<std::string> started_;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
-#include "platform/settings.h"
 #include "platform/terminal/program_files.h"
 #include "platform/terminal/terminfo_colours.h"
 
@@ -21,10 +21,12 @@ std::int64_t nowMs() {
 
 }  // namespace
 
-TerminalPlatform::TerminalPlatform()
-    : colours_(terminfoColourCount()),
+TerminalPlatform::TerminalPlatform(Settings settings)
+    : settings_(std::move(settings)),
+      colours_(terminfoColourCount()),
       renderer_(colours_ >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight),
-      printer_(settings::printerTarget()) {
+      files_(settings_),
+      printer_(settings_.printer) {
     checkSize();
 }
 
@@ -139,11 +141,11 @@ void TerminalPlatform::readInput() {
 }
 
 void TerminalPlatform::beep() {
-    if (settings::beepEnabled()) show("\a");
+    if (settings_.beep) show("\a");
 }
 
 CalendarDate TerminalPlatform::today() {
-    if (auto fixed = settings::fixedToday()) return *fixed;
+    if (settings_.today) return *settings_.today;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -173,11 +175,11 @@ int TerminalPlatform::printerClose() {
 }
 
 int TerminalPlatform::findProgram(std::string_view name) {
-    return findProgramFile(settings::programDirectory(), name).error;
+    return findProgramFile(settings_.programDirectory, name).error;
 }
 
 int TerminalPlatform::startProgram(std::string_view name) {
-    const ProgramFile program = findProgramFile(settings::programDirectory(), name);
+    const ProgramFile program = findProgramFile(settings_.programDirectory, name);
     if (program.error != 0) return program.error;
     flush();
     printer_.close();
@@ -191,13 +193,13 @@ void TerminalPlatform::exitProgram(int status) {
     std::exit(status);
 }
 
-std::unique_ptr<Platform> makeTerminalPlatform() {
+std::unique_ptr<Platform> makeTerminalPlatform(Settings settings) {
     if (!Terminal::standardStreamsAreTerminal()) {
         std::fputs("This program needs a terminal: its input and output must not be redirected.\n",
                    stderr);
         std::exit(1);
     }
-    return std::make_unique<TerminalPlatform>();
+    return std::make_unique<TerminalPlatform>(std::move(settings));
 }
 
 }  // namespace th::platform::terminal

@@ -8,6 +8,7 @@
 
 #include "platform/host_files.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/printer.h"
 #include "platform/terminal/renderer.h"
@@ -17,7 +18,7 @@ namespace th::platform::terminal {
 
 class TerminalPlatform : public Platform {
 public:
-    TerminalPlatform();
+    explicit TerminalPlatform(Settings settings);
     ~TerminalPlatform() override;
 
     void flush() override;
@@ -44,6 +45,7 @@ private:
     void readWaitingInput();
     void readInput();
 
+    const Settings settings_;
     int colours_;
     Terminal terminal_;
     Renderer renderer_;
@@ -59,6 +61,6 @@ private:
 
 // The platform for the terminal on standard input and output. Ends the
 // program with a message on standard error when they are not a terminal.
-std::unique_ptr<Platform> makeTerminalPlatform();
+std::unique_ptr<Platform> makeTerminalPlatform(Settings settings);
 
 }  // namespace th::platform::terminal

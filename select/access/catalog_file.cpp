@@ -12,12 +12,10 @@
 namespace th::select {
 namespace {
 
+using kit::dataFileName;
 using kit::DataRead;
 using kit::DataWrite;
-using kit::askToRetry;
-using kit::dataFileName;
 using kit::readDataFile;
-using kit::removeDataFile;
 using kit::replaceDataFile;
 
 // Fatal error screen locations.

@@ -13,10 +13,9 @@
 namespace th::select {
 namespace {
 
+using kit::askToRetry;
 using kit::DataRead;
 using kit::DataWrite;
-using kit::askToRetry;
-using kit::dataFileName;
 using kit::readDataFile;
 using kit::removeDataFile;
 using kit::replaceDataFile;
@@ -33,7 +32,7 @@ constexpr int kLocationExisting = 3505;
 constexpr std::array kLetters{PriceLetter::Daily, PriceLetter::Weekly, PriceLetter::M};
 
 std::optional<std::string> fileName(const kit::Module& module, const PriceFile& file) {
-    return priceFileName(module.control.dataPath(), file.letter, file.security, file.isCat3);
+    return priceFileName(module.control.dataPath(), file.letter, file.security, file.variant);
 }
 
 // Rows 19-21 after a write that found no room: what the user can do, and
@@ -90,12 +89,12 @@ PriceWrite writePriceHistory(kit::Module& module, const PriceFile& file, const P
     return written == DataWrite::NoRoom ? PriceWrite::NotWritten : PriceWrite::GivenUp;
 }
 
-PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval) {
+PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records, ChartInterval interval) {
     if (!fileName(module, file)) {
         kit::showMessage(module, kImproperSymbol);
         return PriceWrite::NotWritten;
     }
-    const PriceSeries series = emptySeries(newSeriesStart(module.today, interval), interval).value();
+    const PriceSeries series = emptySeries(newSeriesStart(module.today, days(interval)), days(interval)).value();
     const PriceWrite written = writePriceHistory(module, file, series, records);
     if (written == PriceWrite::NotWritten)
         explainNoRoom(module, "In order to add another stock, it will be necessary to delete an",
@@ -146,7 +145,7 @@ ExistingFile testExistingPriceHistory(kit::Module& module, const PriceFile& file
     return {ExistingFile::Answer::Declined};
 }
 
-int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval) {
+int addPriceHistory(kit::Module& module, const PriceFile& file, int records, ChartInterval interval) {
     const ExistingFile existing = testExistingPriceHistory(module, file);
     switch (existing.answer) {
         case ExistingFile::Answer::Keep: return existing.records;
@@ -156,17 +155,17 @@ int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int
     return createPriceHistory(module, file, records, interval) == PriceWrite::Written ? records : 0;
 }
 
-CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, bool isCat3, PriceLetter letter,
-                              int records) {
+CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, CatalogVariant variant,
+                              PriceLetter letter, int records) {
     const int old = security.capacity(letter);
     if (records == old) return CapacityChange::Unchanged;
     if (records == 0) {
         security.setCapacity(letter, 0);
         return CapacityChange::Cleared;
     }
-    const PriceFile file{letter, security, isCat3};
+    const PriceFile file{letter, security, variant};
     if (old <= 0) {
-        const int interval = letter == PriceLetter::Daily ? 1 : 7;
+        const ChartInterval interval = letter == PriceLetter::Daily ? ChartInterval::daily : ChartInterval::weekly;
         const int kept = addPriceHistory(module, file, records, interval);
         if (kept == 0) return CapacityChange::Unchanged;
         security.setCapacity(letter, kept);
@@ -201,12 +200,12 @@ bool removePriceHistory(kit::Module& module, const PriceFile& file) {
 }
 
 bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, const SecurityRecord& after,
-                          bool isCat3) {
+                          CatalogVariant variant) {
     std::vector<std::pair<std::string, std::string>> renamed;
     for (const PriceLetter letter : kLetters) {
         if (before.capacity(letter) <= 0) continue;
-        const std::optional<std::string> from = fileName(module, {letter, before, isCat3});
-        const std::optional<std::string> to = fileName(module, {letter, after, isCat3});
+        const std::optional<std::string> from = fileName(module, {letter, before, variant});
+        const std::optional<std::string> to = fileName(module, {letter, after, variant});
         if (!from) continue;  // no file can bear that name
         if (!to) {
             kit::showMessage(module, kImproperSymbol);

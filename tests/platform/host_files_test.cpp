@@ -52,7 +52,7 @@ protected:
     }
 
     ScratchDrive drive;
-    HostFiles files;
+    HostFiles files{drive.settings};
 };
 
 TEST_F(HostFilesTest, RecordsAreCreatedWrittenAndReadWithZerosBeyondTheEnd) {
@@ -152,8 +152,8 @@ TEST_F(HostFilesTest, ReportsMissingDrivesAndDirectoriesAndRefusedNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.driveB) setenv("TALLYHORN_DRIVE_B", drive.path(c.driveB).c_str(), 1);
-        else unsetenv("TALLYHORN_DRIVE_B");
+        drive.settings.drives['B' - 'A'].reset();
+        if (c.driveB) drive.settings.mapDrive('B', drive.path(c.driveB));
         EXPECT_EQ(files.openRecords(Place::Data, c.name, 16).error, c.code);
         std::vector<std::uint8_t> out;
         EXPECT_EQ(files.readFile(Place::Data, c.name, out), c.code);
@@ -164,7 +164,7 @@ TEST_F(HostFilesTest, ReportsMissingDrivesAndDirectoriesAndRefusedNames) {
 
 TEST_F(HostFilesTest, OtherDrivesAreTheirMappedDirectories) {
     drive.makeDirectory("stick/STOCKS");
-    setenv("TALLYHORN_DRIVE_B", drive.path("stick").c_str(), 1);
+    drive.settings.mapDrive('B', drive.path("stick"));
     EXPECT_EQ(files.replaceFile(Place::Data, "B:\\STOCKS\\CATALOG.POR", bytes("cat")), err::kOk);
     EXPECT_EQ(files.replaceFile(Place::Data, "b:top.por", bytes("top")), err::kOk);
     EXPECT_EQ(drive.read("stick/STOCKS/CATALOG.POR"), "cat");
@@ -302,7 +302,7 @@ protected:
         if (mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=64k") != 0)
             GTEST_SKIP() << "cannot mount a tmpfs here";
         mounted_ = true;
-        setenv("TALLYHORN_DRIVE_B", mountPoint_.c_str(), 1);
+        drive.settings.mapDrive('B', mountPoint_);
     }
     void TearDown() override {
         if (mounted_) umount2(mountPoint_.c_str(), MNT_DETACH);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/faulty_files.h"
+#include "platform/headless/faulty_files.h"
 #include "tests/select/select_fixture.h"
 #include "tests/support/case_name.h"
 

@@ -90,13 +90,12 @@ TEST_F(StockSelectScreen, WithoutPortfolioFunctionsOnlyGraphicsIsOfferedAndBIsAW
 
 TEST_F(StockSelectScreen, ADataPathWithADriveWarnsAgainstSwitchingDiskettes) {
     h.sandbox.makeDirectory("DATA");
-    setenv("TALLYHORN_DRIVE_B", (h.sandbox.root() + "/DATA").c_str(), 1);
+    h.platform.settings().mapDrive('B', h.sandbox.root() + "/DATA");
     control.setDataPath("B:");
     storeCatalog(numberedStocks(2));
     h.sandbox.write("DATA/CATALOG.POR", h.sandbox.read("CATALOG.POR"));
     const int beepsBefore = screen().beeps();
     run();
-    unsetenv("TALLYHORN_DRIVE_B");
     EXPECT_EQ(message(), messageLine("WARNING: DON'T SWITCH DATA DISKETTES NOW"));
     EXPECT_EQ(screen().beeps(), beepsBefore);
 }

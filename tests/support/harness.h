@@ -49,7 +49,7 @@ struct Harness {
     }
 
     platform::Sandbox sandbox;
-    platform::HeadlessPlatform platform;
+    platform::HeadlessPlatform platform{sandbox.settings()};
     kit::Module module;
 };
 

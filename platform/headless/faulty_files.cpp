@@ -1,4 +1,4 @@
-#include "platform/faulty_files.h"
+#include "platform/headless/faulty_files.h"
 
 #include "platform/dos_names.h"
 #include "platform/error_codes.h"
