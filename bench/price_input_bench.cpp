@@ -20,8 +20,8 @@
 #include "select/files/price_series.h"
 #include "update/input_session.h"
 #include "update/price_input.h"
-#include "update/traits.h"
 #include "update/price_save.h"
+#include "update/traits.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ constexpr double kThu3Jan1991 = 71003;  // the day before the headless platform'
 
 std::vector<std::string> priceFileNames() {
     std::vector<std::string> names;
-    for (int i = 0; i < th::select::kMaxCatalogEntries; ++i) names.push_back("DS" + std::to_string(10000 + i) + ".QXP");
+    for (int i = 0; i < th::select::kMaxCatalogEntries; ++i)
+        names.push_back("DS" + std::to_string(10000 + i) + ".QXP");
     return names;
 }
 
@@ -100,7 +101,8 @@ void BM_DailyInputSaveOf127Prices(benchmark::State& state) {
     th::update::InputSession session(module, th::select::PriceLetter::Daily);
     if (th::select::readCatalog(module, session.catalog, th::select::CatalogPass::HeaderOnly) !=
             th::select::CatalogRead::Read ||
-        th::select::readCatalog(module, session.catalog, th::select::CatalogPass::Full) != th::select::CatalogRead::Read) {
+        th::select::readCatalog(module, session.catalog, th::select::CatalogPass::Full) !=
+            th::select::CatalogRead::Read) {
         state.SkipWithError("the catalog was not read");
         return;
     }

@@ -58,7 +58,8 @@ void loadPriceRows(InputSession& session) {
         row.key = catalog.keyOf(i);
         row.symbol = security.trimmedSymbol(catalog.variant);
         row.name = security.name();
-        if (const std::optional<std::string> name = priceFileName(module, session.letter, security, catalog.variant)) {
+        if (const std::optional<std::string> name =
+                priceFileName(module, session.letter, security, catalog.variant)) {
             row.fileName = *name;
             const RingRead read = readPriceRing(module, row.fileName);
             switch (read.result) {

@@ -54,7 +54,8 @@ RowSave saveRow(InputSession& session, PriceRow& row) {
     }
     PriceRing& ring = *read.ring;
     row.fit = ring.store(session.date, row.close, row.high, row.low, row.volume);
-    if (row.fit != PriceRing::Fit::Stored) return refuse(module, row, row.symbol + ": " + std::string(row.refusal()));
+    if (row.fit != PriceRing::Fit::Stored)
+        return refuse(module, row, row.symbol + ": " + std::string(row.refusal()));
     switch (writePriceRing(module, row.fileName, ring)) {
         case RingWrite::Written: break;
         case RingWrite::NoRoom: reportNotSaved(module, row); return RowSave::NotSaved;
@@ -63,7 +64,8 @@ RowSave saveRow(InputSession& session, PriceRow& row) {
     row.typed = false;
     row.newestDate = ring.newest().date();
     row.newestClose = ring.newest().price();
-    if (session.letter == select::PriceLetter::Daily && row.newestDate == session.date) setCurrentPrice(session, row);
+    if (session.letter == select::PriceLetter::Daily && row.newestDate == session.date)
+        setCurrentPrice(session, row);
     return RowSave::Saved;
 }
 

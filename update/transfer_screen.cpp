@@ -83,7 +83,10 @@ private:
             case RingRead::Result::Read: return std::move(read.ring);
             case RingRead::Result::Missing: endLine(kind + " price history missing"); break;
             case RingRead::Result::Defective: endLine(kind + " price history defective"); break;
-            case RingRead::Result::GivenUp: endLine("stopped"); givenUp_ = true; break;
+            case RingRead::Result::GivenUp:
+                endLine("stopped");
+                givenUp_ = true;
+                break;
         }
         return std::nullopt;
     }
