@@ -158,4 +158,12 @@ HostName resolveDosName(const Settings& settings, Place place, std::string_view 
     return result;
 }
 
+HostName resolveDosDirectory(const Settings& settings, Place place, std::string_view path) {
+    // Any valid file name finds the directory that would hold it.
+    HostName result = resolveDosName(settings, place, std::string(path) + "_");
+    result.path = result.directory;
+    result.exists = result.error == err::kOk;
+    return result;
+}
+
 }  // namespace th::platform

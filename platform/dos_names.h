@@ -55,4 +55,8 @@ struct HostName {
 // counts at the next call.
 HostName resolveDosName(const Settings& settings, Place place, std::string_view name);
 
+// The host directory of a data path ("B:", "\STOCKS\", "" for the
+// default directory), in `directory`; errors as for the files in it.
+HostName resolveDosDirectory(const Settings& settings, Place place, std::string_view path);
+
 }  // namespace th::platform

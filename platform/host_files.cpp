@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <new>
 #include <optional>
@@ -104,6 +105,55 @@ int readAll(int fd, std::vector<std::uint8_t>& out) {
         out.clear();
         return err::kOutOfMemory;
     }
+}
+
+// The leading dot makes a temporary name an invalid DOS name, so no lookup
+// ever finds a leftover one.
+constexpr std::string_view kTemporaryPrefix = ".tallyhorn-";
+constexpr std::string_view kTemporaryPattern = ".tallyhorn-XXXXXX";
+
+bool isTemporaryName(std::string_view leaf) {
+    return leaf.size() == kTemporaryPattern.size() && leaf.starts_with(kTemporaryPrefix);
+}
+
+// True when the file holds exactly these bytes (the caller has compared
+// the sizes).
+bool holdsAlready(const std::string& path, std::span<const std::uint8_t> data) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::vector<std::uint8_t> stored;
+    const bool same = readAll(fd, stored) == err::kOk && std::ranges::equal(stored, data);
+    ::close(fd);
+    return same;
+}
+
+// The new contents in a temporary file beside the target, flushed to disk
+// and renamed over it.
+int writeBeside(const HostName& host, std::span<const std::uint8_t> data, mode_t mode) {
+    std::string temporary = host.directory + "/" + std::string(kTemporaryPattern);
+    int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return lastError();
+    int error = writeAt(fd, data, 0);
+    if (error == err::kOk && fchmod(fd, mode) != 0) error = lastError();
+    if (error == err::kOk && fsync(fd) != 0) error = lastError();
+    if (int closed = closeDescriptor(fd); error == err::kOk) error = closed;
+    if (error == err::kOk && ::rename(temporary.c_str(), host.path.c_str()) != 0) error = lastError();
+    if (error != err::kOk) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    return syncDirectory(host.directory);
+}
+
+// The new contents over the old ones, cut to their length.
+int writeOver(const std::string& path, std::span<const std::uint8_t> data) {
+    int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    int error = writeAt(fd, data, 0);
+    if (error == err::kOk && ftruncate(fd, static_cast<off_t>(data.size())) != 0) error = lastError();
+    if (error == err::kOk && fsync(fd) != 0) error = lastError();
+    if (int closed = closeDescriptor(fd); error == err::kOk) error = closed;
+    return error;
 }
 
 }  // namespace
@@ -212,27 +262,58 @@ int HostFiles::replaceFile(Place place, std::string_view name, std::span<const s
     auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return host.error;
     mode_t mode = newFileMode();
+    off_t oldSize = 0;
     if (host.exists) {
         struct stat status {};
         if (stat(host.path.c_str(), &status) != 0) return lastError();
         if (access(host.path.c_str(), W_OK) != 0) return lastError();
         mode = status.st_mode & 07777;
+        oldSize = status.st_size;
+        if (static_cast<std::size_t>(oldSize) == data.size() && holdsAlready(host.path, data)) return err::kOk;
     }
-    // The leading dot makes the temporary name an invalid DOS name, so no
-    // lookup ever finds a leftover one.
-    std::string temporary = host.directory + "/.tallyhorn-XXXXXX";
-    int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    int error = writeBeside(host, data, mode);
+    // Without room for a second copy, contents that need no more room than
+    // the old ones still fit where the old ones are.
+    if (error == err::kDiskFull && host.exists && data.size() <= static_cast<std::size_t>(oldSize))
+        return writeOver(host.path, data);
+    return error;
+}
+
+int HostFiles::overwrite(Place place, std::string_view name, std::int64_t offset,
+                         std::span<const std::uint8_t> data) {
+    auto host = resolveDosName(settings_, place, name);
+    if (host.error != err::kOk) return host.error;
+    if (!host.exists) return err::kFileNotFound;
+    int fd = open(host.path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return lastError();
-    int error = writeAt(fd, data, 0);
-    if (error == err::kOk && fchmod(fd, mode) != 0) error = lastError();
-    if (error == err::kOk && fsync(fd) != 0) error = lastError();
+    struct stat status {};
+    int error = fstat(fd, &status) == 0 ? err::kOk : lastError();
+    if (error == err::kOk && (offset < 0 || offset > status.st_size ||
+                              static_cast<std::int64_t>(data.size()) > status.st_size - offset))
+        error = err::kBadRecordNumber;
+    std::vector<std::uint8_t> stored(data.size());
+    std::size_t got = 0;
+    if (error == err::kOk) error = readAt(fd, stored, static_cast<off_t>(offset), got);
+    const bool unchanged = error == err::kOk && std::equal(data.begin(), data.end(), stored.begin());
+    // One record written in place needs no sync of the directory.
+    if (error == err::kOk && !unchanged) error = writeAt(fd, data, static_cast<off_t>(offset));
+    if (error == err::kOk && !unchanged && fdatasync(fd) != 0) error = lastError();
     if (int closed = closeDescriptor(fd); error == err::kOk) error = closed;
-    if (error == err::kOk && ::rename(temporary.c_str(), host.path.c_str()) != 0) error = lastError();
-    if (error != err::kOk) {
-        unlink(temporary.c_str());
-        return error;
+    return error;
+}
+
+int HostFiles::removeLeftovers(Place place, std::string_view directory) {
+    auto host = resolveDosDirectory(settings_, place, directory);
+    if (host.error != err::kOk) return host.error;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(host.directory, error);
+    if (error) return errorCodeFor(error.value());
+    for (const auto& entry : entries) {
+        const std::string leaf = entry.path().filename().string();
+        if (!isTemporaryName(leaf)) continue;
+        if (unlink(entry.path().c_str()) != 0 && errno != ENOENT) return lastError();
     }
-    return syncDirectory(host.directory);
+    return err::kOk;
 }
 
 int HostFiles::remove(Place place, std::string_view name) {

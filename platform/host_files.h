@@ -42,7 +42,11 @@ public:
     // The new contents go to a hidden temporary file in the same directory,
     // which is flushed to disk and renamed over the target; the target keeps
     // its permissions, and a target that may not be written gives 70.
+    // Without room for it (61) the fallback writes in place.
     int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) override;
+    int overwrite(Place place, std::string_view name, std::int64_t offset,
+                  std::span<const std::uint8_t> data) override;
+    int removeLeftovers(Place place, std::string_view directory) override;
     int remove(Place place, std::string_view name) override;
     int rename(Place place, std::string_view from, std::string_view to) override;
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +44,15 @@ public:
     // only when the program waits, so flushing never loses them.
     HeadlessPlatform& typeAhead(std::string_view text);
     std::size_t keysLeft() const { return script_.size(); }
+    // Runs the action when the program asks for the key scripted next, as
+    // a user who does something (swaps a diskette) before pressing it.
+    HeadlessPlatform& meanwhile(std::function<void()> action);
+    // Drops the keys not used yet, as after a program that was killed.
+    void forgetKeys() {
+        script_.clear();
+        typeAhead_.clear();
+        actions_.clear();
+    }
 
     // The screen as seen by the user.
     std::string row(int row) const;         // 80 characters (CP437 codes as bytes)
@@ -68,6 +79,11 @@ public:
     FaultyFiles& faults() { return files_; }
     // Changes count at the next file operation.
     Settings& settings() { return settings_; }
+    // Another session, of process `pid`, holds the directory.
+    void lockWorkDirectory(long pid) { workHolder_ = pid; }
+    void lockDataDirectory(long pid) { dataHolder_ = pid; }
+    // The data path of the last holdDataDirectory.
+    const std::string& heldDataPath() const { return heldDataPath_; }
 
     void flush() override { ++flushes_; }
     Key readKey() override;
@@ -83,12 +99,16 @@ public:
     int printerClose() override { return printerFailure_; }
     int findProgram(std::string_view name) override;
     int startProgram(std::string_view name) override;
+    long holdWorkDirectory() override { return workHolder_; }
+    long holdDataDirectory(std::string_view dataPath) override;
     [[noreturn]] void exitProgram(int status) override;
 
 private:
     bool isMissing(std::string_view name) const;
 
     std::deque<Key> script_;
+    std::size_t keysRead_ = 0;
+    std::vector<std::pair<std::size_t, std::function<void()>>> actions_;  // by key number
     std::deque<Key> typeAhead_;
     Settings settings_;
     HostFiles host_;
@@ -102,6 +122,9 @@ private:
     int printerFailure_ = 0;
     int beeps_ = 0;
     int flushes_ = 0;
+    long workHolder_ = 0;
+    long dataHolder_ = 0;
+    std::string heldDataPath_;
 };
 
 // Keys by name for scripts.

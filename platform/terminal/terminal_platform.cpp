@@ -6,6 +6,8 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/dos_names.h"
+#include "platform/settings.h"
 #include "platform/terminal/program_files.h"
 #include "platform/terminal/terminfo_colours.h"
 
@@ -184,7 +186,18 @@ int TerminalPlatform::startProgram(std::string_view name) {
     flush();
     printer_.close();
     terminal_.handOver();
-    return execProgram(program.path);
+    lock_.passOn();
+    const int error = execProgram(program.path);
+    lock_.takeBack();
+    return error;
+}
+
+long TerminalPlatform::holdWorkDirectory() { return lock_.holdWorkDirectory("."); }
+
+long TerminalPlatform::holdDataDirectory(std::string_view dataPath) {
+    const HostName directory = resolveDosDirectory(settings_, Place::Data, dataPath);
+    if (directory.error != 0) return 0;
+    return lock_.holdDataDirectory(directory.directory);
 }
 
 void TerminalPlatform::exitProgram(int status) {

@@ -8,6 +8,7 @@
 
 #include "platform/host_files.h"
 #include "platform/platform.h"
+#include "platform/session_lock.h"
 #include "platform/settings.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/printer.h"
@@ -35,6 +36,8 @@ public:
     int printerClose() override;
     int findProgram(std::string_view name) override;
     int startProgram(std::string_view name) override;
+    long holdWorkDirectory() override;
+    long holdDataDirectory(std::string_view dataPath) override;
     [[noreturn]] void exitProgram(int status) override;
 
 private:
@@ -45,6 +48,7 @@ private:
     void readWaitingInput();
     void readInput();
 
+    SessionLock lock_;  // first, so that it is still held while the rest is torn down
     const Settings settings_;
     int colours_;
     Terminal terminal_;

@@ -154,6 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
         Scroll{"NoSelectionTakesTheTopEntry", 10, -4, -2, {kDown}, 1, 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StockSelectScreen, ADamagedDataPathLeavesForTheMenuAsAnUnusablePath) {
+    for (const std::string path : {"A*B\\", "\\STOCKS\\..\\", "C:\\TOOLONGNAME\\"}) {
+        control.setDataPath(path);
+        const Outcome outcome = run();
+        EXPECT_EQ(outcome.end, Outcome::End::Started) << path;
+        EXPECT_EQ(outcome.started, "QXMMENU3") << path;
+        EXPECT_EQ(controlOnDisk().commandLetter(), 'S') << path;
+        EXPECT_FALSE(screen().text().find("ENDED ABNORMALLY") != std::string::npos) << path;
+    }
+}
+
 TEST_F(StockSelectScreen, AnEmptyCatalogRefusesEveryMove) {
     storeCatalog({});
     screen().press(kEsc);  // leaves the add sequence that starts at once
