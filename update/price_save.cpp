@@ -45,6 +45,7 @@ RowSave saveRow(InputSession& session, PriceRow& row) {
     kit::clearRows(module, kit::kProgressRow);
     kit::showProgress(module, "One moment please, saving the prices of " + row.symbol + " ...");
     if (row.fileName.empty()) return refuse(module, row, select::kImproperSymbol);
+    if (!select::sameDataDiskette(module, session.catalog)) return RowSave::GivenUp;
     RingRead read = readPriceRing(module, row.fileName);
     switch (read.result) {
         case RingRead::Result::Read: break;
@@ -73,8 +74,6 @@ RowSave saveRow(InputSession& session, PriceRow& row) {
 
 SaveResult saveTypedPrices(InputSession& session) {
     kit::Module& module = session.module;
-    if (select::readCatalog(module, session.catalog, select::CatalogPass::Full) != select::CatalogRead::Read)
-        return SaveResult::GivenUp;
     SaveResult result = SaveResult::AllSaved;
     for (PriceRow& row : session.rows) {
         if (!row.typed) continue;

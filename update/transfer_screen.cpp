@@ -6,6 +6,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "select/access/catalog_file.h"
 #include "select/files/catalog_table.h"
 #include "update/price_files.h"
 #include "update/price_input.h"
@@ -94,6 +95,10 @@ private:
     // False when the user gave up at a prompt.
     bool transfer(const select::SecurityRecord& security) {
         startLine(security);
+        if (!select::sameDataDiskette(module_, catalog_)) {
+            endLine("stopped");
+            return false;
+        }
         std::string dailyName, weeklyName;
         const std::optional<select::PriceRing> daily = read(security, PriceLetter::Daily, dailyName);
         if (!daily) return !givenUp_;

@@ -109,7 +109,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
 
 CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
     const std::string name = catalogFileName(module);
-    const bool writingEntries = table.entriesModified;
+    const bool writingEntries = table.entriesModified || table.fieldsModified;
     for (;;) {
         // The stored catalog must be the one this module read: a swapped
         // diskette, or a catalog where a new one is to be made, is refused.
