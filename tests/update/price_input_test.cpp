@@ -205,6 +205,20 @@ TEST_F(DailyInput, ThirteenSecuritiesToAPageInCatalogOrder) {
     expectAt(18, 1, "-----");
 }
 
+TEST_F(DailyInput, AHangUpSavesWhatWasTypedAsYesWould) {
+    storeCatalog({stock("AAA", 2), stock("BBB", 2)});
+    storeFile("DAAA.QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2));
+    storeFile("DBBB.QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2));
+    date("");
+    h.platform.press(kEnter);
+    values({"3", "3.5", "2.5", "700", "4"});  // BBB's close typed, its high not yet
+    h.platform.press(platform::keys::kSessionEnd);
+    EXPECT_EQ(runLetter('D').end, Outcome::End::Exited);
+    EXPECT_EQ(file("DAAA.QXP"), priceFile(1, {{kFri4Jan1991, 3, 3.5, 2.5, 700}, {kThu3Jan1991, 2}}, 1).bytes());
+    EXPECT_EQ(file("DBBB.QXP"), priceFile(1, {{kFri4Jan1991, 4}, {kThu3Jan1991, 2}}, 1).bytes());
+    EXPECT_EQ(storedCatalog().entries[1].currentPrice(), 4);
+}
+
 TEST_F(DailyInput, WithoutACatalogItSaysSoAndGoesBack) {
     ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
     EXPECT_EQ(message(), testing::messageLine("File CATALOG.POR missing from data disk."));
