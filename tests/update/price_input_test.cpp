@@ -2,25 +2,15 @@
 
 #include <string>
 
+#include "tests/select/price_days.h"
 #include "tests/update/update_fixture.h"
 #include "update/price_date.h"
 
 namespace th::update {
 namespace {
 
+using namespace select::priceDates;
 using select::PriceLetter;
-
-constexpr double kFri21Dec1990 = 70355;
-constexpr double kMon24Dec1990 = 70358;
-constexpr double kTue25Dec1990 = 70359;
-constexpr double kWed26Dec1990 = 70360;
-constexpr double kThu27Dec1990 = 70361;
-constexpr double kFri28Dec1990 = 70362;
-constexpr double kMon31Dec1990 = 70365;
-constexpr double kTue1Jan1991 = 71001;
-constexpr double kWed2Jan1991 = 71002;
-constexpr double kThu3Jan1991 = 71003;
-constexpr double kFri4Jan1991 = 71004;  // the headless platform's today
 
 bool leftForMenu(const Outcome& outcome) {
     return outcome.end == Outcome::End::Started && outcome.started == "QXMMENU3";
@@ -263,7 +253,7 @@ TEST(PriceDate, DefaultsToTheLastWeekdayOrFridayNotAfterToday) {
     };
     const Case cases[] = {
         {kFri4Jan1991, PriceLetter::Daily, kFri4Jan1991}, {kFri4Jan1991, PriceLetter::Weekly, kFri4Jan1991},
-        {71005, PriceLetter::Daily, kFri4Jan1991},        {71006, PriceLetter::Weekly, kFri4Jan1991},
+        {kSat5Jan1991, PriceLetter::Daily, kFri4Jan1991}, {kSun6Jan1991, PriceLetter::Weekly, kFri4Jan1991},
         {kTue1Jan1991, PriceLetter::Daily, kTue1Jan1991}, {kTue1Jan1991, PriceLetter::Weekly, kFri28Dec1990},
     };
     for (const Case& c : cases)
