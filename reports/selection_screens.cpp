@@ -50,7 +50,9 @@ void printHighlighted(kit::Module& module, int row, int column, std::string_view
     kit::printInRole(module, kit::Role::Highlight, row, column, text);
 }
 
-bool hasRememberedNames(const kit::Module& module) { return module.control.byte(65) > ' '; }
+bool hasRememberedNames(const kit::Module& module) {
+    return static_cast<unsigned char>(module.control.reportPortfolio(0)[0]) > ' ';
+}
 
 std::string trimmed(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
