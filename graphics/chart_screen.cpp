@@ -54,6 +54,8 @@ constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
 
 constexpr std::string_view kNoTag = "No security is tagged for rel.strength.";
 constexpr std::string_view kPrinterFault = "Printer fault";
+// Columns of the message row a message takes.
+constexpr int kMessageWidth = 40;
 
 bool isDaily(PriceLetter letter) { return letter == PriceLetter::Daily; }
 PriceLetter otherLetter(PriceLetter letter) { return isDaily(letter) ? PriceLetter::Weekly : PriceLetter::Daily; }
@@ -215,7 +217,7 @@ private:
             for (int column = 1; column <= platform::kColumns; ++column)
                 screen.at(row, column) = cellAt(cells, row, column);
         drawCommands();
-        if (module_.messageLineClear) drawRecord();
+        drawRecord();
     }
 
     void drawCommands() {
@@ -230,8 +232,14 @@ private:
                                    kit::plain("=eXit")});
     }
 
-    // The record under the cursor, on the message row.
+    // The record under the cursor, on the message row; beside a message,
+    // which the next key clears, only blanks.
     void drawRecord() {
+        kit::useRole(module_, kit::Role::Normal);
+        if (!module_.messageLineClear) {
+            module_.console.printAt(kit::kMessageRow, kMessageWidth + 1, std::string(platform::kColumns - 1 - kMessageWidth, ' '));
+            return;
+        }
         const ChartPoint& point = session_.series[static_cast<std::size_t>(window_.cursor())];
         std::string text = kit::formatDate(module_, point.date);
         if (point.hasPrice()) {
@@ -241,7 +249,6 @@ private:
             text += "  no price";
         }
         text.resize(platform::kColumns - 1, ' ');
-        kit::useRole(module_, kit::Role::Normal);
         module_.console.printAt(kit::kMessageRow, 1, text);
     }
 
