@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A security bought from the stock select screen: the master menu names a
 # portfolio, stock select adds a common stock and hands it over with B, the
-# transactions program creates the portfolio and buys it, buys it again and
-# leaves; the portfolio and the catalog price are decoded from the disk.
-# Back in through the master menu, a third purchase is saved at a hang-up.
+# transactions program creates the portfolio and buys it, buys it again,
+# sells part first-in first-out, records a 3-for-2 split and leaves; the
+# portfolio and the catalog's price and multiplier are decoded from the disk.
+# Back in through the master menu, a fourth purchase is saved at a hang-up.
 set -euo pipefail
 SUITE=$1
 source "$(dirname "$0")/tmux_driver.sh"
@@ -85,26 +86,76 @@ wait_for "2/ 31 full"
 screen | grep -q "POSITIONS CURRENTLY OPEN          3150.00                   3375.00      225.00" \
     || fail "the open totals"
 
+# 120 of the 150 shares first-in first-out, today, for 20.00 a share: the
+# first lot is sold whole, the second broken up into 20 sold and 30 kept,
+# the cost of the smaller part 1150 x 20 / 50 = 460.
+keys s
+wait_for "How do you want to allocate the shares"
+keys f
+wait_for "(You now own  150.000 shares with a total cost of   3150.00)."
+keys 1 2 0 Enter
+wait_for "Please enter the date of sale"
+keys 0 1 0 4 9 1 Enter
+wait_for "Enter the net proceeds of sale"
+keys 2 4 0 0 Enter
+wait_for "3/ 31 full"
+screen | grep -q "POSITIONS CLOSED THIS YR.         2460.00                   2400.00      -60.00" \
+    || fail "the closed totals"
+
+# A 3-for-2 split: every lot, the sold ones too, shows half as many shares
+# again, and the price falls to two thirds.
+keys d
+wait_for "Your choice?"
+keys s
+wait_for "Type the numbers here:"
+keys 3 Enter 2 Enter
+wait_for "Is this OK"
+keys y
+wait_for "when you see the menu."
+screen | grep -q " ACME      150.000   JAN-02-91     2000.00    JAN-04-91     2000.00        0.00" \
+    || fail "the first lot after the split"
+screen | grep -q " ACME       30.000   JAN-03-91      460.00    JAN-04-91      400.00      -60.00" \
+    || fail "the sold part after the split"
+screen | grep -q " ACME       45.000   JAN-03-91      690.00       15.000      675.00      -15.00" \
+    || fail "the open remainder after the split"
+keys Enter
+wait_for "3/ 31 full"
+
 keys x
 wait_for "MASTER MENU SCREEN"
 [ "$(stat -c %s "$e2e_work/GROWTH.POR")" = 2048 ] || fail "a portfolio of 31 lots"
 [ "$(byte_at GROWTH.POR 1 4)" = "POR2" ] || fail "signature"
-[ "$(int16_at GROWTH.POR 9)" = 2 ] || fail "two lots"
-[ "$(byte_at GROWTH.POR 65 8)" = "HACME   " ] || fail "first lot's key"
-[ "$(mbf_at GROWTH.POR 73 8)" = 100.000000 ] || fail "first lot's units"
-[ "$(mbf_at GROWTH.POR 81 4)" = 71002.000000 ] || fail "first lot's date"
-[ "$(mbf_at GROWTH.POR 93 8)" = 2000.000000 ] || fail "first lot's cost"
-[ "$(byte_at GROWTH.POR 129 8)" = "HACME   " ] || fail "second lot's key"
-[ "$(mbf_at GROWTH.POR 137 8)" = 50.000000 ] || fail "second lot's units"
-[ "$(mbf_at GROWTH.POR 157 8)" = 1150.000000 ] || fail "second lot's cost"
-[ "$(mbf_at CATALOG.POR 181 4)" = 22.500000 ] || fail "the price in the catalog entry"
+[ "$(int16_at GROWTH.POR 9)" = 3 ] || fail "three lots"
+for lot in 1 2 3; do
+    [ "$(byte_at GROWTH.POR $((64 * lot + 1)) 8)" = "HACME   " ] || fail "lot $lot's key"
+done
+# Lot n's field at byte b of its record lies at 64 n + b.
+lot_at() { mbf_at GROWTH.POR $((64 * $1 + $2)) "$3"; }
+[ "$(lot_at 1 9 8)" = 100.000000 ] || fail "first lot's units"
+[ "$(lot_at 1 17 4)" = 71002.000000 ] || fail "first lot's date"
+[ "$(lot_at 1 29 8)" = 2000.000000 ] || fail "first lot's cost"
+[ "$(lot_at 1 37 8)" = 100.000000 ] || fail "first lot's units sold"
+[ "$(lot_at 1 45 4)" = 71004.000000 ] || fail "first lot's sale date"
+[ "$(lot_at 1 57 8)" = 2000.000000 ] || fail "first lot's proceeds"
+[ "$(lot_at 2 9 8)" = 20.000000 ] || fail "sold part's units"
+[ "$(lot_at 2 17 4)" = 71003.000000 ] || fail "sold part's date"
+[ "$(lot_at 2 29 8)" = 460.000000 ] || fail "sold part's cost"
+[ "$(lot_at 2 37 8)" = 20.000000 ] || fail "sold part's units sold"
+[ "$(lot_at 2 45 4)" = 71004.000000 ] || fail "sold part's sale date"
+[ "$(lot_at 2 57 8)" = 400.000000 ] || fail "sold part's proceeds"
+[ "$(lot_at 3 9 8)" = 30.000000 ] || fail "remainder's units"
+[ "$(lot_at 3 17 4)" = 71003.000000 ] || fail "remainder's date"
+[ "$(lot_at 3 29 8)" = 690.000000 ] || fail "remainder's cost"
+[ "$(byte_at GROWTH.POR $((64 * 3 + 37)) 28 | tr -d '\0')" = "" ] || fail "the remainder is open"
+[ "$(mbf_at CATALOG.POR 177 4)" = 1.500000 ] || fail "the multiplier in the catalog entry"
+[ "$(mbf_at CATALOG.POR 181 4)" = 15.000000 ] || fail "the price in the catalog entry"
 [ "$(mbf_at CATALOG.POR 19 4)" = 71004.000000 ] || fail "the transactions date in the catalog header"
 [ "$(byte_at QXSETUP3.CTL 15 1)" = "@" ] || fail "the menu consumed its letter"
 
 # The master menu's B enters the same portfolio; a third purchase is saved
 # when the terminal hangs up, without a prompt.
 keys b
-wait_for "2/ 31 full"
+wait_for "3/ 31 full"
 keys b
 wait_for "key alone to select"
 keys Enter
@@ -114,12 +165,12 @@ wait_for "Enter the number of shares"
 keys 2 5 Enter
 wait_for "Enter the purchase cost basis"
 keys 5 0 0 Enter
-wait_for "3/ 31 full"
+wait_for "4/ 31 full"
 read -r pid name < <(ps -o pid=,comm= --ppid "$(tmux -L "$e2e_socket" display -p -t 0 '#{pane_pid}')")
 [ "$name" = QXTRANS3 ] || fail "the transactions program is running (found $name)"
 kill -HUP "$pid"
 wait_for "ENDED-0"
-[ "$(int16_at GROWTH.POR 9)" = 3 ] || fail "three lots after the hang-up"
-[ "$(mbf_at GROWTH.POR 201 8)" = 25.000000 ] || fail "the third lot's units"
+[ "$(int16_at GROWTH.POR 9)" = 4 ] || fail "four lots after the hang-up"
+[ "$(mbf_at GROWTH.POR 265 8)" = 16.666667 ] || fail "the fourth lot's raw units: 25 shares at the split's multiplier of 1.5"
 [ "$(byte_at QXSETUP3.CTL 15 1)" = "@" ] || fail "no hand-over written at the hang-up"
 echo "passed"

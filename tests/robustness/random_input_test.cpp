@@ -3,6 +3,7 @@
 // leaving to DOS) and leave the files it keeps readable.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,11 +12,18 @@
 #include "kit/module.h"
 #include "menu/master_menu.h"
 #include "select/files/catalog_format.h"
+#include "select/files/price_ring.h"
+#include "select/files/price_series.h"
 #include "select/stock_select.h"
 #include "trans/files/portfolio.h"
 #include "trans/traits.h"
 #include "trans/transactions.h"
+#include "reports/reports_program.h"
+#include "reports/traits.h"
+#include "tests/reports/reports_fixture.h"
 #include "tests/support/harness.h"
+#include "update/price_input.h"
+#include "update/traits.h"
 
 namespace th {
 namespace {
@@ -114,6 +122,38 @@ TEST(RandomKeys, StockSelectAlwaysEndsCleanlyAndKeepsItsCatalogReadable) {
         });
 }
 
+// Daily files of 31 records for the stocks of catalogWith, each third one
+// damaged at random.
+void storePriceFiles(testing::Harness& h, int entries, std::mt19937& random) {
+    const select::PriceSeries series = select::emptySeries(71003, 1).value();
+    for (int i = 0; i < entries; ++i) {
+        std::vector<std::uint8_t> file = select::priceFileImage(series, 31);
+        if (i % 3 == 2)
+            for (int n = 0; n < 10; ++n) file[random() % file.size()] = static_cast<std::uint8_t>(random());
+        h.sandbox.write("DS" + std::to_string(10 + i) + ".QXP", file);
+    }
+}
+
+TEST(RandomKeys, PriceInputAlwaysEndsCleanlyAndKeepsItsPriceFilesSound) {
+    for (const char letter : {'D', 'T'}) {
+        runWithRandomKeys(
+            update::kTraits, update::runPriceInput, letter, "hHyYnN",
+            [](testing::Harness& h, unsigned seed) {
+                std::mt19937 random(seed);
+                h.sandbox.write("CATALOG.POR", catalogWith(static_cast<int>(seed % 12)));
+                storePriceFiles(h, static_cast<int>(seed % 12), random);
+            },
+            [](testing::Harness& h, unsigned seed) {
+                for (int i = 0; i < static_cast<int>(seed % 12); ++i) {
+                    if (i % 3 == 2) continue;  // damaged from the start
+                    const auto bytes = h.sandbox.read("DS" + std::to_string(10 + i) + ".QXP");
+                    EXPECT_EQ(bytes.size(), 32u * 32) << "seed " << seed;
+                    EXPECT_TRUE(select::PriceRing::fromFile(bytes)) << "seed " << seed;
+                }
+            });
+    }
+}
+
 TEST(DamagedFiles, StockSelectRefusesThemWithoutCrashing) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         testing::Harness h(select::kTraits);
@@ -166,18 +206,44 @@ void expectReadablePortfolio(testing::Harness& h, const std::vector<std::uint8_t
         << "seed " << seed;
     EXPECT_EQ(bytes.size() % 64, 0u) << "seed " << seed;
     EXPECT_GE(bytes.size(), static_cast<std::size_t>(portfolio.capacity + 1) * 64) << "seed " << seed;
+    for (int i = 1; i <= portfolio.size(); ++i) {
+        const trans::LotRecord& lot = portfolio.lot(i).record;
+        EXPECT_TRUE(std::isfinite(lot.rawUnits()) && std::isfinite(lot.costBasis()) &&
+                    std::isfinite(lot.netProceeds()) && std::isfinite(lot.unitsSold()))
+            << "seed " << seed << ", lot " << i;
+    }
+}
+
+// Whatever was bought, sold or corrected, each security's lots are still in
+// date order.
+void expectLotsInDateOrder(testing::Harness& h, unsigned seed) {
+    if (!h.sandbox.exists("GROWTH.POR")) return;
+    trans::Portfolio portfolio;
+    if (trans::takePortfolio(portfolio, h.sandbox.read("GROWTH.POR"), trans::CatalogKeys{}) !=
+        trans::PortfolioCheck::Usable)
+        return;
+    for (int i = 2; i <= portfolio.size(); ++i) {
+        const trans::LotRecord& lot = portfolio.lot(i).record;
+        const trans::LotRecord& previous = portfolio.lot(i - 1).record;
+        if (previous.lotKey() == lot.lotKey()) {
+            EXPECT_LE(previous.purchaseDate(), lot.purchaseDate()) << "seed " << seed << ", lot " << i;
+        }
+    }
 }
 
 TEST(RandomKeys, TransactionsAlwaysEndCleanlyAndKeepTheirPortfolioReadable) {
     std::vector<std::uint8_t> before;
     runWithRandomKeys(
-        trans::kTraits, trans::runTransactions, 'M', "bBcCwWdDsShHyYnNS",
+        trans::kTraits, trans::runTransactions, 'M', "bBcCwWdDsShHyYnNSlLfFeE",
         [&](testing::Harness& h, unsigned seed) {
             h.sandbox.write("CATALOG.POR", catalogWith(static_cast<int>(seed % 6)));
             before = seed % 7 == 0 ? std::vector<std::uint8_t>{} : portfolioWith(static_cast<int>(seed % 14));
             if (!before.empty()) h.sandbox.write("GROWTH.POR", before);
         },
-        [&](testing::Harness& h, unsigned seed) { expectReadablePortfolio(h, before, seed); });
+        [&](testing::Harness& h, unsigned seed) {
+            expectReadablePortfolio(h, before, seed);
+            expectLotsInDateOrder(h, seed);
+        });
 }
 
 TEST(DamagedFiles, TransactionsNeverWriteOverADamagedPortfolio) {
@@ -204,6 +270,55 @@ TEST(DamagedFiles, TransactionsNeverWriteOverADamagedPortfolio) {
         else
             expectReadablePortfolio(h, portfolio, seed);
     }
+}
+
+// The data files of a report: a catalog, two portfolios and the price
+// histories of their securities.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> reportFiles() {
+    using namespace reports::fixtures;
+    return {
+        {"CATALOG.POR", catalogFile({security('A', "MMF", "MONEY FUND", 5), security('H', "ABC", "ABC CORP", 1, 2),
+                                     security('H', "XYZ", "XYZ INC")})},
+        {"GROWTH.POR", portfolioFile({lot("AMMF", 0, 1000, date(1989, 6, 1)), lot("AMMF", 0, 1200, date(1990, 6, 1)),
+                                      lot("HABC", 10, 100, date(1989, 1, 2)),
+                                      lot("HABC", 10, 100, date(1989, 3, 2), date(1990, 6, 1), 150)})},
+        {"IRA.POR", portfolioFile({lot("HABC", 5, 60, date(1989, 2, 1)), lot("HXYZ", 3, 30, date(1990, 2, 1))})},
+        {"DABC.QXP", priceFile({{date(1989, 12, 29), 11}, {date(1990, 12, 31), -1}, {date(1991, 1, 4), 12}})},
+        {"WXYZ.QXP", priceFile({{date(1989, 12, 29), 9}, {date(1990, 12, 28), 10}})},
+    };
+}
+
+// A selection that reaches the report (remembered portfolios, all types,
+// a period or none), then random keys with the report's commands.
+void runReportsWithDamage(unsigned seed, bool damaging) {
+    testing::Harness h(reports::kTraits);
+    kit::ControlRecord control = kit::defaultControlRecord();
+    control.setCommandLetter('R');
+    control.setReportPortfolio(0, "GROWTH");
+    control.setReportPortfolio(1, "IRA");
+    h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
+    std::mt19937 random(seed);
+    auto files = reportFiles();
+    if (damaging) {
+        auto& [name, bytes] = files[random() % files.size()];
+        const int damage = 1 + static_cast<int>(random() % 20);
+        for (int i = 0; i < damage; ++i) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+        if (seed % 3 == 0) bytes.resize(random() % bytes.size());
+    }
+    for (const auto& [name, bytes] : files) h.sandbox.write(name, bytes);
+    h.platform.type(seed % 2 ? "Y\r010190\r123190\rY" : "Y\r\r010491\rY");
+    for (int i = 0; i < 80; ++i) h.platform.press(randomKey(random, "tTfFpPhH2389"));
+    Outcome outcome = testing::runUntilEnd([&] { kit::runModule(h.platform, reports::kTraits, reports::runReports); });
+    EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
+    for (const auto& [name, bytes] : files) EXPECT_EQ(h.sandbox.read(name), bytes) << name << ", seed " << seed;
+}
+
+TEST(RandomKeys, ReportsAlwaysEndCleanlyAndNeverChangeTheDataFiles) {
+    for (unsigned seed = 1; seed <= 100; ++seed) runReportsWithDamage(seed, false);
+}
+
+TEST(DamagedFiles, ReportsReadThemWithoutCrashing) {
+    for (unsigned seed = 1; seed <= 200; ++seed) runReportsWithDamage(seed, true);
 }
 
 }  // namespace
