@@ -18,13 +18,6 @@ namespace {
 
 constexpr int kFirstUnitsType = 4;
 
-// The block's characters padded with blanks to the 7 of a symbol field.
-std::string typedSymbol(const kit::Module& module, int width) {
-    std::string symbol = module.work.substr(0, static_cast<std::size_t>(width));
-    symbol.resize(7, ' ');
-    return symbol;
-}
-
 // Steps through the ticker question: the security of the new lot, or
 // nothing when the command is cancelled.
 std::optional<Lot> askSecurity(Session& session) {

@@ -101,7 +101,8 @@ CatalogResult loadCatalogKeys(Session& session, CatalogPass pass) {
         select::stampDiskId(file, taken.diskId);
         // Only the header changes: it is written in place, which needs no
         // room for a second copy of the catalog.
-        const auto record1 = std::span(file).first(std::min(file.size(), std::size_t{select::kCatalogRecordLength}));
+        const auto record1 =
+            std::span(file).first(std::min(file.size(), std::size_t{select::kCatalogRecordLength}));
         const Access written =
             afterWrite(session, kit::overwriteDataFile(module, session.catalogName, 0, record1, kLocationStamp));
         if (written == Access::Cancelled) return CatalogResult::Cancelled;

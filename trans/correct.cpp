@@ -58,8 +58,7 @@ Restore correctSymbol(Session& session) {
     const int width = longSymbol ? 7 : 6;
     for (int typed = kit::inputBlock(module, width);; typed = kit::resumeInputBlock(module)) {
         if (typed <= 0) return Restore::CommandRows;
-        std::string symbol = module.work.substr(0, static_cast<std::size_t>(width));
-        symbol.resize(7, ' ');
+        const std::string symbol = typedSymbol(module, width);
         const int entry = session.catalog.findSymbol(symbol);
         if (entry == 0) {
             if (session.catalog.entryCount > 0) adviseStockSelect(session);

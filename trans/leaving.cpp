@@ -3,6 +3,7 @@
 #include "kit/handover.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/session_end.h"
 #include "trans/catalog_file.h"
 #include "trans/portfolio_file.h"
 #include "trans/session.h"
@@ -29,12 +30,17 @@ bool writeOnLeaving(Session& session) {
 }
 
 void leave(Session& session, char letter) {
+    // What leaving keeps is written by now; a session's end while the next
+    // program is started writes nothing more.
+    kit::clearExitSave(session.module);
     session.module.control.setCommandLetter(letter);
     kit::startModuleDirect(session.module, letter == kLeaveToAddSecurity ? "QXADDEL3" : "QXMMENU3");
 }
 
 void stopToMasterMenu(Session& session, char letter) {
     kit::Module& module = session.module;
+    // No data file is written on this way out, not even at a session's end.
+    kit::clearExitSave(module);
     kit::clearRows(module, 22);
     module.console.locate(24, 1);
     kit::printPrompt(

@@ -108,6 +108,12 @@ kit::NumberEntry askProceeds(Session& session) {
 
 bool cancelDataEntry(Session& session) { return kit::askYesNoAt(session.module, 24, "Cancel data entry"); }
 
+std::string typedSymbol(const kit::Module& module, int width) {
+    std::string symbol = module.work.substr(0, static_cast<std::size_t>(width));
+    symbol.resize(7, ' ');
+    return symbol;
+}
+
 double storedPrice(double typed) {
     return static_cast<double>(std::floor(static_cast<float>(typed) * 1000.0f + 0.5f) / 1000.0f);
 }

@@ -27,6 +27,10 @@ kit::NumberEntry askProceeds(Session& session);
 // "Cancel data entry" with the Yes/No question on row 24; true for Yes.
 bool cancelDataEntry(Session& session);
 
+// What a symbol's input block of `width` characters holds, padded with
+// blanks to the 7 characters of a symbol field.
+std::string typedSymbol(const kit::Module& module, int width);
+
 // The price as the catalog keeps it: rounded to thousandths in single
 // precision.
 double storedPrice(double typed);

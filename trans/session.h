@@ -31,6 +31,15 @@ struct Session {
     std::string portfolioName;
     int selectedColumn = kSymbolItem;
     Totals totals;
+    // The work as the last finished command left it: what a session's end
+    // (hang-up, termination) saves, never the lot of a purchase half typed.
+    Portfolio committedPortfolio;
+    CatalogKeys committedCatalog;
+
+    void commit() {
+        committedPortfolio = portfolio;
+        committedCatalog = catalog;
+    }
 
     int lotCount() const { return portfolio.size(); }
     // The last lot the window shows.

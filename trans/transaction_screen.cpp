@@ -89,6 +89,7 @@ public:
         for (;;) {
             redraw(restore);
             showSelection();
+            session_.commit();
             restore = perform(kit::waitForCommand(module_, kCommands));
         }
     }

@@ -6,6 +6,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/session_end.h"
 #include "platform/dos_names.h"
 #include "trans/buy.h"
 #include "trans/catalog_file.h"
@@ -105,6 +106,14 @@ void runTransactions(kit::Module& module) {
 
     loadCatalog(session);
     loadOrCreatePortfolio(session);
+    // A hang-up or termination from here on saves as X would, without a
+    // prompt, the work of the commands finished by then.
+    session.commit();
+    kit::setExitSave(module, [&session] {
+        session.portfolio = session.committedPortfolio;
+        session.catalog = session.committedCatalog;
+        [[maybe_unused]] const LeavingSave saved = saveForLeaving(session);
+    });
     checkWindow(session.portfolio);
     recomputeTotals(session);
     drawHeadingRows(session);

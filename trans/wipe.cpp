@@ -50,6 +50,7 @@ Restore wipeLot(Session& session) {
     removeSelectedLot(session);
     session.portfolio.lotsChanged = true;
     if (session.lotCount() == 0) {
+        session.commit();  // the wipe-out is done whatever the buy does
         drawTotalsRows(session);
         return atLeast(buyLot(session), Restore::CommandRows);
     }

@@ -37,16 +37,6 @@ std::int16_t newDiskId(std::uint32_t seed) {
     return id;
 }
 
-// The wait after a message that ends the operation: "Press the Esc or
-// Enter key ..." on row 24, either key going on.
-void waitAfterMessage(kit::Module& module) {
-    kit::clearRows(module, kit::kProgressRow);
-    module.console.locate(kit::kPromptRow, 1);
-    kit::printPrompt(module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" or "), kit::key("Enter"),
-                              kit::plain(" key ...")});
-    kit::waitEnterOrEsc(module);
-}
-
 // The header record as the file holds it.
 std::span<const std::uint8_t> headerRecord(const std::vector<std::uint8_t>& file) {
     return std::span(file).first(std::min<std::size_t>(file.size(), kCatalogRecordLength));
@@ -61,7 +51,7 @@ DataWrite stampCatalog(kit::Module& module, CatalogTable& table, const std::stri
     stampDiskId(file, id);
     const DataWrite written = kit::overwriteDataFile(module, name, 0, headerRecord(file), kLocationStamp);
     if (written == DataWrite::Written) table.diskId = id;
-    if (written == DataWrite::NoRoom) waitAfterMessage(module);
+    if (written == DataWrite::NoRoom) kit::waitAfterMessage(module);
     return written;
 }
 
@@ -94,7 +84,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
             pass == CatalogPass::HeaderOnly ? applyHeader(table, header) : loadCatalog(table, file);
         if (check == CatalogCheck::Defective) {
             kit::showMessage(module, kCatalogDefective);
-            waitAfterMessage(module);
+            kit::waitAfterMessage(module);
             return CatalogRead::Defective;
         }
 
@@ -113,7 +103,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
 
 CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
     const std::string name = catalogFileName(module);
-    const bool writingEntries = table.entriesModified;
+    const bool writingEntries = table.entriesModified || table.fieldsModified;
     for (;;) {
         // The stored catalog must be the one this module read: a swapped
         // diskette, or a catalog where a new one is to be made, is refused.
@@ -144,7 +134,7 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
                 if (writingEntries) kit::clearRows(module, kit::kProgressRow);
                 return CatalogWrite::Written;
             case DataWrite::NoRoom:
-                waitAfterMessage(module);
+                kit::waitAfterMessage(module);
                 return CatalogWrite::Abandoned;
             case DataWrite::Retry: continue;
             case DataWrite::GivenUp: return CatalogWrite::Abandoned;

@@ -45,9 +45,10 @@ enum class CatalogRead {
 enum class CatalogWrite { Written, Abandoned };
 
 // Writes the table back: the header always, the entries when
-// entriesModified (then lastUpdated becomes today). A new catalog is only
-// written where no catalog exists. After an abandoned write the table is as
-// before, entriesModified included, so the next write tries again.
+// entriesModified or fieldsModified (lastUpdated becomes today only for
+// entriesModified). A new catalog is only written where no catalog exists.
+// After an abandoned write the table is as before, entriesModified
+// included, so the next write tries again.
 [[nodiscard]] CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table);
 
 // Before a price history file is created, resized, renamed or removed: the

@@ -34,6 +34,9 @@ struct CatalogTable {
     SecurityKey rsTagKey = kNoTag;
     CatalogVariant variant = CatalogVariant::cat2;
     bool entriesModified = false;  // the entries differ from the file
+    // Only fields the other programs keep (unitMultiplier, currentPrice)
+    // differ: the entries are written, lastUpdated stays.
+    bool fieldsModified = false;
     bool newCatalog = false;       // the catalog is being created
 
     // Entry 1 .. entryCount (0 gives the template). Any other index throws
@@ -91,9 +94,10 @@ bool repairRecord(SecurityRecord& record);
 CatalogHeader headerToWrite(const CatalogTable& table, const CatalogHeader& stored, double today);
 
 // The whole file a write leaves: the stored bytes (none for a new catalog)
-// with the new header in record 1 and, when entriesModified, the entries in
-// records 2 .. entryCount + 1 (for a new catalog all maxEntries records,
-// the unused ones zero). Records the write does not touch keep their bytes.
+// with the new header in record 1 and, when entriesModified or
+// fieldsModified, the entries in records 2 .. entryCount + 1 (for a new
+// catalog all maxEntries records, the unused ones zero). Records the write
+// does not touch keep their bytes.
 std::vector<std::uint8_t> catalogImage(const CatalogTable& table, std::span<const std::uint8_t> stored,
                                        double today);
 

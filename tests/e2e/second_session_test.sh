@@ -25,7 +25,7 @@ start_suite QX3
 wait_for "MASTER MENU SCREEN"
 # The first session has handed over from the start-up program to the menu.
 keys d
-wait_for "not part of this release"
+wait_for "File CATALOG.POR missing from data disk."
 keys Enter
 wait_for "MASTER MENU SCREEN"
 cp "$e2e_work/QXSETUP3.CTL" "$e2e_work/before.ctl"
@@ -39,7 +39,7 @@ second kill-session -t second
 cmp -s "$e2e_work/QXSETUP3.CTL" "$e2e_work/before.ctl" || fail "the second session wrote the control file"
 
 keys d
-wait_for "not part of this release"
+wait_for "File CATALOG.POR missing from data disk."
 keys Enter
 wait_for "MASTER MENU SCREEN"
 keys q

@@ -4,6 +4,7 @@
 # transactions program creates the portfolio and buys it, buys it again,
 # sells part first-in first-out, records a 3-for-2 split and leaves; the
 # portfolio and the catalog's price and multiplier are decoded from the disk.
+# Back in through the master menu, a fourth purchase is saved at a hang-up.
 set -euo pipefail
 SUITE=$1
 source "$(dirname "$0")/tmux_driver.sh"
@@ -151,11 +152,25 @@ lot_at() { mbf_at GROWTH.POR $((64 * $1 + $2)) "$3"; }
 [ "$(mbf_at CATALOG.POR 19 4)" = 71004.000000 ] || fail "the transactions date in the catalog header"
 [ "$(byte_at QXSETUP3.CTL 15 1)" = "@" ] || fail "the menu consumed its letter"
 
-# The master menu's B enters the same portfolio.
+# The master menu's B enters the same portfolio; a third purchase is saved
+# when the terminal hangs up, without a prompt.
 keys b
 wait_for "3/ 31 full"
-keys Escape
-wait_for "MASTER MENU SCREEN"
-keys q
+keys b
+wait_for "key alone to select"
+keys Enter
+wait_for "Enter the date of purchase"
+keys 0 1 0 4 9 1 Enter
+wait_for "Enter the number of shares"
+keys 2 5 Enter
+wait_for "Enter the purchase cost basis"
+keys 5 0 0 Enter
+wait_for "4/ 31 full"
+read -r pid name < <(ps -o pid=,comm= --ppid "$(tmux -L "$e2e_socket" display -p -t 0 '#{pane_pid}')")
+[ "$name" = QXTRANS3 ] || fail "the transactions program is running (found $name)"
+kill -HUP "$pid"
 wait_for "ENDED-0"
+[ "$(int16_at GROWTH.POR 9)" = 4 ] || fail "four lots after the hang-up"
+[ "$(mbf_at GROWTH.POR 265 8)" = 16.666667 ] || fail "the fourth lot's raw units: 25 shares at the split's multiplier of 1.5"
+[ "$(byte_at QXSETUP3.CTL 15 1)" = "@" ] || fail "no hand-over written at the hang-up"
 echo "passed"

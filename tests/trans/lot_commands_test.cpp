@@ -329,7 +329,8 @@ TEST_F(LotCommands, WipeOutInAScrolledWindowClosesTowardsTheNearerEnd) {
         for (int i = 1; i <= 30; ++i) lots.push_back({"IABC", static_cast<double>(i), 70000.0 + i, 1});
         storeLots(lots);
         FileBytes file = portfolio;
-        file.int16(1, 15, static_cast<std::int16_t>(c.windowTop)).int16(1, 17, static_cast<std::int16_t>(c.selected));
+        file.int16(1, 15, static_cast<std::int16_t>(c.windowTop))
+            .int16(1, 17, static_cast<std::int16_t>(c.selected));
         storePortfolio(file);
         screen().type("wy");
         run();

@@ -129,6 +129,51 @@ TEST_F(PortfolioFiles, CatalogUpdateGivenUpKeepsThePortfolioUnsavedAndTheScreenO
     EXPECT_TRUE(screen().rowContains(24, "is   2/ 31 full"));
 }
 
+// A hang-up or termination saves what X would, with no prompt and no
+// program started.
+TEST_F(PortfolioFiles, TheSessionsEndSavesTheFinishedCommandsAsXWould) {
+    storeOneLot();
+    screen().type("b" + entered("xyz") + entered("010391") + entered("5") + entered("50") + entered("12"));
+    screen().press(platform::keys::kSessionEnd);
+    const testing::Outcome outcome = run();
+    ASSERT_EQ(outcome.end, testing::Outcome::End::Exited);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(screen().startedPrograms().empty());
+    EXPECT_EQ(controlOnDisk().commandLetter(), '@');
+    const FileBytes saved = storedPortfolio();
+    EXPECT_EQ(saved.int16At(1, 9), 2);
+    EXPECT_EQ(saved.textAt(3, 1, 8), "IXYZ    ");
+    EXPECT_EQ(storedCatalog().singleAt(3, 53), 12);
+}
+
+TEST_F(PortfolioFiles, TheSessionsEndDuringAPurchaseLeavesThatLotOut) {
+    storeOneLot();
+    screen().type("b" + entered("xyz") + entered("010391") + entered("5"));
+    screen().press(platform::keys::kSessionEnd);
+    EXPECT_EQ(run().end, testing::Outcome::End::Exited);
+    FileBytes expected = portfolio;
+    expected.int16(1, 15, 1).int16(1, 17, 1);
+    EXPECT_EQ(storedPortfolio().bytes(), expected.bytes());
+}
+
+TEST_F(PortfolioFiles, AFailedSaveAtTheSessionsEndAsksNothingAndKeepsTheFile) {
+    storeOneLot();
+    screen().type("b\r" + entered("010391") + entered("5") + entered("50"));
+    screen().faults().inject(FaultyFiles::Operation::Replace, "GROWTH.POR", err::kPermissionDenied);
+    screen().press(platform::keys::kSessionEnd);
+    EXPECT_EQ(run().end, testing::Outcome::End::Exited);
+    EXPECT_EQ(storedPortfolio().bytes(), portfolio.bytes());
+}
+
+TEST_F(PortfolioFiles, TheSessionsEndAtTheStopWritesNothing) {
+    storeOneLot();
+    screen().type("b\r" + entered("010391") + entered("5") + entered("50") + "x");
+    screen().faults().inject(FaultyFiles::Operation::Replace, "GROWTH.POR", err::kDiskFull, 1);
+    screen().press(platform::keys::kSessionEnd);
+    EXPECT_EQ(run().end, testing::Outcome::End::Exited);
+    EXPECT_EQ(storedPortfolio().bytes(), portfolio.bytes());
+}
+
 struct Failure {
     const char* what;
     FaultyFiles::Operation operation;
