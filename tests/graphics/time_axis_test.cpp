@@ -25,7 +25,8 @@ TEST(TimeAxis, WeeklyChartsShowYearsAndQuarters) {
     std::vector<long> fridays;
     for (int day = 340; day <= 364; day += 7) fridays.push_back(kit::compactDate(64, 1, day));
     for (int day = 4; day <= 130; day += 7) fridays.push_back(kit::compactDate(65, 1, day));
-    const std::vector<DateLabel> labels = dateLabels(datedSeries(fridays), 0, static_cast<int>(fridays.size()), true, 72);
+    const std::vector<DateLabel> labels =
+        dateLabels(datedSeries(fridays), 0, static_cast<int>(fridays.size()), true, 72);
     // The first column names its quarter (Q4 of 1984) without a tick.
     const std::vector<std::pair<int, std::string>> expected{{0, "Q4"}, {4, "1985"}, {17, "Q2"}};
     EXPECT_EQ(shown(labels), expected);
@@ -36,8 +37,9 @@ TEST(TimeAxis, WeeklyChartsShowYearsAndQuarters) {
 TEST(TimeAxis, LabelsThatWouldTouchAreLeftOutButKeepTheirTicks) {
     // Two days of January, one of February, then March: January has no
     // room before February, and March none after it.
-    const std::vector<long> days{kit::compactDate(65, 1, 30), kit::compactDate(65, 1, 31), kit::compactDate(65, 2, 1),
-                                 kit::compactDate(65, 3, 1), kit::compactDate(65, 3, 4)};
+    const std::vector<long> days{kit::compactDate(65, 1, 30), kit::compactDate(65, 1, 31),
+                                 kit::compactDate(65, 2, 1), kit::compactDate(65, 3, 1),
+                                 kit::compactDate(65, 3, 4)};
     const std::vector<DateLabel> labels = dateLabels(datedSeries(days), 0, 5, false, 72);
     const std::vector<std::pair<int, std::string>> expected{{2, "FEB"}, {3, ""}};
     EXPECT_EQ(shown(labels), expected);
