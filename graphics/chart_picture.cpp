@@ -73,7 +73,7 @@ public:
 
     void set(int column, int level, int colour) {
         if (column < 0 || column >= kPlotWidth || level < 0 || level >= levels()) return;
-        dots_[index(column, level)] = static_cast<std::int8_t>(colour);
+        dots_[index(column, level)] = colour;
     }
     void span(int column, int from, int to, int colour) {
         for (int level = std::min(from, to); level <= std::max(from, to); ++level) set(column, level, colour);
@@ -117,7 +117,7 @@ private:
 
     int topRow_;
     int rows_;
-    std::vector<std::int8_t> dots_;
+    std::vector<int> dots_;
 };
 
 // The least and the greatest of the values taken.
