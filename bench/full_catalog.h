@@ -1,4 +1,5 @@
-// A full catalog of 127 common stocks in key order, as the benchmarks use it.
+// A full catalog of 127 common stocks in key order, as the benchmarks use it:
+// symbols S10000 .. S10126, each with a daily price history file.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 inline constexpr double kBenchToday = 71004;
 
-inline std::vector<std::uint8_t> fullCatalog() {
+inline std::vector<std::uint8_t> fullCatalog(int dailyCapacity = 200) {
     th::select::CatalogTable table;
     table.newCatalog = true;
     for (int i = 0; i < th::select::kMaxCatalogEntries; ++i) {
@@ -20,7 +21,7 @@ inline std::vector<std::uint8_t> fullCatalog() {
         stock.setSymbol(false, "S" + std::to_string(10000 + i));
         stock.setExchange("NY");
         stock.setName("STOCK NUMBER " + std::to_string(i));
-        stock.setDailyCapacity(200);
+        stock.setDailyCapacity(dailyCapacity);
         stock.setIncome(false, 1.25);
         table.insert(stock);
     }

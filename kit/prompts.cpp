@@ -73,6 +73,14 @@ void showProgress(Module& module, std::string_view text) {
     module.console.printAt(kProgressRow, 1, text);
 }
 
+void waitAfterMessage(Module& module, std::string_view above) {
+    clearRows(module, 22);
+    module.console.printAt(23, 1, above);
+    module.console.locate(24, 1);
+    printPrompt(module, {plain("Press the "), key("Esc"), plain(" or "), key("Enter"), plain(" key ...")});
+    waitEnterOrEsc(module);
+}
+
 bool waitEnterOrEsc(Module& module) {
     Console& console = module.console;
     const int row = console.row(), column = console.column();

@@ -48,6 +48,11 @@ bool pressEnterOrEscForDiskette(Module& module, PressForm form);
 // other keys give the wrong-key message. Returns escPressed.
 bool waitEnterOrEsc(Module& module);
 
+// The wait after a message that ends an operation: rows 22-24 blanked,
+// the line `above` (if any) on row 23, "Press the Esc or Enter key ..." on
+// row 24, and either key goes on.
+void waitAfterMessage(Module& module, std::string_view above = {});
+
 // Prints " (Y=Yes, N=No)?" at the cursor and waits for Y or N; returns
 // true for Yes. Esc returns false with escPressed set.
 bool askYesNo(Module& module);

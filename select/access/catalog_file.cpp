@@ -35,16 +35,6 @@ std::int16_t newDiskId(std::uint32_t seed) {
     return id;
 }
 
-// The wait after a message that ends the operation: "Press the Esc or
-// Enter key ..." on row 24, either key going on.
-void waitAfterMessage(kit::Module& module) {
-    kit::clearRows(module, 22);
-    module.console.locate(24, 1);
-    kit::printPrompt(module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" or "), kit::key("Enter"),
-                              kit::plain(" key ...")});
-    kit::waitEnterOrEsc(module);
-}
-
 // "Wrong disk in drive, or missing file." and the diskette prompt; true
 // when the user gives up.
 bool refuseWrongDiskette(kit::Module& module) {
@@ -61,7 +51,7 @@ DataWrite stampCatalog(kit::Module& module, CatalogTable& table, const std::stri
     stampDiskId(file, id);
     const DataWrite written = replaceDataFile(module, name, file, kLocationStamp);
     if (written == DataWrite::Written) table.diskId = id;
-    if (written == DataWrite::NoRoom) waitAfterMessage(module);
+    if (written == DataWrite::NoRoom) kit::waitAfterMessage(module);
     return written;
 }
 
@@ -94,7 +84,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
             pass == CatalogPass::HeaderOnly ? applyHeader(table, header) : loadCatalog(table, file);
         if (check == CatalogCheck::Defective) {
             kit::showMessage(module, kCatalogDefective);
-            waitAfterMessage(module);
+            kit::waitAfterMessage(module);
             return CatalogRead::Defective;
         }
 
@@ -139,7 +129,7 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
                 if (writingEntries) kit::clearRows(module, 22);
                 return CatalogWrite::Written;
             case DataWrite::NoRoom:
-                waitAfterMessage(module);
+                kit::waitAfterMessage(module);
                 return CatalogWrite::Abandoned;
             case DataWrite::Retry: continue;
             case DataWrite::GivenUp: return CatalogWrite::Abandoned;

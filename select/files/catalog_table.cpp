@@ -118,7 +118,7 @@ CatalogCheck loadCatalog(CatalogTable& table, std::span<const std::uint8_t> file
 
     const int tagIndex = storedTagIndex(header, loaded.entryCount);
     loaded.rsTagKey = kNoTag;
-    loaded.entriesModified = false;
+    loaded.entriesModified = loaded.fieldsModified = false;
     loaded.slots.fill(SecurityRecord{});
     for (int i = 1; i <= loaded.entryCount; ++i) {
         SecurityRecord record = SecurityRecord::fromBytes(file.subspan(recordOffset(i + 1), kSecurityRecordSize));
@@ -178,7 +178,7 @@ std::vector<std::uint8_t> catalogImage(const CatalogTable& table, std::span<cons
 
     const auto header = encodeCatalogHeader(headerToWrite(table, decodeCatalogHeader(stored), today));
     std::copy(header.begin(), header.end(), image.begin());
-    if (table.entriesModified) {
+    if (table.entriesModified || table.fieldsModified) {
         for (int i = 1; i <= entryRecords; ++i) {
             const auto record = encodeEntryRecord(table.slots[static_cast<std::size_t>(i)]);
             std::copy(record.begin(), record.end(), image.begin() + static_cast<std::ptrdiff_t>(recordOffset(i + 1)));
@@ -188,6 +188,7 @@ std::vector<std::uint8_t> catalogImage(const CatalogTable& table, std::span<cons
 }
 
 void markWritten(CatalogTable& table, double today) {
+    table.fieldsModified = false;
     if (table.entriesModified) {
         table.entriesModified = false;
         table.lastUpdated = today;

@@ -34,6 +34,9 @@ struct CatalogTable {
     SecurityKey rsTagKey = kNoTag;
     bool isCat3 = false;
     bool entriesModified = false;  // the entries differ from the file
+    // Only fields the other programs keep (unitMultiplier, currentPrice)
+    // differ: the entries are written, lastUpdated stays.
+    bool fieldsModified = false;
     bool newCatalog = false;       // the catalog is being created
 
     // Entry 1 .. entryCount (0 gives the template). Any other index throws
@@ -90,7 +93,8 @@ CatalogHeader headerToWrite(const CatalogTable& table, const CatalogHeader& stor
 
 // The whole file a write leaves: the stored bytes (none for a new catalog)
 // with the new header in record 1 and, when entriesModified, the entries in
-// records 2 .. entryCount + 1 (for a new catalog all maxEntries records,
+// records 2 .. entryCount + 1 (likewise when fieldsModified; for a new
+// catalog all maxEntries records,
 // the unused ones zero). Records the write does not touch keep their bytes.
 std::vector<std::uint8_t> catalogImage(const CatalogTable& table, std::span<const std::uint8_t> stored,
                                        double today);

@@ -56,14 +56,20 @@ PriceHeader decodePriceHeader(std::span<const std::uint8_t> record) {
 }
 
 std::array<std::uint8_t, kPriceRecordLength> encodePriceHeader(const PriceHeader& header, int records) {
+    PriceHeader inOrder = header;
+    inOrder.recordCount = inOrder.newestPosition = records;
+    return encodeRingHeader(inOrder);
+}
+
+std::array<std::uint8_t, kPriceRecordLength> encodeRingHeader(const PriceHeader& header) {
     std::array<std::uint8_t, kPriceRecordLength> record{};
-    const std::int16_t count = bytes::clampToInt16(records);
+    const std::int16_t count = bytes::clampToInt16(header.recordCount);
     bytes::setText(record, kMarkerAt, 4, kPriceMarker);
     bytes::setInt16(record, kRecordLengthAt, kPriceRecordLength);
     bytes::setInt16(record, kCapacityAt, count);
     bytes::setInt16(record, kRecordCountAt, count);
     bytes::setInt16(record, kIntervalAt, bytes::clampToInt16(header.interval));
-    bytes::setInt16(record, kNewestAt, count);
+    bytes::setInt16(record, kNewestAt, bytes::clampToInt16(header.newestPosition));
     for (std::size_t i = 0; i < header.inputValues.size(); ++i)
         bytes::setInt16(record, kInputValuesAt + 2 * static_cast<int>(i), header.inputValues[i]);
     std::copy(header.inputField.begin(), header.inputField.end(), record.begin() + (kInputFieldAt - 1));
@@ -80,6 +86,13 @@ double PriceRecord::date() const { return bytes::single(bytes_, kDateAt); }
 void PriceRecord::setDate(double date) { bytes::setSingle(bytes_, kDateAt, date); }
 double PriceRecord::value(int n) const { return bytes::single(bytes_, kValuesAt + kSingleSize * (n - 1)); }
 void PriceRecord::setValue(int n, double value) { bytes::setSingle(bytes_, kValuesAt + kSingleSize * (n - 1), value); }
+
+void PriceRecord::setPrices(double close, double high, double low, double volume) {
+    setValue(kPriceValue, close);
+    setValue(kHighValue, high);
+    setValue(kLowValue, low);
+    setValue(kVolumeValue, volume);
+}
 
 void PriceRecord::takeValues(const PriceRecord& other) {
     std::copy(other.bytes_.begin() + (kValuesAt - 1), other.bytes_.end(), bytes_.begin() + (kValuesAt - 1));

@@ -33,17 +33,27 @@ struct PriceHeader {
 
 // A record shorter than 32 bytes reads as if padded with zero bytes.
 PriceHeader decodePriceHeader(std::span<const std::uint8_t> record);
-// The "QXP2" form, with capacity and recordCount both records.
+// The "QXP2" form, with capacity and recordCount both records and the
+// newest record last.
 std::array<std::uint8_t, kPriceRecordLength> encodePriceHeader(const PriceHeader& header, int records);
+// The "QXP2" form of a file whose ring stays where it is: capacity and
+// recordCount both the header's recordCount, its newestPosition kept.
+std::array<std::uint8_t, kPriceRecordLength> encodeRingHeader(const PriceHeader& header);
 
-// A data record: a date and seven values, kept as stored bytes so the
-// values the price programs own pass through unchanged.
+// A data record: a date and seven values, kept as stored bytes so that
+// values a program does not set pass through unchanged. Every program
+// gives the values the same meaning: 1 the high, 2 the low, 3 the volume in
+// shares, 4 the close (the price the reports take; kNoPrice there means the
+// day has no price); 5-7 are written as zero and carried unchanged.
 class PriceRecord {
 public:
     using Bytes = std::array<std::uint8_t, kPriceRecordLength>;
     static constexpr int kValues = 7;
-    // Value 4 is the day's price; -1 there means the day has no price.
+    static constexpr int kHighValue = 1;
+    static constexpr int kLowValue = 2;
+    static constexpr int kVolumeValue = 3;
     static constexpr int kPriceValue = 4;
+    static constexpr double kNoPrice = -1;
 
     PriceRecord() { bytes_.fill(0); }
     static PriceRecord fromBytes(std::span<const std::uint8_t> record);
@@ -55,6 +65,12 @@ public:
     double value(int n) const;
     void setValue(int n, double value);
     double price() const { return value(kPriceValue); }
+    double high() const { return value(kHighValue); }
+    double low() const { return value(kLowValue); }
+    double volume() const { return value(kVolumeValue); }
+    // The day's close, high, low and volume; values 5-7 are left alone.
+    void setPrices(double close, double high, double low, double volume);
+    bool hasPrice() const { return price() != kNoPrice; }
     // The seven values of another record, its date left alone.
     void takeValues(const PriceRecord& other);
 

@@ -62,6 +62,13 @@ std::optional<double> previousSeriesDate(double date, int interval) {
     return toDate(previous(*d, interval));
 }
 
+bool isSeriesDate(double date, int interval) {
+    const std::optional<kit::MonthDay> split = kit::splitCompactDate(date);
+    if (!split || interval < 1) return false;
+    if (interval > kLongestStep) return split->day == kit::monthLength(split->yr, split->month);
+    return kit::weekday(date) < kSaturday;
+}
+
 double newSeriesStart(double today, int interval) {
     const std::optional<Day> d = toDay(today);
     if (!d) return today;

@@ -32,6 +32,10 @@ struct PriceSeries {
 // is no date.
 std::optional<double> previousSeriesDate(double date, int interval);
 
+// Whether a series of the interval can hold the date at all: a weekday
+// for an interval up to 7, a month's last day for a larger one.
+bool isSeriesDate(double date, int interval);
+
 // The newest date of a new file made today: the last weekday before today
 // (interval 1) or the last Friday before today (otherwise); on a Saturday
 // or Sunday that week's Friday.

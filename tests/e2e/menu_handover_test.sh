@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The start-up program creates the control file and starts the master menu;
-# the menu's options screens take arrow keys and Esc; a hand-over to a
-# stand-in and back keeps the terminal in place; Q leaves the terminal as
-# it was.
+# the menu's options screens take arrow keys and Esc; a hand-over to the
+# price input program and back keeps the terminal in place; Q leaves the
+# terminal as it was.
 set -euo pipefail
 SUITE=$1
 source "$(dirname "$0")/tmux_driver.sh"
@@ -28,9 +28,10 @@ wait_for "DATE FORMAT OPTION SCREEN"
 keys Down Enter
 wait_for "MASTER MENU SCREEN"
 
-# A hand-over to the price input stand-in writes the new options.
+# A hand-over to the price input program writes the new options; with no
+# catalog in the data directory it says so and goes back.
 keys d
-wait_for "not part of this release"
+wait_for "File CATALOG.POR missing from data disk."
 [ "$(byte_at QXSETUP3.CTL 21 2)" = "M/" ] || fail "date code M/ written by the hand-over"
 [ "$(byte_at QXSETUP3.CTL 15 1)" = "@" ] || fail "letter consumed by the started program"
 keys Enter

@@ -11,8 +11,12 @@
 #include "kit/module.h"
 #include "menu/master_menu.h"
 #include "select/files/catalog_format.h"
+#include "select/files/price_ring.h"
+#include "select/files/price_series.h"
 #include "select/stock_select.h"
 #include "tests/support/harness.h"
+#include "update/price_input.h"
+#include "update/traits.h"
 
 namespace th {
 namespace {
@@ -109,6 +113,38 @@ TEST(RandomKeys, StockSelectAlwaysEndsCleanlyAndKeepsItsCatalogReadable) {
             EXPECT_LE(header.entryCount, header.maxEntries) << "seed " << seed;
             EXPECT_EQ(bytes.size(), static_cast<std::size_t>(header.maxEntries + 1) * 128) << "seed " << seed;
         });
+}
+
+// Daily files of 31 records for the stocks of catalogWith, each third one
+// damaged at random.
+void storePriceFiles(testing::Harness& h, int entries, std::mt19937& random) {
+    const select::PriceSeries series = select::emptySeries(71003, 1).value();
+    for (int i = 0; i < entries; ++i) {
+        std::vector<std::uint8_t> file = select::priceFileImage(series, 31);
+        if (i % 3 == 2)
+            for (int n = 0; n < 10; ++n) file[random() % file.size()] = static_cast<std::uint8_t>(random());
+        h.sandbox.write("DS" + std::to_string(10 + i) + ".QXP", file);
+    }
+}
+
+TEST(RandomKeys, PriceInputAlwaysEndsCleanlyAndKeepsItsPriceFilesSound) {
+    for (const char letter : {'D', 'T'}) {
+        runWithRandomKeys(
+            update::kTraits, update::runPriceInput, letter, "hHyYnN",
+            [](testing::Harness& h, unsigned seed) {
+                std::mt19937 random(seed);
+                h.sandbox.write("CATALOG.POR", catalogWith(static_cast<int>(seed % 12)));
+                storePriceFiles(h, static_cast<int>(seed % 12), random);
+            },
+            [](testing::Harness& h, unsigned seed) {
+                for (int i = 0; i < static_cast<int>(seed % 12); ++i) {
+                    if (i % 3 == 2) continue;  // damaged from the start
+                    const auto bytes = h.sandbox.read("DS" + std::to_string(10 + i) + ".QXP");
+                    EXPECT_EQ(bytes.size(), 32u * 32) << "seed " << seed;
+                    EXPECT_TRUE(select::PriceRing::fromFile(bytes)) << "seed " << seed;
+                }
+            });
+    }
 }
 
 TEST(DamagedFiles, StockSelectRefusesThemWithoutCrashing) {

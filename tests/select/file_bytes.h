@@ -104,4 +104,41 @@ inline void putEntry(FileBytes& file, int entry, char type, std::string_view sym
     file.text(entry + 1, 1, std::string(1, type)).text(entry + 1, 2, field).text(entry + 1, 10, paddedName);
 }
 
+// One data record of a price history file as the tests give it: the date
+// (a date number) and values 1-5 by their meaning.
+struct PriceDay {
+    double date = 0;
+    double close = 0;
+    double high = 0;
+    double low = 0;
+    double volume = 0;
+    double value5 = 0;
+};
+
+// Writes the day into data position `position` (file record position + 1).
+inline void putPriceDay(FileBytes& file, int position, const PriceDay& day) {
+    file.single(position + 1, 1, day.date)
+        .single(position + 1, 5, day.high)
+        .single(position + 1, 9, day.low)
+        .single(position + 1, 13, day.volume)
+        .single(position + 1, 17, day.close)
+        .single(position + 1, 21, day.value5);
+}
+
+// A "QXP2" price history holding the days at positions 1, 2, ... and its
+// newest record at newestPosition.
+inline FileBytes priceFile(int interval, std::initializer_list<PriceDay> days, int newestPosition) {
+    const int records = static_cast<int>(days.size());
+    FileBytes file(32, records + 1);
+    file.text(1, 1, "QXP2")
+        .int16(1, 5, 32)
+        .int16(1, 7, static_cast<std::int16_t>(records))
+        .int16(1, 9, static_cast<std::int16_t>(records))
+        .int16(1, 11, static_cast<std::int16_t>(interval))
+        .int16(1, 13, static_cast<std::int16_t>(newestPosition));
+    int position = 1;
+    for (const PriceDay& day : days) putPriceDay(file, position++, day);
+    return file;
+}
+
 }  // namespace th::select::fixtures

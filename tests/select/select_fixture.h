@@ -40,11 +40,42 @@ inline std::vector<SecurityRecord> numberedStocks(int count) {
     return stocks;
 }
 
+// The bytes of a catalog holding the entries (in the order given) in a file
+// of maxEntries entry records; the header's count, marker and maximum are
+// set from them, and an unset interval or position is made 1.
+inline std::vector<std::uint8_t> catalogBytes(CatalogHeader& header, const std::vector<SecurityRecord>& entries,
+                                              int maxEntries = 127, bool cat3 = false) {
+    header.marker = std::string(cat3 ? kCat3Marker : kCat2Marker);
+    header.maxEntries = maxEntries;
+    header.entryCount = static_cast<int>(entries.size());
+    if (header.chartInterval == 0) header.chartInterval = 1;
+    if (header.topIndex == 0) header.topIndex = header.selectedIndex = 1;
+    const auto head = encodeCatalogHeader(header);
+    std::vector<std::uint8_t> bytes(head.begin(), head.end());
+    for (int i = 0; i < maxEntries; ++i) {
+        const SecurityRecord record =
+            i < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(i)] : SecurityRecord{};
+        const auto encoded = encodeEntryRecord(record);
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+    }
+    return bytes;
+}
+
 // The catalog as stored: header and entries.
 struct StoredCatalog {
     CatalogHeader header;
     std::vector<SecurityRecord> entries;
 };
+
+inline StoredCatalog decodeStoredCatalog(const std::vector<std::uint8_t>& bytes) {
+    StoredCatalog catalog;
+    catalog.header = decodeCatalogHeader(bytes);
+    for (int i = 1; i <= catalog.header.entryCount; ++i) {
+        const std::size_t offset = static_cast<std::size_t>(i) * kCatalogRecordLength;
+        catalog.entries.push_back(SecurityRecord::fromBytes(std::span(bytes).subspan(offset, kSecurityRecordSize)));
+    }
+    return catalog;
+}
 
 struct SelectProgram : testing::ProgramTest<select::kTraits, runStockSelect> {
     static constexpr std::int16_t kStoredDiskId = 77;
@@ -56,34 +87,11 @@ struct SelectProgram : testing::ProgramTest<select::kTraits, runStockSelect> {
 
     // Writes a catalog holding the entries (in the order given).
     void storeCatalog(const std::vector<SecurityRecord>& entries, int maxEntries = 127, bool cat3 = false) {
-        header.marker = std::string(cat3 ? kCat3Marker : kCat2Marker);
-        header.maxEntries = maxEntries;
-        header.entryCount = static_cast<int>(entries.size());
         header.diskId = kStoredDiskId;
-        if (header.chartInterval == 0) header.chartInterval = 1;
-        if (header.topIndex == 0) header.topIndex = header.selectedIndex = 1;
-        const auto head = encodeCatalogHeader(header);
-        std::vector<std::uint8_t> bytes(head.begin(), head.end());
-        for (int i = 0; i < maxEntries; ++i) {
-            const SecurityRecord record = i < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(i)]
-                                                                                 : SecurityRecord{};
-            const auto encoded = encodeEntryRecord(record);
-            bytes.insert(bytes.end(), encoded.begin(), encoded.end());
-        }
-        h.sandbox.write("CATALOG.POR", bytes);
+        h.sandbox.write("CATALOG.POR", catalogBytes(header, entries, maxEntries, cat3));
     }
 
-    StoredCatalog stored() const {
-        const std::vector<std::uint8_t> bytes = h.sandbox.read("CATALOG.POR");
-        StoredCatalog catalog;
-        catalog.header = decodeCatalogHeader(bytes);
-        for (int i = 1; i <= catalog.header.entryCount; ++i) {
-            const std::size_t offset = static_cast<std::size_t>(i) * kCatalogRecordLength;
-            catalog.entries.push_back(
-                SecurityRecord::fromBytes(std::span(bytes).subspan(offset, kSecurityRecordSize)));
-        }
-        return catalog;
-    }
+    StoredCatalog stored() const { return decodeStoredCatalog(h.sandbox.read("CATALOG.POR")); }
 
     std::vector<std::string> storedSymbols() const {
         std::vector<std::string> symbols;

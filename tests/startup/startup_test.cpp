@@ -42,13 +42,13 @@ TEST(StartupProgram, KeepsAValidControlFile) {
 }
 
 TEST(StandIn, NamesItsFunctionAndReturnsToTheMenu) {
-    Harness h(startup::standInTraits("QXUPDAT3"));
+    Harness h(startup::standInTraits("QXGRAPH3"));
     kit::ControlRecord record = kit::defaultControlRecord();
-    record.setCommandLetter('D');
+    record.setCommandLetter('G');
     h.sandbox.write("QXSETUP3.CTL", {record.bytes().begin(), record.bytes().end()});
     h.platform.press(kEnter);
     Outcome outcome = testing::runUntilEnd(
-        [&] { kit::runModule(h.platform, startup::standInTraits("QXUPDAT3"), runStandIn); });
+        [&] { kit::runModule(h.platform, startup::standInTraits("QXGRAPH3"), runStandIn); });
     EXPECT_EQ(outcome.started, "QXMMENU3");
     EXPECT_EQ(h.sandbox.read("QXSETUP3.CTL")[14], 'M');
     EXPECT_NE(h.platform.text().find("not part of this release"), std::string::npos);

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/update/update_fixture.h"
+#include "update/price_date.h"
+
+namespace th::update {
+namespace {
+
+using select::PriceLetter;
+
+constexpr double kFri21Dec1990 = 70355;
+constexpr double kMon24Dec1990 = 70358;
+constexpr double kTue25Dec1990 = 70359;
+constexpr double kWed26Dec1990 = 70360;
+constexpr double kThu27Dec1990 = 70361;
+constexpr double kFri28Dec1990 = 70362;
+constexpr double kMon31Dec1990 = 70365;
+constexpr double kTue1Jan1991 = 71001;
+constexpr double kWed2Jan1991 = 71002;
+constexpr double kThu3Jan1991 = 71003;
+constexpr double kFri4Jan1991 = 71004;  // the headless platform's today
+
+bool leftForMenu(const Outcome& outcome) {
+    return outcome.end == Outcome::End::Started && outcome.started == "QXMMENU3";
+}
+
+using DailyInput = PriceInputProgram;
+
+TEST_F(DailyInput, FourEveningsFillTheRingAndTheSkippedDayHasNoPrice) {
+    storeCatalog({stock("AAA", 5)});
+    storeFile("DAAA.QXP", priceFile(1,
+                                    {{kFri21Dec1990, 1}, {kMon24Dec1990, 2}, {kTue25Dec1990, 3},
+                                     {kWed26Dec1990, 4}, {kThu27Dec1990, 5}},
+                                    5));
+    struct Evening {
+        std::string_view date;
+        std::initializer_list<std::string_view> values;
+    };
+    // Three weekdays in a row across the year's end, then Thursday after a
+    // missed Wednesday.
+    for (const Evening& evening : {Evening{"122890", {"6", "6.5", "5.5", "100"}}, Evening{"123190", {"7", "", "", ""}},
+                                   Evening{"010191", {"8", "", "", ""}}, Evening{"010391", {"9 1/8", "", "", ""}}}) {
+        date(evening.date);
+        h.platform.press(kEnter);
+        values(evening.values);
+        saveAndLeave();
+        ASSERT_TRUE(leftForMenu(runLetter('D'))) << evening.date;
+    }
+
+    const FileBytes expected = priceFile(1,
+                                         {{kFri28Dec1990, 6, 6.5, 5.5, 100}, {kMon31Dec1990, 7}, {kTue1Jan1991, 8},
+                                          {kWed2Jan1991, -1}, {kThu3Jan1991, 9.125}},
+                                         5);
+    EXPECT_EQ(file("DAAA.QXP"), expected.bytes());
+    EXPECT_EQ(controlOnDisk().commandLetter(), 'M');
+}
+
+TEST_F(DailyInput, TheNewestCloseBecomesTheCurrentPriceWithoutDatingTheCatalog) {
+    storeCatalog({stock("AAA", 2), stock("BBB", 2)});
+    storeFile("DAAA.QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2));
+    storeFile("DBBB.QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2));
+    date("");
+    h.platform.press(kEnter);
+    values({"12.3456", "", "", ""});  // AAA; BBB then waits for its close
+    h.platform.press(kEsc);
+    saveAndLeave();
+    ASSERT_TRUE(leftForMenu(runLetter('D')));
+
+    const select::StoredCatalog catalog = storedCatalog();
+    EXPECT_FLOAT_EQ(static_cast<float>(catalog.entries[0].currentPrice()), 12.346f);  // rounded, as a single
+    EXPECT_EQ(catalog.entries[1].currentPrice(), 0);
+    EXPECT_EQ(catalog.header.lastUpdated, kLastUpdated);
+    EXPECT_NE(catalog.header.diskId, 77);  // stamped at the start
+}
+
+TEST_F(DailyInput, YesterdaysCloseIsCorrectedAndItsOtherValuesKept) {
+    storeCatalog({stock("AAA", 3)});
+    const FileBytes stored = priceFile(
+        1, {{kWed2Jan1991, 12}, {kThu3Jan1991, 13, 13.5, 12.5, 700, 9}, {kFri4Jan1991, 14}}, 3);
+    storeFile("DAAA.QXP", stored);
+    date("010391");
+    h.platform.press(kEnter);
+    values({"12.75"});
+    h.platform.press(kEsc);
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    expectAt(5, 45, "  12.750   13.500   12.500       700");  // the stored high, low and volume stay
+
+    date("010391");
+    h.platform.press(kEnter);
+    values({"12.75", "", "", ""});
+    saveAndLeave();
+    ASSERT_TRUE(leftForMenu(run()));
+    FileBytes expected = stored;
+    putPriceDay(expected, 2, {kThu3Jan1991, 12.75, 13.5, 12.5, 700, 9});
+    EXPECT_EQ(file("DAAA.QXP"), expected.bytes());
+    EXPECT_EQ(storedCatalog().entries[0].currentPrice(), 0);  // not the newest day
+}
+
+TEST_F(DailyInput, ADayOlderThanTheFileIsRefusedByItsSymbol) {
+    storeCatalog({stock("AAA", 2), stock("BBB", 2)});
+    const FileBytes aaa = priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2);
+    storeFile("DAAA.QXP", aaa);
+    storeFile("DBBB.QXP", priceFile(1, {{kFri28Dec1990, 1}, {kMon31Dec1990, 2}}, 2));
+    date("010191");
+    h.platform.press(kEnter);
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    EXPECT_EQ(message(), testing::messageLine("AAA: date older than its file."));
+    expectAt(5, 45, "-- date older than its file.");
+    expectAt(6, 1, "BBB");
+
+    h.platform.press(kEsc);  // nothing typed: no question
+    date("010191");
+    EXPECT_TRUE(leftForMenu(run()));
+    EXPECT_EQ(file("DAAA.QXP"), aaa.bytes());
+}
+
+TEST_F(DailyInput, ADamagedFileIsReportedByItsSymbolAndTheOthersAreSaved) {
+    storeCatalog({stock("AAA", 2), stock("BBB", 2)});
+    const FileBytes damaged = FileBytes(priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2)).int16(1, 13, 9);
+    storeFile("DAAA.QXP", damaged);
+    storeFile("DBBB.QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2));
+    date("");
+    h.platform.press(kEnter);  // AAA: refused
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    EXPECT_EQ(message(), testing::messageLine("AAA: price history defective."));
+
+    date("");
+    h.platform.press({kEnter, kDown, kEnter});
+    values({"3", "", "", ""});
+    saveAndLeave();
+    ASSERT_TRUE(leftForMenu(run()));
+    EXPECT_EQ(file("DAAA.QXP"), damaged.bytes());
+    EXPECT_EQ(file("DBBB.QXP"), priceFile(1, {{kFri4Jan1991, 3}, {kThu3Jan1991, 2}}, 1).bytes());
+}
+
+TEST_F(DailyInput, AFileThatCannotBeWrittenIsReportedAndTheOthersAreSaved) {
+    storeCatalog({stock("AAA", 2), stock("BBB", 2)});
+    const FileBytes before = priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2);
+    storeFile("DAAA.QXP", before);
+    storeFile("DBBB.QXP", before);
+    h.platform.faults().inject(platform::FaultyFiles::Operation::Replace, "DAAA.QXP", 61);
+    const auto typeBoth = [&] {
+        date("");
+        h.platform.press(kEnter);
+        values({"3", "", "", "", "4", "", "", ""});
+        saveAndLeave();
+    };
+    typeBoth();
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    EXPECT_EQ(message(), testing::messageLine("Data disk is full!"));
+    expectAt(23, 1, "The prices of AAA have not been saved.");
+
+    typeBoth();
+    h.platform.press(kEnter);
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);  // back on the screen with AAA still typed
+    expectAt(5, 44, "*");
+    expectAt(6, 44, " ");
+    EXPECT_EQ(file("DAAA.QXP"), before.bytes());
+    EXPECT_EQ(file("DBBB.QXP"), priceFile(1, {{kFri4Jan1991, 4}, {kThu3Jan1991, 2}}, 1).bytes());
+    EXPECT_EQ(storedCatalog().entries[1].currentPrice(), 4);
+}
+
+TEST_F(DailyInput, WithoutACatalogItSaysSoAndGoesBack) {
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    EXPECT_EQ(message(), testing::messageLine("File CATALOG.POR missing from data disk."));
+    h.platform.press(kEnter);
+    EXPECT_TRUE(leftForMenu(run()));
+}
+
+using WeeklyInput = PriceInputProgram;
+
+TEST_F(WeeklyInput, AFridayIsAddedToTheWeeklyFile) {
+    storeCatalog({stock("AAA", 2, 2)});
+    storeFile("WAAA.QXP", priceFile(7, {{kFri21Dec1990, 1}, {kFri28Dec1990, 2}}, 2));
+    date("");
+    h.platform.press(kEnter);
+    values({"20", "21", "19", "5000"});
+    saveAndLeave();
+    ASSERT_TRUE(leftForMenu(runLetter('W')));
+    EXPECT_EQ(file("WAAA.QXP"), priceFile(7, {{kFri4Jan1991, 20, 21, 19, 5000}, {kFri28Dec1990, 2}}, 1).bytes());
+    EXPECT_EQ(storedCatalog().entries[0].currentPrice(), 0);  // only daily input sets it
+}
+
+TEST_F(PriceInputProgram, DaysOutsideTheIntervalAreRefused) {
+    storeCatalog({stock("AAA", 2, 2)});
+    struct Case {
+        char letter;
+        std::string_view date;
+        std::string_view message;
+    };
+    for (const Case& c : {Case{'D', "122990", kWeekdaysOnly}, Case{'D', "123090", kWeekdaysOnly},
+                          Case{'W', "010391", kFridaysOnly}}) {
+        date(c.date);
+        ASSERT_EQ(runLetter(c.letter).end, Outcome::End::ScriptEnded);
+        EXPECT_EQ(message(), testing::messageLine(c.message)) << c.letter << " " << c.date;
+    }
+}
+
+TEST(PriceDate, DefaultsToTheLastWeekdayOrFridayNotAfterToday) {
+    struct Case {
+        double today;
+        PriceLetter letter;
+        double expected;
+    };
+    const Case cases[] = {
+        {kFri4Jan1991, PriceLetter::Daily, kFri4Jan1991},   {kFri4Jan1991, PriceLetter::Weekly, kFri4Jan1991},
+        {71005, PriceLetter::Daily, kFri4Jan1991},          {71006, PriceLetter::Weekly, kFri4Jan1991},
+        {kTue1Jan1991, PriceLetter::Daily, kTue1Jan1991},   {kTue1Jan1991, PriceLetter::Weekly, kFri28Dec1990},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(defaultPriceDate(c.today, c.letter), c.expected) << c.today << " " << static_cast<char>(c.letter);
+}
+
+using Transfer = PriceInputProgram;
+
+TEST_F(Transfer, NewWeeksAreTransferredOnceAndCounted) {
+    storeCatalog({stock("AAA", 5, 2), stock("BBB", 5), stock("CCC", 5, 2)});
+    const FileBytes daily = priceFile(1,
+                                      {{kFri28Dec1990, 1, 2, 1, 10}, {kMon31Dec1990, 2, 3, 1.5, 10},
+                                       {kTue1Jan1991, -1}, {kWed2Jan1991, 3, 3.5, 2, 10}, {kFri4Jan1991, 4, 5, 3, 10}},
+                                      5);
+    storeFile("DAAA.QXP", daily);
+    storeFile("WAAA.QXP", priceFile(7, {{kFri21Dec1990, 1}, {kFri28Dec1990, 2}}, 2));
+    storeFile("DBBB.QXP", daily);
+    storeFile("DCCC.QXP", daily);  // its weekly file is missing
+
+    ASSERT_EQ(runLetter('T').end, Outcome::End::ScriptEnded);
+    expectAt(4, 1, "AAA     NAME OF AAA           1 week transferred");
+    expectAt(5, 1, "CCC     NAME OF CCC           weekly price history missing");
+    expectAt(22, 1, "1 security, 1 week transferred.");
+    // Thursday is missing from the daily file; Tuesday has no price.
+    const FileBytes once = priceFile(7, {{kFri4Jan1991, 4, 5, 1.5, 30}, {kFri28Dec1990, 2}}, 1);
+    EXPECT_EQ(file("WAAA.QXP"), once.bytes());
+
+    ASSERT_EQ(runLetter('T').end, Outcome::End::ScriptEnded);
+    expectAt(22, 1, "1 security, 0 weeks transferred.");
+    EXPECT_EQ(file("WAAA.QXP"), once.bytes());
+}
+
+}  // namespace
+}  // namespace th::update

@@ -1,0 +1,324 @@
+#include "update/input_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kit/command_keys.h"
+#include "kit/entry.h"
+#include "kit/help_viewer.h"
+#include "kit/module.h"
+#include "kit/number_mask.h"
+#include "kit/prompts.h"
+#include "kit/roles.h"
+#include "update/input_session.h"
+#include "update/price_input.h"
+#include "update/price_save.h"
+
+namespace th::update {
+namespace {
+
+constexpr int kListTopRow = 5;
+constexpr int kListRows = 13;
+constexpr int kPageStep = 12;
+constexpr int kTypingRow = 21;
+
+// Columns of a list row.
+constexpr int kSymbolColumn = 1, kSymbolWidth = 7;
+constexpr int kNameColumn = 9, kNameWidth = 16;
+constexpr int kNewestDateColumn = 26;
+constexpr int kNewestCloseColumn = 36;
+constexpr int kTypedMarkColumn = 44;
+constexpr int kCloseColumn = 45, kHighColumn = 54, kLowColumn = 63, kVolumeColumn = 72;
+
+constexpr std::string_view kPriceMask = "####.###";
+constexpr std::string_view kVolumeMask = "#########";
+constexpr double kLargestPrice = 9999.999;
+constexpr double kLargestVolume = 999999999;
+
+// Where each value is typed on the typing row: its label and the column of
+// the input block's margin cell.
+struct Field {
+    std::string_view label;
+    int labelColumn;
+    int blockColumn;
+};
+constexpr Field kCloseField{"Close:", 9, 15};
+constexpr Field kHighField{"High:", 27, 32};
+constexpr Field kLowField{"Low:", 44, 48};
+constexpr Field kVolumeField{"Volume:", 60, 67};
+
+constexpr char kUpArrow = 24, kDownArrow = 25;  // the PC arrow characters
+
+enum class Command { Up, Down, PageUp, PageDown, Home, End, Type, Help, Exit };
+
+// The keypad digits move the selector as the arrows and paging keys do.
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
+    {kit::CommandKey::extended(platform::keys::kUp), Command::Up},
+    {kit::CommandKey::plain('8'), Command::Up},
+    {kit::CommandKey::extended(platform::keys::kDown), Command::Down},
+    {kit::CommandKey::plain('2'), Command::Down},
+    {kit::CommandKey::extended(platform::keys::kPgUp), Command::PageUp},
+    {kit::CommandKey::plain('9'), Command::PageUp},
+    {kit::CommandKey::extended(platform::keys::kPgDn), Command::PageDown},
+    {kit::CommandKey::plain('3'), Command::PageDown},
+    {kit::CommandKey::extended(platform::keys::kHome), Command::Home},
+    {kit::CommandKey::plain('7'), Command::Home},
+    {kit::CommandKey::extended(platform::keys::kEnd), Command::End},
+    {kit::CommandKey::plain('1'), Command::End},
+    {kit::CommandKey::plain(platform::keys::kEnter), Command::Type},
+    {kit::CommandKey::letter('h'), Command::Help},
+    {kit::CommandKey::letter('x'), Command::Exit},
+    {kit::CommandKey::plain(platform::keys::kEsc), Command::Exit},
+});
+
+std::string fitted(std::string text, int width) {
+    text.resize(static_cast<std::size_t>(width), ' ');
+    return text;
+}
+
+// How the typing of one security ended.
+enum class Typed { Passed, Done, Stopped };
+
+class InputScreen {
+public:
+    explicit InputScreen(InputSession& session) : session_(session), module_(session.module) {}
+
+    [[noreturn]] void run() {
+        drawScreen();
+        for (;;) {
+            switch (const Command command = kit::waitForCommand(module_, kCommands)) {
+                case Command::Exit: leave(); break;
+                case Command::Help: help(); break;
+                case Command::Type: typeFromSelected(); break;
+                default: moveSelector(command); break;
+            }
+        }
+    }
+
+private:
+    void normalColours() { kit::useRole(module_, kit::Role::Normal); }
+    int rowCount() const { return static_cast<int>(session_.rows.size()); }
+
+    void drawScreen() {
+        kit::Console& console = module_.console;
+        normalColours();
+        console.clear();
+        const std::string title = std::string(session_.letter == select::PriceLetter::Daily ? "DAILY" : "WEEKLY") +
+                                  " PRICE INPUT FOR " + kit::formatDate(module_, session_.date);
+        console.printAt(1, static_cast<int>(41 - title.size() / 2), title);
+        console.printAt(2, kNewestDateColumn, "NEWEST RECORD");
+        console.printAt(2, kCloseColumn, "PRICES OF " + kit::formatDate(module_, session_.date));
+        console.printAt(3, kSymbolColumn, "SYMBOL");
+        console.printAt(3, kNameColumn, "NAME");
+        console.printAt(3, kNewestDateColumn, "  DATE");
+        console.printAt(3, kNewestCloseColumn, "   CLOSE");
+        console.printAt(3, kCloseColumn, "   CLOSE");
+        console.printAt(3, kHighColumn, "    HIGH");
+        console.printAt(3, kLowColumn, "     LOW");
+        console.printAt(3, kVolumeColumn, "   VOLUME");
+        drawList();
+        kit::printInRole(module_, kit::Role::Key, 18, 1, std::string(80, '-'));
+        drawCommandRows();
+    }
+
+    void drawCommandRows() {
+        kit::Console& console = module_.console;
+        kit::clearRows(module_, 19);
+        console.locate(19, 1);
+        const char arrows[] = {kUpArrow, ' ', ' ', kDownArrow};
+        kit::printPrompt(module_, {kit::plain("The  "), kit::key(std::string_view(arrows, 4)),
+                                   kit::key("  PgUp PgDn  Home End"), kit::plain("  keys select a security;  "),
+                                   kit::key("Enter"), kit::plain(" types its prices.")});
+        console.locate(20, 1);
+        kit::printPrompt(module_, {kit::key("Enter"), kit::plain(" by itself at the close passes a security over; "),
+                                   kit::key("Esc"), kit::plain(" stops the typing.")});
+        console.locate(22, 1);
+        kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" or "), kit::key("X"),
+                                   kit::plain("=eXit to Master Menu (you are asked whether to save)")});
+        console.locate(24, 1);
+        kit::printPrompt(module_, {kit::plain("Press appropriate key for required function:"),
+                                   kit::plain(std::string_view("              ")), kit::key("H"),
+                                   kit::plain("=Help screen display")});
+    }
+
+    void drawList() {
+        normalColours();
+        for (int line = 0; line < kListRows; ++line) {
+            const int index = session_.top + line;
+            if (index < rowCount())
+                drawRow(index);
+            else
+                module_.console.printAt(kListTopRow + line, 1, std::string(80, ' '));
+        }
+    }
+
+    void drawRow(int index) {
+        kit::Console& console = module_.console;
+        const PriceRow& row = session_.rows[static_cast<std::size_t>(index)];
+        const int line = kListTopRow + index - session_.top;
+        normalColours();
+        console.printAt(line, 1, std::string(80, ' '));
+        console.printAt(line, kNameColumn, fitted(row.name, kNameWidth));
+        if (row.file == PriceRow::File::Ready) {
+            console.printAt(line, kNewestDateColumn, kit::formatDate(module_, row.newestDate));
+            console.printAt(line, kNewestCloseColumn, kit::formatNumber(row.newestClose, kPriceMask));
+        }
+        if (!row.takesPrices()) {
+            console.printAt(line, kCloseColumn, "-- " + std::string(row.refusal()));
+        } else {
+            if (row.typed) console.printAt(line, kTypedMarkColumn, "*");
+            if (row.close != 0) console.printAt(line, kCloseColumn, kit::formatNumber(row.close, kPriceMask));
+            if (row.high != 0) console.printAt(line, kHighColumn, kit::formatNumber(row.high, kPriceMask));
+            if (row.low != 0) console.printAt(line, kLowColumn, kit::formatNumber(row.low, kPriceMask));
+            if (row.volume != 0) console.printAt(line, kVolumeColumn, kit::formatNumber(row.volume, kVolumeMask));
+        }
+        drawSymbol(index, index == session_.selected);
+    }
+
+    void drawSymbol(int index, bool highlighted) {
+        kit::printInRole(module_, highlighted ? kit::Role::Highlight : kit::Role::Normal,
+                         kListTopRow + index - session_.top, kSymbolColumn,
+                         fitted(session_.rows[static_cast<std::size_t>(index)].symbol, kSymbolWidth));
+    }
+
+    // Selects row index, paging the list when it is not on it.
+    void selectRow(int index) {
+        drawSymbol(session_.selected, false);
+        session_.selected = index;
+        const int top = std::clamp(session_.top, index - (kListRows - 1), index);
+        if (top != session_.top) {
+            session_.top = top;
+            drawList();
+        }
+        drawSymbol(index, true);
+    }
+
+    void moveSelector(Command move) {
+        const int last = rowCount() - 1;
+        int target = session_.selected;
+        switch (move) {
+            case Command::Up: target -= 1; break;
+            case Command::Down: target += 1; break;
+            case Command::PageUp: target -= kPageStep; break;
+            case Command::PageDown: target += kPageStep; break;
+            case Command::Home: target = 0; break;
+            case Command::End: target = last; break;
+            default: return;
+        }
+        const bool backwards = move == Command::Up || move == Command::PageUp || move == Command::Home;
+        target = std::clamp(target, 0, last);
+        if (target == session_.selected) {
+            kit::showMessage(module_, backwards ? "Selector block is at beginning of data."
+                                                : "Selector block is at end of data.");
+            return;
+        }
+        selectRow(target);
+    }
+
+    void help() {
+        if (kit::showHelp(module_, "QXUPDAT3.HLP"))
+            drawScreen();
+    }
+
+    // Types the prices of the selected security and of those after it, one
+    // after the other, until Esc or the end of the list. Securities whose
+    // file cannot take the day are passed over; the one the user selected
+    // is refused with a message naming it.
+    void typeFromSelected() {
+        const PriceRow& first = session_.rows[static_cast<std::size_t>(session_.selected)];
+        if (!first.takesPrices()) {
+            kit::showMessage(module_, first.symbol + ": " + std::string(first.refusal()));
+            return;
+        }
+        for (;;) {
+            if (session_.rows[static_cast<std::size_t>(session_.selected)].takesPrices() &&
+                typeRow(session_.rows[static_cast<std::size_t>(session_.selected)]) == Typed::Stopped)
+                break;
+            const auto next = std::find_if(session_.rows.begin() + session_.selected + 1, session_.rows.end(),
+                                           [](const PriceRow& row) { return row.takesPrices(); });
+            if (next == session_.rows.end()) {
+                kit::showMessage(module_, "That was the last security.");
+                break;
+            }
+            selectRow(static_cast<int>(next - session_.rows.begin()));
+        }
+        kit::clearRows(module_, kTypingRow);
+        drawCommandRows();
+    }
+
+    // One value typed in its field: nothing after Esc (stopped) or Enter
+    // alone (left as shown).
+    struct Value {
+        bool stopped = false;
+        std::optional<double> typed;
+    };
+    Value typeValue(const Field& field, double minimum, double maximum, bool wholeOnly) {
+        module_.console.locate(kTypingRow, field.blockColumn);
+        const kit::NumberEntry entry = kit::enterFraction(module_, minimum, maximum, wholeOnly);
+        if (entry.length < 0) return {true, std::nullopt};
+        if (entry.length == 0) return {};
+        return {false, entry.value};
+    }
+
+    Typed typeRow(PriceRow& row) {
+        kit::Console& console = module_.console;
+        kit::clearRows(module_, 19);
+        console.printAt(kTypingRow, kSymbolColumn, fitted(row.symbol, kSymbolWidth));
+        for (const Field& field : {kCloseField, kHighField, kLowField, kVolumeField})
+            console.printAt(kTypingRow, field.labelColumn, field.label);
+        console.locate(23, 1);
+        kit::printPrompt(module_, {kit::key("Enter"), kit::plain(" by itself passes the security over, or leaves a value as shown.")});
+        console.locate(24, 1);
+        kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" stops the typing.")});
+
+        const Value close = typeValue(kCloseField, 0.001, kLargestPrice, false);
+        if (close.stopped) return Typed::Stopped;
+        if (!close.typed) return Typed::Passed;
+        row.close = *close.typed;
+        row.typed = true;
+        drawRow(session_.selected);
+
+        struct Rest {
+            const Field& field;
+            double& value;
+            double maximum;
+            bool wholeOnly;
+        };
+        for (const Rest& rest : {Rest{kHighField, row.high, kLargestPrice, false},
+                                 Rest{kLowField, row.low, kLargestPrice, false},
+                                 Rest{kVolumeField, row.volume, kLargestVolume, true}}) {
+            const Value value = typeValue(rest.field, 0, rest.maximum, rest.wholeOnly);
+            if (value.stopped) return Typed::Stopped;
+            if (value.typed) rest.value = *value.typed;
+            drawRow(session_.selected);
+        }
+        return Typed::Done;
+    }
+
+    // Esc or X: when prices were typed, whether to save them first.
+    void leave() {
+        if (!session_.anyTyped()) leaveForMenu(module_);
+        const bool save = kit::askYesNoAt(module_, 19, "Save the prices typed");
+        if (module_.escPressed) {
+            drawCommandRows();
+            return;
+        }
+        if (!save) leaveForMenu(module_);
+        const SaveResult saved = saveTypedPrices(session_);
+        if (saved == SaveResult::AllSaved) leaveForMenu(module_);
+        drawList();
+        drawCommandRows();
+    }
+
+    InputSession& session_;
+    kit::Module& module_;
+};
+
+}  // namespace
+
+void runInputScreen(InputSession& session) { InputScreen(session).run(); }
+
+}  // namespace th::update

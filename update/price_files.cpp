@@ -1,0 +1,50 @@
+#include "update/price_files.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "kit/data_file.h"
+#include "kit/module.h"
+
+namespace th::update {
+namespace {
+
+using kit::DataRead;
+using kit::DataWrite;
+
+// Fatal error screen locations.
+constexpr int kLocationRead = 8101;
+constexpr int kLocationWrite = 8102;
+
+}  // namespace
+
+std::optional<std::string> priceFileName(const kit::Module& module, select::PriceLetter letter,
+                                         const select::SecurityRecord& security, bool isCat3) {
+    return select::priceFileName(module.control.dataPath(), letter, security, isCat3);
+}
+
+RingRead readPriceRing(kit::Module& module, const std::string& name) {
+    std::vector<std::uint8_t> bytes;
+    switch (kit::retrying([&] { return kit::readDataFile(module, name, bytes, kLocationRead); })) {
+        case DataRead::Read: break;
+        case DataRead::Missing:
+        case DataRead::Retry: return {RingRead::Result::Missing, std::nullopt};
+        case DataRead::GivenUp: return {RingRead::Result::GivenUp, std::nullopt};
+    }
+    std::optional<select::PriceRing> ring = select::PriceRing::fromFile(bytes);
+    if (!ring) return {RingRead::Result::Defective, std::nullopt};
+    return {RingRead::Result::Read, std::move(ring)};
+}
+
+RingWrite writePriceRing(kit::Module& module, const std::string& name, const select::PriceRing& ring) {
+    const std::vector<std::uint8_t> image = ring.image();
+    switch (kit::retrying([&] { return kit::replaceDataFile(module, name, image, kLocationWrite); })) {
+        case DataWrite::Written: return RingWrite::Written;
+        case DataWrite::NoRoom: return RingWrite::NoRoom;
+        case DataWrite::Retry:
+        case DataWrite::GivenUp: return RingWrite::GivenUp;
+    }
+    return RingWrite::GivenUp;
+}
+
+}  // namespace th::update

@@ -1,0 +1,125 @@
+#include "update/transfer_screen.h"
+
+#include <optional>
+#include <string>
+
+#include "kit/module.h"
+#include "kit/prompts.h"
+#include "kit/roles.h"
+#include "select/files/catalog_table.h"
+#include "update/price_files.h"
+#include "update/price_input.h"
+#include "update/weekly_transfer.h"
+
+namespace th::update {
+namespace {
+
+using select::PriceLetter;
+
+constexpr int kFirstLine = 4;
+constexpr int kLastLine = 20;
+
+std::string counted(int count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+class Transfer {
+public:
+    Transfer(kit::Module& module, const select::CatalogTable& catalog) : module_(module), catalog_(catalog) {}
+
+    [[noreturn]] void run() {
+        kit::Console& console = module_.console;
+        kit::useRole(module_, kit::Role::Normal);
+        console.clear();
+        console.printAt(1, 18, "TRANSFER OF DAILY PRICES TO THE WEEKLY FILES");
+        console.printAt(3, 1, "SYMBOL  NAME");
+        bool stopped = false;
+        for (int i = 1; i <= catalog_.entryCount && !stopped; ++i) {
+            const select::SecurityRecord& security = catalog_.entry(i);
+            if (security.dailyCapacity() > 0 && security.weeklyCapacity() > 0) stopped = !transfer(security);
+        }
+        kit::clearRows(module_, 21);
+        console.printAt(22, 1,
+                        counted(securities_, "security, ", "securities, ") + counted(weeks_, "week", "weeks") +
+                            " transferred" + (stopped ? "; the transfer was stopped." : "."));
+        console.locate(24, 1);
+        kit::printPrompt(module_, {kit::plain("Press "), kit::key("Enter"), kit::plain(" or "), kit::key("Esc"),
+                                   kit::plain(" to return to the master menu.")});
+        kit::waitEnterOrEsc(module_);
+        leaveForMenu(module_);
+    }
+
+private:
+    // A new line below the last, the lines moving up once the rows are full.
+    void startLine(const select::SecurityRecord& security) {
+        kit::Console& console = module_.console;
+        if (line_ > kLastLine) {
+            console.scroll(kFirstLine, kLastLine, 1, 80, 1);
+            line_ = kLastLine;
+        }
+        std::string start = security.trimmedSymbol(catalog_.isCat3);
+        start.resize(8, ' ');
+        console.printAt(line_, 1, start + security.name() + "  ");
+    }
+
+    void endLine(const std::string& text) {
+        module_.console.print(text);
+        ++line_;
+    }
+
+    // Reads one of the files; nothing when it cannot be used (the line says
+    // why), and stops the transfer when the user gave up.
+    std::optional<select::PriceRing> read(const select::SecurityRecord& security, PriceLetter letter,
+                                          std::string& name) {
+        const std::string kind = letter == PriceLetter::Daily ? "daily" : "weekly";
+        const std::optional<std::string> fileName = priceFileName(module_, letter, security, catalog_.isCat3);
+        if (!fileName) {
+            endLine("improper characters in symbol");
+            return std::nullopt;
+        }
+        name = *fileName;
+        RingRead read = readPriceRing(module_, name);
+        switch (read.result) {
+            case RingRead::Result::Read: return std::move(read.ring);
+            case RingRead::Result::Missing: endLine(kind + " price history missing"); break;
+            case RingRead::Result::Defective: endLine(kind + " price history defective"); break;
+            case RingRead::Result::GivenUp: endLine("stopped"); givenUp_ = true; break;
+        }
+        return std::nullopt;
+    }
+
+    // False when the user gave up at a prompt.
+    bool transfer(const select::SecurityRecord& security) {
+        startLine(security);
+        std::string dailyName, weeklyName;
+        const std::optional<select::PriceRing> daily = read(security, PriceLetter::Daily, dailyName);
+        if (!daily) return !givenUp_;
+        std::optional<select::PriceRing> weekly = read(security, PriceLetter::Weekly, weeklyName);
+        if (!weekly) return !givenUp_;
+        const int weeks = transferWeeks(*daily, *weekly);
+        if (weeks > 0) {
+            switch (writePriceRing(module_, weeklyName, *weekly)) {
+                case RingWrite::Written: break;
+                case RingWrite::NoRoom: endLine("weekly price history not written"); return true;
+                case RingWrite::GivenUp: endLine("stopped"); return false;
+            }
+        }
+        ++securities_;
+        weeks_ += weeks;
+        endLine(counted(weeks, "week", "weeks") + " transferred");
+        return true;
+    }
+
+    kit::Module& module_;
+    const select::CatalogTable& catalog_;
+    int line_ = kFirstLine;
+    int securities_ = 0;
+    int weeks_ = 0;
+    bool givenUp_ = false;
+};
+
+}  // namespace
+
+void runTransfer(kit::Module& module, const select::CatalogTable& catalog) { Transfer(module, catalog).run(); }
+
+}  // namespace th::update
