@@ -11,7 +11,6 @@ namespace th::startup {
 kit::ModuleTraits standInTraits(std::string_view name) {
     std::string_view function = "Programs of the suite";
     if (name == "QXGRAPH3") function = "Graphic analysis of price histories";
-    if (name == "QXENTRY3") function = "Historical data entry and import";
     return {.name = name, .title = function};
 }
 
