@@ -49,7 +49,7 @@ struct CatalogOnDisk {
             throw std::runtime_error("the catalog of the benchmark cannot be read");
     }
     th::platform::Sandbox sandbox;
-    th::platform::HeadlessPlatform platform;
+    th::platform::HeadlessPlatform platform{sandbox.settings()};
     th::kit::Module module;
     CatalogTable table;
 };

@@ -18,11 +18,11 @@ inline std::vector<std::uint8_t> fullCatalog(int dailyCapacity = 200) {
     for (int i = 0; i < th::select::kMaxCatalogEntries; ++i) {
         th::select::SecurityRecord stock;
         stock.setTypeLetter('H');
-        stock.setSymbol(false, "S" + std::to_string(10000 + i));
+        stock.setSymbol(th::select::CatalogVariant::cat2, "S" + std::to_string(10000 + i));
         stock.setExchange("NY");
         stock.setName("STOCK NUMBER " + std::to_string(i));
         stock.setDailyCapacity(dailyCapacity);
-        stock.setIncome(false, 1.25);
+        stock.setIncome(th::select::CatalogVariant::cat2, 1.25);
         table.insert(stock);
     }
     return th::select::catalogImage(table, {}, kBenchToday);

@@ -80,7 +80,7 @@ struct DataDisk {
     }
 
     th::platform::Sandbox sandbox;
-    th::platform::HeadlessPlatform platform;
+    th::platform::HeadlessPlatform platform{sandbox.settings()};
     th::kit::Module module;
     std::vector<std::uint8_t> priceFile;
 };

@@ -1,13 +1,14 @@
 // Daily price input for a full catalog of 127 stocks whose daily files all
 // hold 319 records: the start to the first screen, and the save of 127
 // prices. Each is measured against the floor of reading (and writing) the
-// same files once in the same run; the "vs_floor" counter is the ratio.
+// same files once in the same run (bench/floor_ratio.h).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/floor_ratio.h"
 #include "bench/full_catalog.h"
 #include "kit/colours.h"
 #include "kit/control_record.h"
@@ -19,8 +20,8 @@
 #include "select/files/price_series.h"
 #include "update/input_session.h"
 #include "update/price_input.h"
-#include "update/traits.h"
 #include "update/price_save.h"
+#include "update/traits.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ constexpr double kThu3Jan1991 = 71003;  // the day before the headless platform'
 
 std::vector<std::string> priceFileNames() {
     std::vector<std::string> names;
-    for (int i = 0; i < th::select::kMaxCatalogEntries; ++i) names.push_back("DS" + std::to_string(10000 + i) + ".QXP");
+    for (int i = 0; i < th::select::kMaxCatalogEntries; ++i)
+        names.push_back("DS" + std::to_string(10000 + i) + ".QXP");
     return names;
 }
 
@@ -63,7 +65,7 @@ struct FullDataDisk {
     }
 
     th::platform::Sandbox sandbox;
-    th::platform::HeadlessPlatform platform;
+    th::platform::HeadlessPlatform platform{sandbox.settings()};
 };
 
 double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -72,21 +74,20 @@ double seconds(Clock::time_point start) { return std::chrono::duration<double>(C
 // date, and the program then waits on the list of 127 securities.
 void BM_DailyInputStartToFirstScreen(benchmark::State& state) {
     FullDataDisk disk;
-    double floor = 0, measured = 0;
-    for (auto _ : state) {
-        disk.writeControlFile();
-        disk.platform.press(th::platform::script::kEnter);
-        floor += disk.readFloor(false);
-        const auto start = Clock::now();
-        try {
-            th::kit::runModule(disk.platform, th::update::kTraits, th::update::runPriceInput);
-        } catch (const th::platform::ScriptEnded&) {
-        }
-        const double elapsed = seconds(start);
-        measured += elapsed;
-        state.SetIterationTime(elapsed);
-    }
-    state.counters["vs_floor"] = measured / floor;
+    bench::timeAgainstFloor(
+        state,
+        [&] {
+            disk.writeControlFile();
+            disk.platform.press(th::platform::script::kEnter);
+            const auto start = Clock::now();
+            try {
+                th::kit::runModule(disk.platform, th::update::kTraits, th::update::runPriceInput);
+            } catch (const th::platform::ScriptEnded&) {
+                return seconds(start);
+            }
+            return -1.0;
+        },
+        [&] { return disk.readFloor(false); }, "read_files");
 }
 BENCHMARK(BM_DailyInputStartToFirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -100,29 +101,25 @@ void BM_DailyInputSaveOf127Prices(benchmark::State& state) {
     th::update::InputSession session(module, th::select::PriceLetter::Daily);
     if (th::select::readCatalog(module, session.catalog, th::select::CatalogPass::HeaderOnly) !=
             th::select::CatalogRead::Read ||
-        th::select::readCatalog(module, session.catalog, th::select::CatalogPass::Full) != th::select::CatalogRead::Read) {
+        th::select::readCatalog(module, session.catalog, th::select::CatalogPass::Full) !=
+            th::select::CatalogRead::Read) {
         state.SkipWithError("the catalog was not read");
         return;
     }
     session.date = module.today;
     th::update::loadPriceRows(session);
-    double floor = 0, measured = 0;
-    for (auto _ : state) {
-        for (th::update::PriceRow& row : session.rows) {
-            row.close = 10;
-            row.typed = true;
-        }
-        floor += disk.readFloor(true);
-        const auto start = Clock::now();
-        if (th::update::saveTypedPrices(session) != th::update::SaveResult::AllSaved) {
-            state.SkipWithError("the prices were not saved");
-            break;
-        }
-        const double elapsed = seconds(start);
-        measured += elapsed;
-        state.SetIterationTime(elapsed);
-    }
-    state.counters["vs_floor"] = measured / floor;
+    bench::timeAgainstFloor(
+        state,
+        [&] {
+            for (th::update::PriceRow& row : session.rows) {
+                row.close = 10;
+                row.typed = true;
+            }
+            const auto start = Clock::now();
+            const bool saved = th::update::saveTypedPrices(session) == th::update::SaveResult::AllSaved;
+            return saved ? seconds(start) : -1.0;
+        },
+        [&] { return disk.readFloor(true); }, "read_and_write_files");
 }
 BENCHMARK(BM_DailyInputSaveOf127Prices)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-using th::platform::Cell;
 using th::platform::makeAttribute;
 using th::platform::ScreenBuffer;
 using th::platform::terminal::Renderer;

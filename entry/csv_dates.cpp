@@ -18,7 +18,8 @@ std::optional<std::array<int, 3>> splitNumbers(std::string_view text, char separ
     std::array<int, 3> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const std::size_t end = i + 1 < numbers.size() ? text.find(separator) : text.size();
-        if (end == std::string_view::npos || end == 0 || end > static_cast<std::size_t>(widths[i])) return std::nullopt;
+        if (end == std::string_view::npos || end == 0 || end > static_cast<std::size_t>(widths[i]))
+            return std::nullopt;
         const auto [rest, error] = std::from_chars(text.data(), text.data() + end, numbers[i]);
         if (error != std::errc{} || rest != text.data() + end) return std::nullopt;
         text.remove_prefix(i + 1 < numbers.size() ? end + 1 : end);
@@ -36,12 +37,9 @@ std::optional<double> dateOf(int year, int month, int day) {
 }  // namespace
 
 std::optional<double> parseCsvDate(std::string_view text) {
-    if (const auto ymd = splitNumbers(text, '-', {4, 2, 2}))
-        return dateOf((*ymd)[0], (*ymd)[1], (*ymd)[2]);
-    if (const auto mdy = splitNumbers(text, '/', {2, 2, 4}))
-        return dateOf((*mdy)[2], (*mdy)[0], (*mdy)[1]);
-    if (const auto dmy = splitNumbers(text, '.', {2, 2, 4}))
-        return dateOf((*dmy)[2], (*dmy)[1], (*dmy)[0]);
+    if (const auto ymd = splitNumbers(text, '-', {4, 2, 2})) return dateOf((*ymd)[0], (*ymd)[1], (*ymd)[2]);
+    if (const auto mdy = splitNumbers(text, '/', {2, 2, 4})) return dateOf((*mdy)[2], (*mdy)[0], (*mdy)[1]);
+    if (const auto dmy = splitNumbers(text, '.', {2, 2, 4})) return dateOf((*dmy)[2], (*dmy)[1], (*dmy)[0]);
     return std::nullopt;
 }
 

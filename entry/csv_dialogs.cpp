@@ -150,7 +150,8 @@ void exportCsv(HistorySession& session) {
         std::vector<std::uint8_t> existing;
         const int found = files.readFile(Place::Data, *name, existing);
         if (found == err::kDiskNotReady && retryNotReady(module)) continue;
-        if (found == err::kOk && !kit::askYesNoAt(module, kDialogueRow + 3, "The file " + *name + " exists. Replace it"))
+        if (found == err::kOk &&
+            !kit::askYesNoAt(module, kDialogueRow + 3, "The file " + *name + " exists. Replace it"))
             return;
         break;
     }

@@ -17,7 +17,8 @@ std::string_view asText(std::span<const std::uint8_t> bytes) {
 
 unsigned char delimiterOf(std::string_view text) {
     const std::string_view header = text.substr(0, text.find('\n'));
-    return std::count(header.begin(), header.end(), ';') > std::count(header.begin(), header.end(), ',') ? ';' : ',';
+    return std::count(header.begin(), header.end(), ';') > std::count(header.begin(), header.end(), ',') ? ';'
+                                                                                                         : ',';
 }
 
 // What the parser's callbacks build: the rows so far and the line being fed.

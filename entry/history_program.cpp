@@ -5,18 +5,16 @@
 
 #include "entry/history_screen.h"
 #include "entry/history_session.h"
-#include "select/access/price_ring_file.h"
 #include "kit/handover.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "select/access/catalog_file.h"
 #include "select/access/price_history.h"
+#include "select/access/price_ring_file.h"
 
 namespace th::entry {
 namespace {
-
-constexpr int kWeekly = 7;
 
 [[noreturn]] void leaveAfterMessage(kit::Module& module, std::string_view message) {
     kit::showMessage(module, message);
@@ -49,14 +47,15 @@ void runHistoryEntry(kit::Module& module) {
     if (catalog.selectedIndex < 1 || catalog.selectedIndex > catalog.entryCount)
         leaveAfterMessage(module, "Price history file not available.");
     const select::SecurityRecord& security = catalog.entry(catalog.selectedIndex);
-    const select::PriceLetter letter =
-        catalog.chartInterval == kWeekly ? select::PriceLetter::Weekly : select::PriceLetter::Daily;
+    const select::PriceLetter letter = catalog.chartInterval == select::ChartInterval::weekly
+                                           ? select::PriceLetter::Weekly
+                                           : select::PriceLetter::Daily;
     if (security.capacity(letter) < 1)
         leaveAfterMessage(module, letter == select::PriceLetter::Weekly ? "Weekly price history not available."
                                                                         : "Daily price history not available.");
 
     const std::optional<std::string> fileName =
-        select::priceFileName(module.control.dataPath(), letter, security, catalog.isCat3);
+        select::priceFileName(module.control.dataPath(), letter, security, catalog.variant);
     if (!fileName) leaveAfterMessage(module, select::kImproperSymbol);
     select::RingRead read = select::readPriceRing(module, *fileName);
     switch (read.result) {
@@ -68,7 +67,7 @@ void runHistoryEntry(kit::Module& module) {
 
     HistorySession session(module, std::move(*read.ring));
     session.letter = letter;
-    session.symbol = security.trimmedSymbol(catalog.isCat3);
+    session.symbol = security.trimmedSymbol(catalog.variant);
     session.name = security.name();
     session.name.erase(session.name.find_last_not_of(' ') + 1);
     session.fileName = *fileName;

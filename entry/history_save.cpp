@@ -11,9 +11,7 @@ namespace th::entry {
 HistorySave saveHistory(HistorySession& session) {
     if (!session.changed) return HistorySave::Saved;
     kit::Module& module = session.module;
-    // Reading the catalog again checks its diskette identifier.
-    if (select::readCatalog(module, session.catalog, select::CatalogPass::Full) != select::CatalogRead::Read)
-        return HistorySave::NotSaved;
+    if (!select::sameDataDiskette(module, session.catalog)) return HistorySave::NotSaved;
     kit::showProgress(module, "One moment please, writing the price history of " + session.symbol + " ...");
     const select::RingWrite written = select::writePriceRing(module, session.fileName, session.ring);
     kit::clearRows(module, kit::kProgressRow);

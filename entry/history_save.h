@@ -8,8 +8,8 @@ namespace th::entry {
 struct HistorySession;
 
 enum class HistorySave {
-    Saved,      // written, or nothing had changed
-    NotSaved,   // no room, a wrong diskette given up, or Esc at a prompt: the file is as it was
+    Saved,     // written, or nothing had changed
+    NotSaved,  // no room, a wrong diskette given up, or Esc at a prompt: the file is as it was
 };
 
 HistorySave saveHistory(HistorySession& session);

@@ -40,7 +40,22 @@ constexpr std::string_view kNoPriceText = "  no price";
 
 constexpr char kUpArrow = 24, kDownArrow = 25, kRightArrow = 26, kLeftArrow = 27;  // the PC arrow characters
 
-enum class Command { Up, Down, Left, Right, PageUp, PageDown, Home, End, Correct, NoPrice, Import, Export, Help, Exit };
+enum class Command {
+    Up,
+    Down,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Correct,
+    NoPrice,
+    Import,
+    Export,
+    Help,
+    Exit
+};
 
 constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
     {kit::CommandKey::extended(platform::keys::kUp), Command::Up},
@@ -121,10 +136,10 @@ private:
         kit::clearRows(module_, kCommandTopRow + 3);
         const char arrows[] = {kUpArrow, kDownArrow, kLeftArrow, kRightArrow};
         console.locate(kCommandTopRow, 1);
-        kit::printPrompt(module_, {kit::plain("The  "), kit::key(std::string_view(arrows, 4)),
-                                   kit::plain("  keys, "), kit::key("PgUp"), kit::plain(", "), kit::key("PgDn"),
-                                   kit::plain(", "), kit::key("Home"), kit::plain(" and "), kit::key("End"),
-                                   kit::plain(" move the highlight.")});
+        kit::printPrompt(module_,
+                         {kit::plain("The  "), kit::key(std::string_view(arrows, 4)), kit::plain("  keys, "),
+                          kit::key("PgUp"), kit::plain(", "), kit::key("PgDn"), kit::plain(", "), kit::key("Home"),
+                          kit::plain(" and "), kit::key("End"), kit::plain(" move the highlight.")});
         console.locate(kCommandTopRow + 1, 1);
         kit::printPrompt(module_, {kit::key("C"), kit::plain("=Correct the highlighted value   "), kit::key("N"),
                                    kit::plain("=mark the day as No price")});
@@ -191,7 +206,8 @@ private:
         target = std::clamp(target, 0, last);
         column = std::clamp(column, 0, static_cast<int>(Column::Volume));
         if (target == session_.selected && column == static_cast<int>(session_.column)) {
-            const bool backwards = command == Command::Up || command == Command::PageUp || command == Command::Home;
+            const bool backwards =
+                command == Command::Up || command == Command::PageUp || command == Command::Home;
             if (command == Command::Left || command == Command::Right)
                 kit::showMessage(module_, "The highlight is at the edge of the table.");
             else
@@ -216,8 +232,8 @@ private:
         const Column column = session_.column;
         kit::Console& console = module_.console;
         kit::clearRows(module_, kCommandTopRow);
-        const std::string label =
-            "New " + std::string(kValueNames[indexOf(column)]) + " of " + kit::formatDate(module_, record.date()) + ":";
+        const std::string label = "New " + std::string(kValueNames[indexOf(column)]) + " of " +
+                                  kit::formatDate(module_, record.date()) + ":";
         console.printAt(kTypingRow, 1, label);
         console.locate(23, 1);
         kit::printPrompt(module_, {kit::key("Enter"), kit::plain(" by itself leaves the value as it is.")});
@@ -263,7 +279,8 @@ private:
     // or leave without it.
     void leave() {
         if (saveHistory(session_) == HistorySave::Saved) leaveForMenu(module_);
-        const bool leaveUnsaved = kit::askYesNoAt(module_, kCommandTopRow, "Return to the master menu without saving the changes");
+        const bool leaveUnsaved =
+            kit::askYesNoAt(module_, kCommandTopRow, "Return to the master menu without saving the changes");
         if (leaveUnsaved) leaveForMenu(module_);
         drawCommandRows();
     }

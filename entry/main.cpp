@@ -3,9 +3,10 @@
 #include "entry/history_program.h"
 #include "entry/traits.h"
 #include "kit/module.h"
+#include "platform/settings.h"
 #include "platform/terminal/terminal_platform.h"
 
 int main() {
-    auto platform = th::platform::terminal::makeTerminalPlatform();
+    auto platform = th::platform::terminal::makeTerminalPlatform(th::platform::readSettings());
     th::kit::runModule(*platform, th::entry::kTraits, th::entry::runHistoryEntry);
 }

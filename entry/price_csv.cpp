@@ -36,9 +36,9 @@ struct Columns {
 Columns columnsOf(const std::vector<std::string>& header) {
     Columns columns;
     int adjustedClose = -1;
-    const std::map<std::string, int*, std::less<>> named{{"date", &columns.date},   {"close", &columns.close},
-                                                         {"adj close", &adjustedClose}, {"high", &columns.high},
-                                                         {"low", &columns.low},     {"volume", &columns.volume}};
+    const std::map<std::string, int*, std::less<>> named{
+        {"date", &columns.date}, {"close", &columns.close}, {"adj close", &adjustedClose},
+        {"high", &columns.high}, {"low", &columns.low},     {"volume", &columns.volume}};
     for (std::size_t i = 0; i < header.size(); ++i) {
         const auto found = named.find(lowerCase(trimmed(header[i])));
         if (found != named.end() && *found->second < 0) *found->second = static_cast<int>(i);
@@ -53,8 +53,9 @@ public:
     explicit RowReader(const CsvRow& row) : row_(row) {}
 
     std::string_view field(int index) const {
-        return index >= 0 && index < static_cast<int>(row_.fields.size()) ? trimmed(row_.fields[static_cast<std::size_t>(index)])
-                                                                         : std::string_view{};
+        return index >= 0 && index < static_cast<int>(row_.fields.size())
+                   ? trimmed(row_.fields[static_cast<std::size_t>(index)])
+                   : std::string_view{};
     }
     bool hasField(int index) const { return index < static_cast<int>(row_.fields.size()); }
 
@@ -78,7 +79,8 @@ public:
             return empty;
         }
         // In single precision too: the largest price is no single itself.
-        if (value < 0 || value > static_cast<float>(largest)) fail(std::string(name) + " " + std::string(text) + " is out of range");
+        if (value < 0 || value > static_cast<float>(largest))
+            fail(std::string(name) + " " + std::string(text) + " is out of range");
         return value;
     }
 
@@ -99,8 +101,10 @@ PriceCsv readPriceCsv(std::span<const std::uint8_t> text) {
     PriceCsv csv;
     const std::vector<CsvRow> rows = splitCsv(text);
     const Columns columns = rows.empty() ? Columns{} : columnsOf(rows.front().fields);
-    if (columns.date < 0) csv.missingColumn = "Date";
-    else if (columns.close < 0) csv.missingColumn = "Close";
+    if (columns.date < 0)
+        csv.missingColumn = "Date";
+    else if (columns.close < 0)
+        csv.missingColumn = "Close";
     if (!csv.missingColumn.empty()) return csv;
 
     std::map<double, int> lineOfDate;
@@ -117,8 +121,9 @@ PriceCsv readPriceCsv(std::span<const std::uint8_t> text) {
         if (date && !row.failed()) {
             price.date = *date;
             const auto [earlier, first] = lineOfDate.try_emplace(*date, price.line);
-            if (!first) row.fail("date " + std::string(row.field(columns.date)) + " is on line " +
-                                 std::to_string(earlier->second) + " too");
+            if (!first)
+                row.fail("date " + std::string(row.field(columns.date)) + " is on line " +
+                         std::to_string(earlier->second) + " too");
         }
         if (row.failed())
             csv.badRows.push_back(row.badRow());

@@ -18,7 +18,7 @@ inline constexpr double kLargestVolume = 999999999;
 struct CsvPrice {
     int line = 0;
     double date = 0;
-    double close = 0;  // PriceRecord::kNoPrice for an empty close
+    double close = 0;                      // PriceRecord::kNoPrice for an empty close
     double high = 0, low = 0, volume = 0;  // 0 when empty or not in the file
 };
 
@@ -26,7 +26,7 @@ struct PriceCsv {
     // Empty when the header names both a Date and a close column, else the
     // column missing: "Date" or "Close".
     std::string missingColumn;
-    int rowsRead = 0;  // the rows after the header
+    int rowsRead = 0;              // the rows after the header
     std::vector<CsvPrice> prices;  // in file order
     // "line 17: date 2026-13-01 is not a date", in file order.
     std::vector<std::string> badRows;

@@ -7,6 +7,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/session_guard.h"
 #include "platform/error_codes.h"
 #include "platform/open_file.h"
 
@@ -99,6 +100,10 @@ void readControlFile(Module& module) {
             giveUp(file);
             startStartupProgram(module);
         }
+
+        // A second session on the data directory ends here, with the file
+        // as it was.
+        holdDataDirectory(module);
 
         // The letter is consumed on disk at once, so that a second start
         // without a new hand-over goes to the start-up program.

@@ -82,6 +82,20 @@ DataWrite replaceDataFile(Module& module, const std::string& name, std::span<con
     }
 }
 
+DataWrite overwriteDataFile(Module& module, const std::string& name, std::int64_t offset,
+                            std::span<const std::uint8_t> bytes, int location) {
+    switch (const int error = module.platform.files().overwrite(Place::Data, name, offset, bytes)) {
+        case err::kOk: return DataWrite::Written;
+        case err::kDiskFull:
+        case err::kTooManyFiles:
+            kit::showWriteFailure(module, error);
+            return DataWrite::NoRoom;
+        // The file read a moment ago is gone: another diskette.
+        case err::kFileNotFound: return askToRetry(module, err::kPathNotFound, location);
+        default: return askToRetry(module, error, location);
+    }
+}
+
 DataWrite removeDataFile(Module& module, const std::string& name, int location) {
     switch (const int error = module.platform.files().remove(Place::Data, name)) {
         case err::kOk:

@@ -44,6 +44,12 @@ enum class DataWrite {
 [[nodiscard]] DataWrite replaceDataFile(Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
                           int location);
 
+// Writes bytes over part of the stored file, in place (one record, as a
+// header is written): the checks of a replacement, and a file that has
+// gone since it was read asks for the data diskette.
+[[nodiscard]] DataWrite overwriteDataFile(Module& module, const std::string& name, std::int64_t offset,
+                                          std::span<const std::uint8_t> bytes, int location);
+
 // The local check of a failed write, removal or rename that the user may
 // try again: a write-protected diskette (70) or a directory that is not on
 // the diskette in the drive (76) asks for the data diskette, a drive that

@@ -9,7 +9,9 @@
 #include "kit/compact_date.h"
 #include "kit/control_file.h"
 #include "kit/entry.h"
+#include "kit/intent_record.h"
 #include "kit/prompts.h"
+#include "kit/session_guard.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {
@@ -36,7 +38,9 @@ void moduleStart(Module& module) {
     module.messageLineClear = true;
     module.today = todayDateNumber(module);
     module.todayWeekday = weekday(module.today);
+    holdWorkDirectory(module);
     readControlFile(module);
+    recoverInterruptedOperation(module);
     applyColourScheme(module);
 }
 

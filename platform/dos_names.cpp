@@ -68,8 +68,8 @@ int findEntry(const std::string& directory, std::string_view name, std::string& 
 
 // The host directory of a drive: 76 when it is not mapped, 71 when the
 // mapped directory is not there (a stick that is not plugged in).
-int driveRoot(char letter, std::string& root) {
-    auto mapped = settings::driveDirectory(letter);
+int driveRoot(const Settings& settings, char letter, std::string& root) {
+    auto mapped = settings.driveDirectory(letter);
     if (!mapped) return err::kPathNotFound;
     struct stat status {};
     if (stat(mapped->c_str(), &status) != 0) {
@@ -81,11 +81,11 @@ int driveRoot(char letter, std::string& root) {
     return err::kOk;
 }
 
-int startDirectory(Place place, const DosName& name, std::string& directory) {
+int startDirectory(const Settings& settings, Place place, const DosName& name, std::string& directory) {
     switch (place) {
-        case Place::Data: return driveRoot(name.drive.value_or('C'), directory);
-        case Place::Work: directory = "."; return err::kOk;
-        case Place::Programs: directory = settings::programDirectory(); return err::kOk;
+        case Place::Data: return driveRoot(settings, name.drive.value_or('C'), directory);
+        case Place::Work: directory = settings.workDirectory; return err::kOk;
+        case Place::Programs: directory = settings.programDirectory; return err::kOk;
     }
     return err::kInternal;
 }
@@ -133,7 +133,7 @@ std::string fileNamePart(std::string_view name) {
     return upperCase(name);
 }
 
-HostName resolveDosName(Place place, std::string_view name) {
+HostName resolveDosName(const Settings& settings, Place place, std::string_view name) {
     HostName result;
     bool bareOnly = place != Place::Data;
     auto parsed = parseDosName(name);
@@ -141,7 +141,7 @@ HostName resolveDosName(Place place, std::string_view name) {
         result.error = err::kFileNotFound;
         return result;
     }
-    result.error = startDirectory(place, *parsed, result.directory);
+    result.error = startDirectory(settings, place, *parsed, result.directory);
     if (result.error != err::kOk) return result;
 
     std::string found;
@@ -155,6 +155,14 @@ HostName resolveDosName(Place place, std::string_view name) {
     if (result.error != err::kOk) return result;
     result.exists = !found.empty();
     result.path = result.directory + "/" + (result.exists ? found : parsed->file);
+    return result;
+}
+
+HostName resolveDosDirectory(const Settings& settings, Place place, std::string_view path) {
+    // Any valid file name finds the directory that would hold it.
+    HostName result = resolveDosName(settings, place, std::string(path) + "_");
+    result.path = result.directory;
+    result.exists = result.error == err::kOk;
     return result;
 }
 

@@ -4,8 +4,8 @@
 // by "\" and an 8.3 file name: "B:\STOCKS\CATALOG.POR", "\MOTHER\X.POR",
 // "X.POR". A leading "\" may be left out: each drive's current directory is
 // its root, so "MOTHER\X.POR" is "\MOTHER\X.POR". Without a drive the name
-// is on C:, the working directory unless TALLYHORN_DRIVE_C maps another;
-// the other drives exist only where TALLYHORN_DRIVE_<letter> maps them.
+// is on C:, the working directory unless the settings map another; the
+// other drives exist only where the settings map them.
 //
 // Every component must be a valid 8.3 name (1-8 characters, optionally a
 // "." and 1-3 more) of printable ASCII other than the characters DOS
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/settings.h"
 
 namespace th::platform {
 
@@ -50,9 +51,12 @@ struct HostName {
 };
 
 // Data names may carry a drive and directories; in the work and program
-// directories only bare file names are accepted. Settings are read at each
-// call, so a change of TALLYHORN_DRIVE_* or of the working directory counts
-// at once.
-HostName resolveDosName(Place place, std::string_view name);
+// directories only bare file names are accepted. A change of the settings
+// counts at the next call.
+HostName resolveDosName(const Settings& settings, Place place, std::string_view name);
+
+// The host directory of a data path ("B:", "\STOCKS\", "" for the
+// default directory), in `directory`; errors as for the files in it.
+HostName resolveDosDirectory(const Settings& settings, Place place, std::string_view path);
 
 }  // namespace th::platform

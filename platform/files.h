@@ -44,9 +44,22 @@ public:
 
     // Whole-file operations. replaceFile writes the new contents beside the
     // old ones and swaps them in only once they are safely on disk, so a
-    // failure leaves the old file as it was.
+    // failure leaves the old file as it was. Only when the disk has no room
+    // for that copy, and the new contents are no longer than the old, are
+    // they written over the old ones in place. Contents equal to the
+    // stored ones are not written again.
     [[nodiscard]] virtual int readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) = 0;
     [[nodiscard]] virtual int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) = 0;
+    // Writes bytes over part of an existing file at `offset`, in place, the
+    // way one record is written: 53 when the file is missing, 63 when the
+    // bytes would not lie within it. Bytes equal to the stored ones are not
+    // written again.
+    [[nodiscard]] virtual int overwrite(Place place, std::string_view name, std::int64_t offset,
+                                        std::span<const std::uint8_t> data) = 0;
+    // Removes what interrupted replacements left in the directory of a data
+    // path ("B:", "\STOCKS\", "" for the default); their names are no DOS
+    // names, so nothing else ever sees them.
+    [[nodiscard]] virtual int removeLeftovers(Place place, std::string_view directory) = 0;
 
     [[nodiscard]] virtual int remove(Place place, std::string_view name) = 0;
     // Fails with 58 when the new name exists already.

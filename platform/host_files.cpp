@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <new>
 #include <optional>
@@ -106,9 +107,58 @@ int readAll(int fd, std::vector<std::uint8_t>& out) {
     }
 }
 
+// The leading dot makes a temporary name an invalid DOS name, so no lookup
+// ever finds a leftover one.
+constexpr std::string_view kTemporaryPrefix = ".tallyhorn-";
+constexpr std::string_view kTemporaryPattern = ".tallyhorn-XXXXXX";
+
+bool isTemporaryName(std::string_view leaf) {
+    return leaf.size() == kTemporaryPattern.size() && leaf.starts_with(kTemporaryPrefix);
+}
+
+// True when the file holds exactly these bytes (the caller has compared
+// the sizes).
+bool holdsAlready(const std::string& path, std::span<const std::uint8_t> data) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::vector<std::uint8_t> stored;
+    const bool same = readAll(fd, stored) == err::kOk && std::ranges::equal(stored, data);
+    ::close(fd);
+    return same;
+}
+
+// The new contents in a temporary file beside the target, flushed to disk
+// and renamed over it.
+int writeBeside(const HostName& host, std::span<const std::uint8_t> data, mode_t mode) {
+    std::string temporary = host.directory + "/" + std::string(kTemporaryPattern);
+    int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return lastError();
+    int error = writeAt(fd, data, 0);
+    if (error == err::kOk && fchmod(fd, mode) != 0) error = lastError();
+    if (error == err::kOk && fsync(fd) != 0) error = lastError();
+    if (int closed = closeDescriptor(fd); error == err::kOk) error = closed;
+    if (error == err::kOk && ::rename(temporary.c_str(), host.path.c_str()) != 0) error = lastError();
+    if (error != err::kOk) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    return syncDirectory(host.directory);
+}
+
+// The new contents over the old ones, cut to their length.
+int writeOver(const std::string& path, std::span<const std::uint8_t> data) {
+    int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    int error = writeAt(fd, data, 0);
+    if (error == err::kOk && ftruncate(fd, static_cast<off_t>(data.size())) != 0) error = lastError();
+    if (error == err::kOk && fsync(fd) != 0) error = lastError();
+    if (int closed = closeDescriptor(fd); error == err::kOk) error = closed;
+    return error;
+}
+
 }  // namespace
 
-HostFiles::HostFiles() = default;
+HostFiles::HostFiles(const Settings& settings) : settings_(settings) {}
 
 HostFiles::~HostFiles() {
     for (auto& [handle, file] : open_) ::close(file->fd);
@@ -127,7 +177,7 @@ HostFiles::OpenFile* HostFiles::find(FileHandle handle) {
 
 OpenResult HostFiles::openRecords(Place place, std::string_view name, int recordLength) {
     if (recordLength < 1) return {err::kInternal};
-    auto host = resolveDosName(place, name);
+    auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return {host.error};
     auto file = std::make_unique<OpenFile>();
     file->recordLength = recordLength;
@@ -173,7 +223,7 @@ int HostFiles::writeRecord(FileHandle handle, std::int64_t n, std::span<const st
 }
 
 OpenResult HostFiles::openText(Place place, std::string_view name) {
-    auto host = resolveDosName(place, name);
+    auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return {host.error};
     if (!host.exists) return {err::kFileNotFound};
     auto file = std::make_unique<OpenFile>();
@@ -198,7 +248,7 @@ int HostFiles::close(FileHandle handle) {
 }
 
 int HostFiles::readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) {
-    auto host = resolveDosName(place, name);
+    auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return host.error;
     if (!host.exists) return err::kFileNotFound;
     int fd = open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -209,44 +259,75 @@ int HostFiles::readFile(Place place, std::string_view name, std::vector<std::uin
 }
 
 int HostFiles::replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) {
-    auto host = resolveDosName(place, name);
+    auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return host.error;
     mode_t mode = newFileMode();
+    off_t oldSize = 0;
     if (host.exists) {
         struct stat status {};
         if (stat(host.path.c_str(), &status) != 0) return lastError();
         if (access(host.path.c_str(), W_OK) != 0) return lastError();
         mode = status.st_mode & 07777;
+        oldSize = status.st_size;
+        if (static_cast<std::size_t>(oldSize) == data.size() && holdsAlready(host.path, data)) return err::kOk;
     }
-    // The leading dot makes the temporary name an invalid DOS name, so no
-    // lookup ever finds a leftover one.
-    std::string temporary = host.directory + "/.tallyhorn-XXXXXX";
-    int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    int error = writeBeside(host, data, mode);
+    // Without room for a second copy, contents that need no more room than
+    // the old ones still fit where the old ones are.
+    if (error == err::kDiskFull && host.exists && data.size() <= static_cast<std::size_t>(oldSize))
+        return writeOver(host.path, data);
+    return error;
+}
+
+int HostFiles::overwrite(Place place, std::string_view name, std::int64_t offset,
+                         std::span<const std::uint8_t> data) {
+    auto host = resolveDosName(settings_, place, name);
+    if (host.error != err::kOk) return host.error;
+    if (!host.exists) return err::kFileNotFound;
+    int fd = open(host.path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return lastError();
-    int error = writeAt(fd, data, 0);
-    if (error == err::kOk && fchmod(fd, mode) != 0) error = lastError();
-    if (error == err::kOk && fsync(fd) != 0) error = lastError();
+    struct stat status {};
+    int error = fstat(fd, &status) == 0 ? err::kOk : lastError();
+    if (error == err::kOk && (offset < 0 || offset > status.st_size ||
+                              static_cast<std::int64_t>(data.size()) > status.st_size - offset))
+        error = err::kBadRecordNumber;
+    std::vector<std::uint8_t> stored(data.size());
+    std::size_t got = 0;
+    if (error == err::kOk) error = readAt(fd, stored, static_cast<off_t>(offset), got);
+    const bool unchanged = error == err::kOk && std::equal(data.begin(), data.end(), stored.begin());
+    // One record written in place needs no sync of the directory.
+    if (error == err::kOk && !unchanged) error = writeAt(fd, data, static_cast<off_t>(offset));
+    if (error == err::kOk && !unchanged && fdatasync(fd) != 0) error = lastError();
     if (int closed = closeDescriptor(fd); error == err::kOk) error = closed;
-    if (error == err::kOk && ::rename(temporary.c_str(), host.path.c_str()) != 0) error = lastError();
-    if (error != err::kOk) {
-        unlink(temporary.c_str());
-        return error;
+    return error;
+}
+
+int HostFiles::removeLeftovers(Place place, std::string_view directory) {
+    auto host = resolveDosDirectory(settings_, place, directory);
+    if (host.error != err::kOk) return host.error;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(host.directory, error);
+    if (error) return errorCodeFor(error.value());
+    for (const auto& entry : entries) {
+        const std::string leaf = entry.path().filename().string();
+        if (!isTemporaryName(leaf)) continue;
+        if (unlink(entry.path().c_str()) != 0 && errno != ENOENT) return lastError();
     }
-    return syncDirectory(host.directory);
+    return err::kOk;
 }
 
 int HostFiles::remove(Place place, std::string_view name) {
-    auto host = resolveDosName(place, name);
+    auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return host.error;
     if (!host.exists) return err::kFileNotFound;
     return unlink(host.path.c_str()) == 0 ? err::kOk : lastError();
 }
 
 int HostFiles::rename(Place place, std::string_view from, std::string_view to) {
-    auto source = resolveDosName(place, from);
+    auto source = resolveDosName(settings_, place, from);
     if (source.error != err::kOk) return source.error;
     if (!source.exists) return err::kFileNotFound;
-    auto target = resolveDosName(place, to);
+    auto target = resolveDosName(settings_, place, to);
     if (target.error != err::kOk) return target.error;
     if (target.exists) return err::kFileExists;
     return ::rename(source.path.c_str(), target.path.c_str()) == 0 ? err::kOk : lastError();

@@ -13,12 +13,15 @@
 #include <memory>
 
 #include "platform/files.h"
+#include "platform/settings.h"
 
 namespace th::platform {
 
 class HostFiles : public Files {
 public:
-    HostFiles();
+    // The settings map the drives and directories; they are read at every
+    // call and must outlive the files.
+    explicit HostFiles(const Settings& settings);
     ~HostFiles() override;
     HostFiles(const HostFiles&) = delete;
     HostFiles& operator=(const HostFiles&) = delete;
@@ -39,7 +42,11 @@ public:
     // The new contents go to a hidden temporary file in the same directory,
     // which is flushed to disk and renamed over the target; the target keeps
     // its permissions, and a target that may not be written gives 70.
+    // Without room for it (61) the fallback writes in place.
     int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) override;
+    int overwrite(Place place, std::string_view name, std::int64_t offset,
+                  std::span<const std::uint8_t> data) override;
+    int removeLeftovers(Place place, std::string_view directory) override;
     int remove(Place place, std::string_view name) override;
     int rename(Place place, std::string_view from, std::string_view to) override;
 
@@ -49,6 +56,7 @@ private:
     FileHandle adopt(std::unique_ptr<OpenFile> file);
     OpenFile* find(FileHandle handle);
 
+    const Settings& settings_;
     std::map<FileHandle, std::unique_ptr<OpenFile>> open_;
     FileHandle next_ = 1;
 };

@@ -56,6 +56,15 @@ public:
     // Starts a program of the suite in place of this one ("QXMMENU3" or
     // "QXMMENU3.EXE"). Returns only on failure, with its code.
     virtual int startProgram(std::string_view name) = 0;
+    // The session's hold on the directories it works in, which keeps a
+    // second session of the suite off them. The hold passes to the programs
+    // this one starts and ends with the session, however it ends. Each
+    // returns 0 when this session holds the directory, else the id of the
+    // process of the session that does (-1 when it cannot be told).
+    virtual long holdWorkDirectory() = 0;
+    // The directory of a data path ("B:\STOCKS\", "" for the default), in
+    // place of the one held before; a path to no directory needs no hold.
+    virtual long holdDataDirectory(std::string_view dataPath) = 0;
     // Restores the terminal and ends the program.
     [[noreturn]] virtual void exitProgram(int status) = 0;
 

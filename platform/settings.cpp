@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace th::platform::settings {
+namespace th::platform {
 namespace {
 
 std::optional<std::string> variable(const std::string& name) {
@@ -14,32 +14,44 @@ std::optional<std::string> variable(const std::string& name) {
 
 bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-}  // namespace
-
-bool beepEnabled() { return variable("BEEP").value_or("1") != "0"; }
-
-std::optional<CalendarDate> fixedToday() {
-    auto text = variable("TODAY");
-    if (!text) return std::nullopt;
-    return parseIsoDate(*text);
+// The index of a drive letter in either case, or nothing.
+std::optional<std::size_t> driveIndex(char letter) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'Z') return std::nullopt;
+    return static_cast<std::size_t>(letter - 'A');
 }
 
-std::string printerTarget() { return variable("PRINTER").value_or("LPT1.PRN"); }
-
-std::string programDirectory() {
-    if (auto dir = variable("PROGRAMS")) return *dir;
+std::string executableDirectory() {
     std::error_code error;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return ".";
     return exe.parent_path().string();
 }
 
-std::optional<std::string> driveDirectory(char letter) {
-    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-    if (letter < 'A' || letter > 'Z') return std::nullopt;
-    if (auto dir = variable(std::string("DRIVE_") + letter)) return *dir;
-    if (letter == 'C') return std::string(".");
+}  // namespace
+
+std::optional<std::string> Settings::driveDirectory(char letter) const {
+    const std::optional<std::size_t> index = driveIndex(letter);
+    if (!index) return std::nullopt;
+    if (drives[*index]) return drives[*index];
+    if (*index == 'C' - 'A') return workDirectory;
     return std::nullopt;
+}
+
+void Settings::mapDrive(char letter, std::string directory) {
+    if (const std::optional<std::size_t> index = driveIndex(letter)) drives[*index] = std::move(directory);
+}
+
+Settings readSettings() {
+    Settings settings;
+    settings.beep = variable("BEEP").value_or("1") != "0";
+    if (const auto today = variable("TODAY")) settings.today = parseIsoDate(*today);
+    settings.printer = variable("PRINTER").value_or("LPT1.PRN");
+    settings.programDirectory = variable("PROGRAMS").value_or(executableDirectory());
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        if (auto directory = variable(std::string("DRIVE_") + letter))
+            settings.mapDrive(letter, std::move(*directory));
+    return settings;
 }
 
 std::optional<CalendarDate> parseIsoDate(const std::string& text) {
@@ -55,4 +67,4 @@ std::optional<CalendarDate> parseIsoDate(const std::string& text) {
     return date;
 }
 
-}  // namespace th::platform::settings
+}  // namespace th::platform

@@ -1,27 +1,40 @@
-// The suite's settings: environment variables named TALLYHORN_*.
+// The suite's settings: environment variables named TALLYHORN_*, read once
+// when a program starts and handed down as one value.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "platform/platform.h"
 
-namespace th::platform::settings {
+namespace th::platform {
 
-// TALLYHORN_BEEP=0 silences the speaker.
-bool beepEnabled();
-// TALLYHORN_TODAY=YYYY-MM-DD fixes today's date.
-std::optional<CalendarDate> fixedToday();
-// TALLYHORN_PRINTER: a file name, or "|command"; "LPT1.PRN" when unset.
-std::string printerTarget();
-// TALLYHORN_PROGRAMS: the directory of the suite's programs and help files;
-// by default the directory of the running executable.
-std::string programDirectory();
-// TALLYHORN_DRIVE_<letter>: the host directory of a drive. Drive C: is the
-// working directory unless mapped; other drives exist only when mapped.
-std::optional<std::string> driveDirectory(char letter);
+struct Settings {
+    // TALLYHORN_BEEP=0 silences the speaker.
+    bool beep = true;
+    // TALLYHORN_TODAY=YYYY-MM-DD fixes today's date.
+    std::optional<CalendarDate> today;
+    // TALLYHORN_PRINTER: a file name, or "|command".
+    std::string printer = "LPT1.PRN";
+    // The working directory: the control file, and drive C: unless mapped.
+    std::string workDirectory = ".";
+    // TALLYHORN_PROGRAMS: the directory of the suite's programs and help
+    // files; by default the directory of the running executable.
+    std::string programDirectory = ".";
+    // TALLYHORN_DRIVE_<letter>: the host directories of drives A: to Z:.
+    std::array<std::optional<std::string>, 26> drives;
+
+    // The host directory of a drive letter in either case: a mapped one,
+    // the working directory for an unmapped C:, else nothing.
+    std::optional<std::string> driveDirectory(char letter) const;
+    void mapDrive(char letter, std::string directory);
+};
+
+// The settings of the environment of this process.
+Settings readSettings();
 
 // Parses "YYYY-MM-DD"; nothing when malformed or not a real date.
 std::optional<CalendarDate> parseIsoDate(const std::string& text);
 
-}  // namespace th::platform::settings
+}  // namespace th::platform

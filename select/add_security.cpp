@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "kit/compact_date.h"
+#include "kit/intent_record.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "select/access/catalog_file.h"
@@ -67,12 +68,13 @@ bool askLaterItems(Session& session, SecurityRecord& work) {
 
 // The daily file first, then the weekly one; a file that cannot be made
 // leaves the security without it.
-void addPriceHistories(Session& session, SecurityRecord& work) {
-    constexpr std::array<std::pair<PriceLetter, int>, 2> kFiles{{{PriceLetter::Daily, 1}, {PriceLetter::Weekly, 7}}};
+void addPriceHistories(Session& session, SecurityRecord& work, kit::IntentRecord& intent) {
+    constexpr std::array<std::pair<PriceLetter, ChartInterval>, 2> kFiles{
+        {{PriceLetter::Daily, ChartInterval::daily}, {PriceLetter::Weekly, ChartInterval::weekly}}};
     for (const auto& [letter, interval] : kFiles) {
         if (work.capacity(letter) <= 0) continue;
-        const PriceFile file{letter, work, session.catalog.isCat3};
-        work.setCapacity(letter, addPriceHistory(session.module, file, work.capacity(letter), interval));
+        const PriceFile file{letter, work, session.catalog.variant};
+        work.setCapacity(letter, addPriceHistory(session.module, file, work.capacity(letter), interval, &intent));
     }
 }
 
@@ -115,11 +117,18 @@ bool addSecurity(Session& session) {
         if (!keep && !module.escPressed) return true;
     }
 
-    addPriceHistories(session, work);
+    // No price file is made on another diskette: the swap is refused and
+    // the security is not added.
+    const bool hasFiles = work.dailyCapacity() > 0 || work.weeklyCapacity() > 0;
+    if (hasFiles && !sameDataDiskette(module, catalog)) return true;
+    kit::IntentRecord intent(module, catalogFileName(module));
+    addPriceHistories(session, work, intent);
     catalog.selectedIndex = catalog.insert(work);
     catalog.topIndex = centringTopIndex(catalog.selectedIndex, catalog.entryCount);
-    // An abandoned write leaves the entry marked as modified for the next.
-    static_cast<void>(writeCatalog(module, catalog));
+    // An abandoned write leaves the entry marked as modified for the next,
+    // and the intent record for the next start, which keeps the new files
+    // once a later write has stored the entry and removes them otherwise.
+    if (writeCatalog(module, catalog) == CatalogWrite::Written) intent.finish();
     return true;
 }
 

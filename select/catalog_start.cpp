@@ -7,6 +7,7 @@
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "platform/dos_names.h"
 #include "select/access/catalog_file.h"
 
 namespace th::select {
@@ -77,6 +78,9 @@ CatalogCreation createCatalog(kit::Module& module, CatalogTable& table) {
 }
 
 CatalogStart openCatalog(kit::Module& module, CatalogTable& table) {
+    // A data path that no file name may follow (a damaged control file)
+    // is no usable path: the master menu asks for another.
+    if (!platform::parseDosName(catalogFileName(module))) return CatalogStart::LeaveForMenu;
     for (;;) {
         CatalogRead read = readCatalog(module, table, CatalogPass::HeaderOnly);
         if (read == CatalogRead::Read) read = readCatalog(module, table, CatalogPass::Full);

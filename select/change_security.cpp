@@ -5,6 +5,7 @@
 
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
+#include "kit/intent_record.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "select/access/catalog_file.h"
@@ -71,8 +72,7 @@ public:
 
 private:
     const SecurityRecord& selected() const {
-        const int index = catalog_.selectedIndex;
-        return catalog_.entry(index >= 1 && index <= catalog_.entryCount ? index : 0);
+        return catalog_.entry(catalog_.hasSelection() ? catalog_.selectedIndex : 0);
     }
 
     void drawKeyHelp() {
@@ -151,7 +151,7 @@ private:
     }
 
     Redraw change() {
-        if (catalog_.selectedIndex < 1 || catalog_.selectedIndex > catalog_.entryCount) {
+        if (!catalog_.hasSelection()) {
             kit::showMessage(module_, kNoData);
             return Redraw::Nothing;
         }
@@ -175,30 +175,48 @@ private:
 
     void changeCapacity(const SecurityRecord& before, PriceLetter letter, int records) {
         SecurityRecord work = before;
-        const CapacityChange result = select::changeCapacity(module_, work, catalog_.isCat3, letter, records);
-        if (result == CapacityChange::Unchanged) return;
+        // A price file is never made or resized on another diskette.
+        if (records > 0 && !sameDataDiskette(module_, catalog_)) return;
+        kit::IntentRecord intent(module_, catalogFileName(module_));
+        const CapacityChange result =
+            select::changeCapacity(module_, work, catalog_.variant, letter, records, &intent);
+        if (result == CapacityChange::Unchanged) return intent.finish();
         catalog_.store(catalog_.selectedIndex, work);
-        // An abandoned write leaves the table marked modified for the next one.
-        if (result == CapacityChange::FileCreated) static_cast<void>(writeCatalog(module_, catalog_));
+        // An abandoned write leaves the table marked modified for the next
+        // one, and the intent record for the next start.
+        if (result == CapacityChange::FileCreated && writeCatalog(module_, catalog_) == CatalogWrite::Written)
+            intent.finish();
         if (result == CapacityChange::FileResized) {
             // The file already has its new size, so the catalog must say so
             // before anything else happens; each try waits for the user.
             while (writeCatalog(module_, catalog_) != CatalogWrite::Written) continue;
+            if (completeResize(module_, PriceFile{letter, work, catalog_.variant})) intent.finish();
         }
     }
 
     // The files follow the symbol first; then the entry moves to its place
     // in key order, and the tag goes with it.
     Redraw changeSymbol(const SecurityRecord& before, const SecurityRecord& after) {
-        const bool isCat3 = catalog_.isCat3;
-        if (!renamePriceHistories(module_, before, after, isCat3)) return Redraw::Screen;
-        const SecurityKey oldKey = securityKey(before, isCat3);
+        const CatalogVariant variant = catalog_.variant;
+        const bool hasFiles = before.dailyCapacity() > 0 || before.weeklyCapacity() > 0 || before.mCapacity() > 0;
+        // The files of another diskette are never renamed.
+        if (hasFiles && !sameDataDiskette(module_, catalog_)) return Redraw::Screen;
+        kit::IntentRecord intent(module_, catalogFileName(module_));
+        if (!renamePriceHistories(module_, before, after, variant, &intent)) {
+            intent.finish();
+            return Redraw::Screen;
+        }
+        const SecurityKey oldKey = securityKey(before, variant);
         const bool tagged = isTagSet(catalog_.rsTagKey) && catalog_.rsTagKey.substr(1) == oldKey.substr(1);
         catalog_.store(catalog_.selectedIndex, after);
         catalog_.selectedIndex = catalog_.reposition(catalog_.selectedIndex);
         catalog_.topIndex = centringTopIndex(catalog_.selectedIndex, catalog_.entryCount);
-        if (tagged) catalog_.rsTagKey = securityKey(after, isCat3);
-        if (writeCatalog(module_, catalog_) != CatalogWrite::Written) catalog_.rsTagKey = kNoTag;
+        if (tagged) catalog_.rsTagKey = securityKey(after, variant);
+        // An abandoned write leaves the intent record for the next start.
+        if (writeCatalog(module_, catalog_) == CatalogWrite::Written)
+            intent.finish();
+        else
+            catalog_.rsTagKey = kNoTag;
         return Redraw::Screen;
     }
 

@@ -1,8 +1,10 @@
 #include "select/delete_security.h"
 
 #include <string_view>
+#include <vector>
 
 #include "kit/colours.h"
+#include "kit/intent_record.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -40,20 +42,39 @@ bool ask(Session& session, std::string_view question) {
     return yes;
 }
 
-enum class FileStep { Kept, Removed, Stop };
+enum class FileStep { Kept, Chosen, Stop };
 
-// One price history file: asked for and, on Yes, removed. A removal given
-// up at the drive prompt keeps the file and its capacity.
-FileStep deleteFileOf(Session& session, SecurityRecord& work, PriceLetter letter, std::string_view question) {
+// One price history file: asked for and, on Yes, chosen for removal, which
+// follows the catalog write. Its capacity shows as 0 at once.
+FileStep askForFile(Session& session, SecurityRecord& work, PriceLetter letter, std::string_view question) {
     if (work.capacity(letter) <= 0) return FileStep::Kept;
     const bool yes = ask(session, question);
     if (session.module.escPressed) return FileStep::Stop;
-    if (!yes || !removePriceHistory(session.module, PriceFile{letter, work, session.catalog.isCat3}))
-        return FileStep::Kept;
+    if (!yes) return FileStep::Kept;
     work.setCapacity(letter, 0);
     const int item = letter == PriceLetter::Daily ? kDailyCapacityItem : kWeeklyCapacityItem;
     drawItem(session, work, item, selectedRow(session), false);
-    return FileStep::Removed;
+    return FileStep::Chosen;
+}
+
+// The chosen files go once the catalog no longer lists them, so that an
+// interruption leaves no entry without its file; the intent record lets
+// the next start finish what an interruption stopped. A removal given up
+// at the drive prompt leaves the file, which no entry counts on any more.
+void writeCatalogThenRemove(Session& session, const SecurityRecord& original,
+                            const std::vector<PriceLetter>& chosen) {
+    kit::Module& module = session.module;
+    CatalogTable& catalog = session.catalog;
+    kit::IntentRecord intent(module, catalogFileName(module));
+    for (const PriceLetter letter : chosen)
+        if (auto name = priceFileName(module.control.dataPath(), letter, original, catalog.variant))
+            intent.thenRemove(*name);
+    // After an abandoned write the record stays for the next start, which
+    // removes the files once a later write has stored the change.
+    if (writeCatalog(module, catalog) != CatalogWrite::Written) return;
+    for (const PriceLetter letter : chosen)
+        static_cast<void>(removePriceHistory(module, PriceFile{letter, original, catalog.variant}));
+    intent.finish();
 }
 
 }  // namespace
@@ -61,36 +82,41 @@ FileStep deleteFileOf(Session& session, SecurityRecord& work, PriceLetter letter
 bool deleteSecurity(Session& session) {
     kit::Module& module = session.module;
     CatalogTable& catalog = session.catalog;
-    if (catalog.selectedIndex < 1 || catalog.selectedIndex > catalog.entryCount) {
+    if (!catalog.hasSelection()) {
         kit::showMessage(module, kNoData);
         return false;
     }
-    SecurityRecord work = catalog.entry(catalog.selectedIndex);
+    const SecurityRecord original = catalog.entry(catalog.selectedIndex);
+    SecurityRecord work = original;
     kit::clearRows(module, 19);
     module.platform.beep();
     const int type = work.typeNumber();
     if (type >= 1 && type <= kLastPortfolioType) warnAboutOpenPositions(session);
 
-    // A removed file stays removed, so its zeroed capacity must be stored
-    // even when the entry is kept.
-    const FileStep daily = deleteFileOf(session, work, PriceLetter::Daily, "Delete  daily  price history file");
+    std::vector<PriceLetter> chosen;
+    const FileStep daily = askForFile(session, work, PriceLetter::Daily, "Delete  daily  price history file");
     if (daily == FileStep::Stop) return true;
-    bool changed = daily == FileStep::Removed;
+    if (daily == FileStep::Chosen) chosen.push_back(PriceLetter::Daily);
+    const FileStep weekly = askForFile(session, work, PriceLetter::Weekly, "Delete  weekly price history file");
+    if (weekly == FileStep::Chosen) chosen.push_back(PriceLetter::Weekly);
+    const bool entryToo = weekly != FileStep::Stop && ask(session, "Delete security data from the catalog");
+    if (!entryToo && chosen.empty()) return true;
+    if (entryToo) kit::clearRows(module, 19);
 
-    const FileStep weekly = deleteFileOf(session, work, PriceLetter::Weekly, "Delete  weekly price history file");
-    changed = changed || weekly == FileStep::Removed;
-    if (weekly != FileStep::Stop && ask(session, "Delete security data from the catalog")) {
-        kit::clearRows(module, 19);
-        catalog.remove(catalog.selectedIndex);
-        closeUpListWindow(session);
-        // An abandoned write leaves the table marked modified for the next one.
-        static_cast<void>(writeCatalog(module, catalog));
+    // Files of another diskette are never removed: the swap is refused and
+    // the security stays as it was.
+    if (!chosen.empty() && !sameDataDiskette(module, catalog)) {
+        drawItem(session, original, kDailyCapacityItem, selectedRow(session), false);
+        drawItem(session, original, kWeeklyCapacityItem, selectedRow(session), false);
         return true;
     }
-    if (changed) {
+    if (entryToo) {
+        catalog.remove(catalog.selectedIndex);
+        closeUpListWindow(session);
+    } else {
         catalog.store(catalog.selectedIndex, work);
-        static_cast<void>(writeCatalog(module, catalog));
     }
+    writeCatalogThenRemove(session, original, chosen);
     return true;
 }
 

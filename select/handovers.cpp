@@ -24,8 +24,6 @@ constexpr Target kGraphics{'G', "QXGRAPH3.EXE", 1};
 constexpr Target kDataEntry{'E', "QXENTRY3.EXE", 1};
 constexpr std::string_view kMasterMenu = "QXMMENU3";
 
-constexpr int kWeekly = 7;
-
 // The selector block, or on the view screen its marked item.
 void drawMark(Session& session, bool highlighted) {
     if (session.viewMode)
@@ -63,12 +61,12 @@ HandOver startWithSelection(Session& session, const Target& target) {
 bool hasPriceHistory(Session& session) {
     const CatalogTable& catalog = session.catalog;
     kit::Module& module = session.module;
-    if (catalog.selectedIndex < 1 || catalog.selectedIndex > catalog.entryCount) {
+    if (!catalog.hasSelection()) {
         kit::showMessage(module, "Price history file not available.");
         return false;
     }
     const SecurityRecord& security = catalog.entry(catalog.selectedIndex);
-    if (catalog.chartInterval == kWeekly) {
+    if (catalog.chartInterval == ChartInterval::weekly) {
         if (security.weeklyCapacity() > 0) return true;
         kit::showMessage(module, "Weekly price history not available.");
     } else {

@@ -49,13 +49,13 @@ ItemPlace itemPlace(int item) {
     return item >= 1 && item <= kItemCount ? kPlaces[static_cast<std::size_t>(item)] : ItemPlace{};
 }
 
-std::string itemText(kit::Module& module, const SecurityRecord& record, bool isCat3, int item) {
+std::string itemText(kit::Module& module, const SecurityRecord& record, CatalogVariant variant, int item) {
     const int type = record.typeNumber();
     if (item >= kBetaItem && !hasSymbol(record)) return blanks(item);
     switch (item) {
         case kTypeItem: return std::string(listTypeName(record.typeLetter()));
-        case kSymbolItem: return " " + record.symbol(isCat3) + (record.hasLongSymbol(isCat3) ? " " : "  ");
-        case kExchangeItem: return framed(record.exchange(isCat3));
+        case kSymbolItem: return " " + record.symbol(variant) + (record.hasLongSymbol(variant) ? " " : "  ");
+        case kExchangeItem: return framed(record.exchange(variant));
         case kNameItem: return framed(record.name());
         case kCategoryOrMaturityItem:
             if (keepsCategory(type)) return framed(record.category());
@@ -74,7 +74,7 @@ std::string itemText(kit::Module& module, const SecurityRecord& record, bool isC
             return numberIn(item, earnings, shown, "####.## ");
         }
         case kIncomeItem: {
-            const double income = record.income(isCat3);
+            const double income = record.income(variant);
             return numberIn(item, income, income > 0 && income <= 999.999, "###.### ");
         }
         case kLowGoalItem: return priceText(item, record.lowGoal());
@@ -87,7 +87,7 @@ std::string itemText(kit::Module& module, const SecurityRecord& record, bool isC
 
 void drawItem(Session& session, const SecurityRecord& record, int item, int upperRow, bool highlighted) {
     kit::Module& module = session.module;
-    const std::string text = itemText(module, record, session.catalog.isCat3, item);
+    const std::string text = itemText(module, record, session.catalog.variant, item);
     kit::printInRole(module, highlighted ? kit::Role::Highlight : kit::Role::Normal,
                      item >= kRankItem ? kLowerItemRow : upperRow, itemPlace(item).column, text);
 }

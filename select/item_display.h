@@ -48,7 +48,7 @@ ItemPlace itemPlace(int item);
 bool keepsCategory(int type);
 
 // The item exactly as drawn, itemPlace(item).width characters.
-std::string itemText(kit::Module& module, const SecurityRecord& record, bool isCat3, int item);
+std::string itemText(kit::Module& module, const SecurityRecord& record, CatalogVariant variant, int item);
 
 // Draws an item in the normal or the highlight colours; items 1-7 on the
 // given row, items 8-15 on row 15.

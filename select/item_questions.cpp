@@ -81,9 +81,9 @@ Answer askText(Session& session, SecurityRecord& work, std::string_view prompt, 
 // securities share one, whatever their types.
 Answer askSymbol(Session& session, SecurityRecord& work) {
     kit::Module& module = session.module;
-    const bool isCat3 = session.catalog.isCat3;
+    const CatalogVariant variant = session.catalog.variant;
     startQuestion(session, "Enter the ticker symbol (or other identifier):");
-    int length = kit::inputBlock(module, work.hasLongSymbol(isCat3) ? 7 : 6);
+    int length = kit::inputBlock(module, work.hasLongSymbol(variant) ? 7 : 6);
     for (;; length = kit::resumeInputBlock(module)) {
         if (length <= 0) return answerOf(length);
         const std::string typed = module.work.substr(0, static_cast<std::size_t>(length));
@@ -92,7 +92,7 @@ Answer askSymbol(Session& session, SecurityRecord& work) {
         } else if (session.catalog.symbolExists(typed)) {
             kit::showMessage(module, kSymbolExists);
         } else {
-            work.setSymbol(isCat3, typed);
+            work.setSymbol(variant, typed);
             return kChanged;
         }
     }
@@ -141,19 +141,19 @@ Answer askBeta(Session& session, SecurityRecord& work) {
 }
 
 Answer askIncome(Session& session, SecurityRecord& work) {
-    const bool isCat3 = session.catalog.isCat3;
+    const CatalogVariant variant = session.catalog.variant;
     double income = 0;
     Answer answer;
     if (incomeKind(work.typeNumber()) == IncomeKind::InterestRate) {
         answer = askNumber(session, "Enter the annual interest rate percentage (0 to 29.999):", 0, 29.999, income);
     } else {
         // A "CAT2" catalog stores the income as a 16-bit count of 1/400ths.
-        const double largest = isCat3 ? 999.999 : 81.9174;
+        const double largest = variant == CatalogVariant::cat3 ? 999.999 : 81.9174;
         const std::string prompt =
             "Enter the annual dividend per share (0 to" + kit::formatNumber(largest, "####.###") + "):";
         answer = askNumber(session, prompt, 0, largest, income);
     }
-    if (answer.changed) work.setIncome(isCat3, income);
+    if (answer.changed) work.setIncome(variant, income);
     return answer;
 }
 

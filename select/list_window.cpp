@@ -100,7 +100,7 @@ void drawListWindow(Session& session) {
 
 void drawSelector(Session& session, bool highlighted) {
     const CatalogTable& catalog = session.catalog;
-    if (catalog.selectedIndex < 1 || catalog.selectedIndex > catalog.entryCount) return;
+    if (!catalog.hasSelection()) return;
     drawItem(session, catalog.entry(catalog.selectedIndex), kSymbolItem, selectedRow(session), highlighted);
 }
 

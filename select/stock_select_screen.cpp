@@ -62,7 +62,6 @@ constexpr auto kCommands = std::to_array<kit::CommandEntry<Keyed>>({
 // itself and all below it.
 enum class Redraw { Screen, BottomRows, CommandRows, Nothing };
 
-constexpr int kWeekly = 7, kDaily = 1;
 // featureFlags bit 2: an "M" price history is enough for the tag.
 constexpr std::uint8_t kTagWithMHistory = 4;
 
@@ -143,7 +142,7 @@ private:
 
     void drawInterval() {
         kit::printInRole(module_, kit::Role::Highlight, 20, 71,
-                         catalog_.chartInterval == kWeekly ? "  Weekly " : "   Daily ");
+                         catalog_.chartInterval == ChartInterval::weekly ? "  Weekly " : "   Daily ");
     }
 
     // Row 25, column 41: the security tagged for relative strength.
@@ -176,7 +175,8 @@ private:
         switch (keyed.command) {
             case Command::Move: moveSelector(session_, keyed.move); return Redraw::Nothing;
             case Command::Interval:
-                catalog_.chartInterval = catalog_.chartInterval == kWeekly ? kDaily : kWeekly;
+                catalog_.chartInterval =
+                    catalog_.chartInterval == ChartInterval::weekly ? ChartInterval::daily : ChartInterval::weekly;
                 drawInterval();
                 return Redraw::Nothing;
             case Command::Change: viewAndChange(session_); return Redraw::Screen;
@@ -202,11 +202,11 @@ private:
     // One security at a time is tagged for relative strength; it needs a
     // price history to be compared.
     void tag() {
-        const int index = catalog_.selectedIndex;
-        if (index < 1 || index > catalog_.entryCount) {
+        if (!catalog_.hasSelection()) {
             kit::showMessage(module_, kNoData);
             return;
         }
+        const int index = catalog_.selectedIndex;
         const SecurityRecord& security = catalog_.entry(index);
         const bool mHistoryCounts = (module_.control.featureFlags() & kTagWithMHistory) != 0;
         if (security.dailyCapacity() == 0 && security.weeklyCapacity() == 0 &&

@@ -6,6 +6,7 @@
 #include "kit/control_file.h"
 #include "kit/handover.h"
 #include "kit/prompts.h"
+#include "kit/session_guard.h"
 #include "platform/error_codes.h"
 
 namespace th::startup {
@@ -32,6 +33,7 @@ kit::ControlRecord existingOrDefault(platform::Files& files, bool& usable) {
 
 void runStartup(kit::Module& module) {
     kit::applyFallbackColours(module);
+    kit::holdWorkDirectory(module);
     platform::Files& files = module.platform.files();
     for (;;) {
         bool usable = false;

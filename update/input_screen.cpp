@@ -133,8 +133,9 @@ private:
                                    kit::key("  PgUp PgDn  Home End"), kit::plain("  keys select a security;  "),
                                    kit::key("Enter"), kit::plain(" types its prices.")});
         console.locate(20, 1);
-        kit::printPrompt(module_, {kit::key("Enter"), kit::plain(" by itself at the close passes a security over; "),
-                                   kit::key("Esc"), kit::plain(" stops the typing.")});
+        kit::printPrompt(module_,
+                         {kit::key("Enter"), kit::plain(" by itself at the close passes a security over; "),
+                          kit::key("Esc"), kit::plain(" stops the typing.")});
         console.locate(22, 1);
         kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" or "), kit::key("X"),
                                    kit::plain("=eXit to Master Menu (you are asked whether to save)")});
@@ -219,8 +220,7 @@ private:
     }
 
     void help() {
-        if (kit::showHelp(module_, "QXUPDAT3.HLP"))
-            drawScreen();
+        if (kit::showHelp(module_, "QXUPDAT3.HLP")) drawScreen();
     }
 
     // Types the prices of the selected security and of those after it, one
@@ -270,7 +270,9 @@ private:
         for (const Field& field : {kCloseField, kHighField, kLowField, kVolumeField})
             console.printAt(kTypingRow, field.labelColumn, field.label);
         console.locate(23, 1);
-        kit::printPrompt(module_, {kit::key("Enter"), kit::plain(" by itself passes the security over, or leaves a value as shown.")});
+        kit::printPrompt(
+            module_,
+            {kit::key("Enter"), kit::plain(" by itself passes the security over, or leaves a value as shown.")});
         console.locate(24, 1);
         kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" stops the typing.")});
 
@@ -281,16 +283,18 @@ private:
         row.typed = true;
         drawRow(session_.selected);
 
+        // A high below the close or a low above it is a typing error.
         struct Rest {
             const Field& field;
             double& value;
+            double minimum;
             double maximum;
             bool wholeOnly;
         };
-        for (const Rest& rest : {Rest{kHighField, row.high, kLargestPrice, false},
-                                 Rest{kLowField, row.low, kLargestPrice, false},
-                                 Rest{kVolumeField, row.volume, kLargestVolume, true}}) {
-            const Value value = typeValue(rest.field, 0, rest.maximum, rest.wholeOnly);
+        for (const Rest& rest : {Rest{kHighField, row.high, row.close, kLargestPrice, false},
+                                 Rest{kLowField, row.low, 0, row.close, false},
+                                 Rest{kVolumeField, row.volume, 0, kLargestVolume, true}}) {
+            const Value value = typeValue(rest.field, rest.minimum, rest.maximum, rest.wholeOnly);
             if (value.stopped) return Typed::Stopped;
             if (value.typed) rest.value = *value.typed;
             drawRow(session_.selected);

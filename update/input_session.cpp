@@ -56,9 +56,10 @@ void loadPriceRows(InputSession& session) {
         if (security.capacity(session.letter) <= 0) continue;
         PriceRow row;
         row.key = catalog.keyOf(i);
-        row.symbol = security.trimmedSymbol(catalog.isCat3);
+        row.symbol = security.trimmedSymbol(catalog.variant);
         row.name = security.name();
-        if (const std::optional<std::string> name = select::priceFileName(module, session.letter, security, catalog.isCat3)) {
+        if (const std::optional<std::string> name =
+                select::priceFileName(module, session.letter, security, catalog.variant)) {
             row.fileName = *name;
             const select::RingRead read = select::readPriceRing(module, row.fileName);
             switch (read.result) {

@@ -27,8 +27,7 @@ struct PriceRow {
     // The values shown for the chosen day: the stored ones when the file
     // has that day, else zero, until a close is typed.
     double close = 0, high = 0, low = 0, volume = 0;
-    bool typed = false;     // a close was typed and is not saved yet
-    bool notSaved = false;  // the last save of the typed prices failed
+    bool typed = false;  // a close was typed and is not saved yet
 
     bool takesPrices() const { return file == File::Ready && fit == select::PriceRing::Fit::Stored; }
     // Why it takes none, for the message naming it and for its row.

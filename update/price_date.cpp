@@ -36,9 +36,10 @@ std::optional<double> askPriceDate(kit::Module& module, PriceLetter letter) {
     for (;;) {
         kit::clearRows(module, 21);
         module.console.locate(21, 1);
-        kit::printPrompt(module, {kit::plain("Press "), kit::key("Enter"), kit::plain(" by itself for the prices of "),
-                                  kit::plain(kit::formatDate(module, suggested)), kit::plain(", "), kit::key("Esc"),
-                                  kit::plain(" to return.")});
+        kit::printPrompt(module,
+                         {kit::plain("Press "), kit::key("Enter"), kit::plain(" by itself for the prices of "),
+                          kit::plain(kit::formatDate(module, suggested)), kit::plain(", "), kit::key("Esc"),
+                          kit::plain(" to return.")});
         module.console.printAt(22, 1, "Date of the prices");
         const kit::DateEntry entry = kit::enterDate(module);
         if (entry.length < 0) return std::nullopt;

@@ -20,13 +20,12 @@ using select::PriceRing;
 enum class RowSave { Saved, NotSaved, GivenUp };
 
 // After the message on row 25: the symbol on row 23 and a wait for a key.
-void reportNotSaved(kit::Module& module, PriceRow& row) {
-    row.notSaved = true;
+void reportNotSaved(kit::Module& module, const PriceRow& row) {
     kit::waitAfterMessage(module, "The prices of " + row.symbol + " have not been saved.");
     kit::clearRows(module, kit::kProgressRow);
 }
 
-RowSave refuse(kit::Module& module, PriceRow& row, std::string_view message) {
+RowSave refuse(kit::Module& module, const PriceRow& row, std::string_view message) {
     kit::showMessage(module, message);
     reportNotSaved(module, row);
     return RowSave::NotSaved;
@@ -46,6 +45,7 @@ RowSave saveRow(InputSession& session, PriceRow& row) {
     kit::clearRows(module, kit::kProgressRow);
     kit::showProgress(module, "One moment please, saving the prices of " + row.symbol + " ...");
     if (row.fileName.empty()) return refuse(module, row, select::kImproperSymbol);
+    if (!select::sameDataDiskette(module, session.catalog)) return RowSave::GivenUp;
     select::RingRead read = select::readPriceRing(module, row.fileName);
     switch (read.result) {
         case select::RingRead::Result::Read: break;
@@ -55,16 +55,18 @@ RowSave saveRow(InputSession& session, PriceRow& row) {
     }
     PriceRing& ring = *read.ring;
     row.fit = ring.store(session.date, row.close, row.high, row.low, row.volume);
-    if (row.fit != PriceRing::Fit::Stored) return refuse(module, row, row.symbol + ": " + std::string(row.refusal()));
+    if (row.fit != PriceRing::Fit::Stored)
+        return refuse(module, row, row.symbol + ": " + std::string(row.refusal()));
     switch (select::writePriceRing(module, row.fileName, ring)) {
         case select::RingWrite::Written: break;
         case select::RingWrite::NoRoom: reportNotSaved(module, row); return RowSave::NotSaved;
         case select::RingWrite::GivenUp: return RowSave::GivenUp;
     }
-    row.typed = row.notSaved = false;
+    row.typed = false;
     row.newestDate = ring.newest().date();
     row.newestClose = ring.newest().price();
-    if (session.letter == select::PriceLetter::Daily && row.newestDate == session.date) setCurrentPrice(session, row);
+    if (session.letter == select::PriceLetter::Daily && row.newestDate == session.date)
+        setCurrentPrice(session, row);
     return RowSave::Saved;
 }
 
@@ -72,8 +74,6 @@ RowSave saveRow(InputSession& session, PriceRow& row) {
 
 SaveResult saveTypedPrices(InputSession& session) {
     kit::Module& module = session.module;
-    if (select::readCatalog(module, session.catalog, select::CatalogPass::Full) != select::CatalogRead::Read)
-        return SaveResult::GivenUp;
     SaveResult result = SaveResult::AllSaved;
     for (PriceRow& row : session.rows) {
         if (!row.typed) continue;

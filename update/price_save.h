@@ -12,9 +12,9 @@ enum class SaveResult {
     GivenUp,       // the user pressed Esc at a prompt; what was not saved stays typed
 };
 
-// First the catalog is read again, which makes sure the data diskette is
-// the one the program started with. Then every security with a typed
-// close gets its file read, the day stored and the file replaced whole. A
+// Every security with a typed close gets its file read, the day stored and
+// the file replaced whole, once the catalog on disk shows that the data
+// diskette is still the one the program started with. A
 // daily close stored on the file's newest day also becomes the security's
 // currentPrice (rounded to thousandths), written to the catalog last.
 SaveResult saveTypedPrices(InputSession& session);

@@ -6,6 +6,7 @@
 
 namespace th::update {
 
-inline constexpr kit::ModuleTraits kTraits{.name = "QXUPDAT3", .title = "Daily and weekly input of current prices"};
+inline constexpr kit::ModuleTraits kTraits{.name = "QXUPDAT3",
+                                           .title = "Daily and weekly input of current prices"};
 
 }  // namespace th::update

@@ -6,6 +6,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "select/access/catalog_file.h"
 #include "select/files/catalog_table.h"
 #include "select/access/price_ring_file.h"
 #include "update/price_input.h"
@@ -57,7 +58,7 @@ private:
             console.scroll(kFirstLine, kLastLine, 1, 80, 1);
             line_ = kLastLine;
         }
-        std::string start = security.trimmedSymbol(catalog_.isCat3);
+        std::string start = security.trimmedSymbol(catalog_.variant);
         start.resize(8, ' ');
         console.printAt(line_, 1, start + security.name() + "  ");
     }
@@ -72,7 +73,7 @@ private:
     std::optional<select::PriceRing> read(const select::SecurityRecord& security, PriceLetter letter,
                                           std::string& name) {
         const std::string kind = letter == PriceLetter::Daily ? "daily" : "weekly";
-        const std::optional<std::string> fileName = select::priceFileName(module_, letter, security, catalog_.isCat3);
+        const std::optional<std::string> fileName = select::priceFileName(module_, letter, security, catalog_.variant);
         if (!fileName) {
             endLine("improper characters in symbol");
             return std::nullopt;
@@ -83,7 +84,10 @@ private:
             case select::RingRead::Result::Read: return std::move(read.ring);
             case select::RingRead::Result::Missing: endLine(kind + " price history missing"); break;
             case select::RingRead::Result::Defective: endLine(kind + " price history defective"); break;
-            case select::RingRead::Result::GivenUp: endLine("stopped"); givenUp_ = true; break;
+            case select::RingRead::Result::GivenUp:
+                endLine("stopped");
+                givenUp_ = true;
+                break;
         }
         return std::nullopt;
     }
@@ -91,6 +95,10 @@ private:
     // False when the user gave up at a prompt.
     bool transfer(const select::SecurityRecord& security) {
         startLine(security);
+        if (!select::sameDataDiskette(module_, catalog_)) {
+            endLine("stopped");
+            return false;
+        }
         std::string dailyName, weeklyName;
         const std::optional<select::PriceRing> daily = read(security, PriceLetter::Daily, dailyName);
         if (!daily) return !givenUp_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace th::platform {
 
@@ -16,7 +17,8 @@ std::string withoutExe(std::string_view name) {
 
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform() : files_(host_) {}
+HeadlessPlatform::HeadlessPlatform(Settings settings)
+    : settings_(std::move(settings)), host_(settings_), files_(host_) {}
 
 HeadlessPlatform& HeadlessPlatform::type(std::string_view text) {
     for (char c : text) script_.push_back(Key::plain(static_cast<std::uint8_t>(c)));
@@ -33,6 +35,11 @@ HeadlessPlatform& HeadlessPlatform::press(std::initializer_list<Key> keys) {
     return *this;
 }
 
+HeadlessPlatform& HeadlessPlatform::meanwhile(std::function<void()> action) {
+    actions_.emplace_back(keysRead_ + script_.size(), std::move(action));
+    return *this;
+}
+
 HeadlessPlatform& HeadlessPlatform::typeAhead(std::string_view text) {
     for (char c : text) typeAhead_.push_back(Key::plain(static_cast<std::uint8_t>(c)));
     return *this;
@@ -45,9 +52,19 @@ Key HeadlessPlatform::readKey() {
         typeAhead_.pop_front();
         return key;
     }
+    for (auto it = actions_.begin(); it != actions_.end();) {
+        if (it->first != keysRead_) {
+            ++it;
+            continue;
+        }
+        auto action = std::move(it->second);
+        it = actions_.erase(it);
+        action();
+    }
     if (script_.empty()) throw ScriptEnded{};
     Key key = script_.front();
     script_.pop_front();
+    ++keysRead_;
     return key;
 }
 
@@ -106,6 +123,11 @@ int HeadlessPlatform::startProgram(std::string_view name) {
     if (isMissing(name)) return 53;
     started_.push_back(withoutExe(name));
     throw ProgramStarted{started_.back()};
+}
+
+long HeadlessPlatform::holdDataDirectory(std::string_view dataPath) {
+    heldDataPath_ = dataPath;
+    return dataHolder_;
 }
 
 void HeadlessPlatform::exitProgram(int status) { throw ProgramExited{status}; }

@@ -4,14 +4,17 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/faulty_files.h"
+#include "platform/headless/faulty_files.h"
 #include "platform/host_files.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 
 namespace th::platform {
 
@@ -29,7 +32,8 @@ struct ProgramExited {
 
 class HeadlessPlatform : public Platform {
 public:
-    HeadlessPlatform();
+    // Files are found where the settings say (Sandbox::settings()).
+    explicit HeadlessPlatform(Settings settings);
 
     // Keys: text is typed character by character; keys() appends any keys.
     HeadlessPlatform& type(std::string_view text);
@@ -40,6 +44,15 @@ public:
     // only when the program waits, so flushing never loses them.
     HeadlessPlatform& typeAhead(std::string_view text);
     std::size_t keysLeft() const { return script_.size(); }
+    // Runs the action when the program asks for the key scripted next, as
+    // a user who does something (swaps a diskette) before pressing it.
+    HeadlessPlatform& meanwhile(std::function<void()> action);
+    // Drops the keys not used yet, as after a program that was killed.
+    void forgetKeys() {
+        script_.clear();
+        typeAhead_.clear();
+        actions_.clear();
+    }
 
     // The screen as seen by the user.
     std::string row(int row) const;         // 80 characters (CP437 codes as bytes)
@@ -64,6 +77,13 @@ public:
     int flushes() const { return flushes_; }
 
     FaultyFiles& faults() { return files_; }
+    // Changes count at the next file operation.
+    Settings& settings() { return settings_; }
+    // Another session, of process `pid`, holds the directory.
+    void lockWorkDirectory(long pid) { workHolder_ = pid; }
+    void lockDataDirectory(long pid) { dataHolder_ = pid; }
+    // The data path of the last holdDataDirectory.
+    const std::string& heldDataPath() const { return heldDataPath_; }
 
     void flush() override { ++flushes_; }
     Key readKey() override;
@@ -79,13 +99,18 @@ public:
     int printerClose() override { return printerFailure_; }
     int findProgram(std::string_view name) override;
     int startProgram(std::string_view name) override;
+    long holdWorkDirectory() override { return workHolder_; }
+    long holdDataDirectory(std::string_view dataPath) override;
     [[noreturn]] void exitProgram(int status) override;
 
 private:
     bool isMissing(std::string_view name) const;
 
     std::deque<Key> script_;
+    std::size_t keysRead_ = 0;
+    std::vector<std::pair<std::size_t, std::function<void()>>> actions_;  // by key number
     std::deque<Key> typeAhead_;
+    Settings settings_;
     HostFiles host_;
     FaultyFiles files_;
     std::vector<std::string> started_;
@@ -97,6 +122,9 @@ private:
     int printerFailure_ = 0;
     int beeps_ = 0;
     int flushes_ = 0;
+    long workHolder_ = 0;
+    long dataHolder_ = 0;
+    std::string heldDataPath_;
 };
 
 // Keys by name for scripts.

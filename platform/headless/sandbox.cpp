@@ -13,23 +13,24 @@ namespace th::platform {
 namespace fs = std::filesystem;
 
 Sandbox::Sandbox() {
-    previous_ = fs::current_path().string();
     std::string pattern = (fs::temp_directory_path() / "tallyhorn-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a sandbox");
     root_ = pattern + "/work";
     programs_ = pattern + "/programs";
     fs::create_directories(root_);
     fs::create_directories(programs_);
-    fs::current_path(root_);
-    setenv("TALLYHORN_PROGRAMS", programs_.c_str(), 1);
-    unsetenv("TALLYHORN_DRIVE_C");
+}
+
+Settings Sandbox::settings() const {
+    Settings settings;
+    settings.workDirectory = root_;
+    settings.programDirectory = programs_;
+    return settings;
 }
 
 Sandbox::~Sandbox() {
     std::error_code ignored;
-    fs::current_path(previous_, ignored);
     fs::remove_all(fs::path(root_).parent_path(), ignored);
-    unsetenv("TALLYHORN_PROGRAMS");
 }
 
 void Sandbox::write(const std::string& relative, const std::vector<std::uint8_t>& bytes) const {

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
+#include "platform/dos_names.h"
 #include "platform/settings.h"
 #include "platform/terminal/program_files.h"
 #include "platform/terminal/terminfo_colours.h"
@@ -21,10 +23,12 @@ std::int64_t nowMs() {
 
 }  // namespace
 
-TerminalPlatform::TerminalPlatform()
-    : colours_(terminfoColourCount()),
+TerminalPlatform::TerminalPlatform(Settings settings)
+    : settings_(std::move(settings)),
+      colours_(terminfoColourCount()),
       renderer_(colours_ >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight),
-      printer_(settings::printerTarget()) {
+      files_(settings_),
+      printer_(settings_.printer) {
     checkSize();
 }
 
@@ -139,11 +143,11 @@ void TerminalPlatform::readInput() {
 }
 
 void TerminalPlatform::beep() {
-    if (settings::beepEnabled()) show("\a");
+    if (settings_.beep) show("\a");
 }
 
 CalendarDate TerminalPlatform::today() {
-    if (auto fixed = settings::fixedToday()) return *fixed;
+    if (settings_.today) return *settings_.today;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -173,16 +177,27 @@ int TerminalPlatform::printerClose() {
 }
 
 int TerminalPlatform::findProgram(std::string_view name) {
-    return findProgramFile(settings::programDirectory(), name).error;
+    return findProgramFile(settings_.programDirectory, name).error;
 }
 
 int TerminalPlatform::startProgram(std::string_view name) {
-    const ProgramFile program = findProgramFile(settings::programDirectory(), name);
+    const ProgramFile program = findProgramFile(settings_.programDirectory, name);
     if (program.error != 0) return program.error;
     flush();
     printer_.close();
     terminal_.handOver();
-    return execProgram(program.path);
+    lock_.passOn();
+    const int error = execProgram(program.path);
+    lock_.takeBack();
+    return error;
+}
+
+long TerminalPlatform::holdWorkDirectory() { return lock_.holdWorkDirectory("."); }
+
+long TerminalPlatform::holdDataDirectory(std::string_view dataPath) {
+    const HostName directory = resolveDosDirectory(settings_, Place::Data, dataPath);
+    if (directory.error != 0) return 0;
+    return lock_.holdDataDirectory(directory.directory);
 }
 
 void TerminalPlatform::exitProgram(int status) {
@@ -191,13 +206,13 @@ void TerminalPlatform::exitProgram(int status) {
     std::exit(status);
 }
 
-std::unique_ptr<Platform> makeTerminalPlatform() {
+std::unique_ptr<Platform> makeTerminalPlatform(Settings settings) {
     if (!Terminal::standardStreamsAreTerminal()) {
         std::fputs("This program needs a terminal: its input and output must not be redirected.\n",
                    stderr);
         std::exit(1);
     }
-    return std::make_unique<TerminalPlatform>();
+    return std::make_unique<TerminalPlatform>(std::move(settings));
 }
 
 }  // namespace th::platform::terminal

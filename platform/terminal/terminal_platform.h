@@ -8,6 +8,8 @@
 
 #include "platform/host_files.h"
 #include "platform/platform.h"
+#include "platform/session_lock.h"
+#include "platform/settings.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/printer.h"
 #include "platform/terminal/renderer.h"
@@ -17,7 +19,7 @@ namespace th::platform::terminal {
 
 class TerminalPlatform : public Platform {
 public:
-    TerminalPlatform();
+    explicit TerminalPlatform(Settings settings);
     ~TerminalPlatform() override;
 
     void flush() override;
@@ -34,6 +36,8 @@ public:
     int printerClose() override;
     int findProgram(std::string_view name) override;
     int startProgram(std::string_view name) override;
+    long holdWorkDirectory() override;
+    long holdDataDirectory(std::string_view dataPath) override;
     [[noreturn]] void exitProgram(int status) override;
 
 private:
@@ -44,6 +48,8 @@ private:
     void readWaitingInput();
     void readInput();
 
+    SessionLock lock_;  // first, so that it is still held while the rest is torn down
+    const Settings settings_;
     int colours_;
     Terminal terminal_;
     Renderer renderer_;
@@ -59,6 +65,6 @@ private:
 
 // The platform for the terminal on standard input and output. Ends the
 // program with a message on standard error when they are not a terminal.
-std::unique_ptr<Platform> makeTerminalPlatform();
+std::unique_ptr<Platform> makeTerminalPlatform(Settings settings);
 
 }  // namespace th::platform::terminal

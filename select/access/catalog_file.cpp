@@ -1,6 +1,8 @@
 #include "select/access/catalog_file.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <random>
 #include <vector>
 
@@ -12,12 +14,10 @@
 namespace th::select {
 namespace {
 
+using kit::dataFileName;
 using kit::DataRead;
 using kit::DataWrite;
-using kit::askToRetry;
-using kit::dataFileName;
 using kit::readDataFile;
-using kit::removeDataFile;
 using kit::replaceDataFile;
 
 // Fatal error screen locations.
@@ -25,6 +25,7 @@ constexpr int kLocationRead = 3101;
 constexpr int kLocationStamp = 3102;
 constexpr int kLocationReadBeforeWrite = 3103;
 constexpr int kLocationWrite = 3104;
+constexpr int kLocationDisketteCheck = 3105;
 
 
 // A nonzero identifier that differs from run to run.
@@ -42,14 +43,19 @@ bool refuseWrongDiskette(kit::Module& module) {
     return kit::dataDiskPrompt(module);
 }
 
-// Stamps the stored header with a fresh identifier and writes the file
-// back otherwise unchanged; the table takes the identifier once it is on
-// the diskette.
+// The header record as the file holds it.
+std::span<const std::uint8_t> headerRecord(const std::vector<std::uint8_t>& file) {
+    return std::span(file).first(std::min<std::size_t>(file.size(), kCatalogRecordLength));
+}
+
+// Stamps the stored header with a fresh identifier and writes that record
+// back in place, so that a start needs no room for a second copy; the
+// table takes the identifier once it is on the diskette.
 DataWrite stampCatalog(kit::Module& module, CatalogTable& table, const std::string& name,
                        std::vector<std::uint8_t>& file) {
     const std::int16_t id = newDiskId(module.platform.clockSeed());
     stampDiskId(file, id);
-    const DataWrite written = replaceDataFile(module, name, file, kLocationStamp);
+    const DataWrite written = kit::overwriteDataFile(module, name, 0, headerRecord(file), kLocationStamp);
     if (written == DataWrite::Written) table.diskId = id;
     if (written == DataWrite::NoRoom) kit::waitAfterMessage(module);
     return written;
@@ -103,7 +109,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
 
 CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
     const std::string name = catalogFileName(module);
-    const bool writingEntries = table.entriesModified;
+    const bool writingEntries = table.entriesModified || table.fieldsModified;
     for (;;) {
         // The stored catalog must be the one this module read: a swapped
         // diskette, or a catalog where a new one is to be made, is refused.
@@ -123,7 +129,12 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
         }
 
         const std::vector<std::uint8_t> image = catalogImage(table, stored, module.today);
-        switch (replaceDataFile(module, name, image, kLocationWrite)) {
+        // Without changed entries only the header record is written, in place.
+        const bool headerOnly = !writingEntries && !table.newCatalog && image.size() == stored.size();
+        const DataWrite written = headerOnly
+                                      ? kit::overwriteDataFile(module, name, 0, headerRecord(image), kLocationWrite)
+                                      : replaceDataFile(module, name, image, kLocationWrite);
+        switch (written) {
             case DataWrite::Written:
                 markWritten(table, module.today);
                 if (writingEntries) kit::clearRows(module, 22);
@@ -134,6 +145,19 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
             case DataWrite::Retry: continue;
             case DataWrite::GivenUp: return CatalogWrite::Abandoned;
         }
+    }
+}
+
+bool sameDataDiskette(kit::Module& module, const CatalogTable& table) {
+    const std::string name = catalogFileName(module);
+    for (;;) {
+        std::vector<std::uint8_t> stored;
+        const DataRead read =
+            kit::retrying([&] { return readDataFile(module, name, stored, kLocationDisketteCheck); });
+        if (read == DataRead::GivenUp) return false;
+        const CatalogHeader header = decodeCatalogHeader(stored);
+        if (read == DataRead::Read && header.hasKnownMarker() && header.diskId == table.diskId) return true;
+        if (refuseWrongDiskette(module)) return false;
     }
 }
 

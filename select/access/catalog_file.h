@@ -45,9 +45,17 @@ enum class CatalogRead {
 enum class CatalogWrite { Written, Abandoned };
 
 // Writes the table back: the header always, the entries when
-// entriesModified (then lastUpdated becomes today). A new catalog is only
-// written where no catalog exists. After an abandoned write the table is as
-// before, entriesModified included, so the next write tries again.
+// entriesModified or fieldsModified (lastUpdated becomes today only for
+// entriesModified). A new catalog is only written where no catalog exists.
+// After an abandoned write the table is as before, entriesModified
+// included, so the next write tries again.
 [[nodiscard]] CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table);
+
+// Before a price history file is created, resized, renamed or removed: the
+// catalog on disk must still carry the diskette identifier stamped at the
+// module's start, else another diskette is in the drive ("Wrong disk in
+// drive, or missing file." and the data-diskette prompt; Enter looks again).
+// False when the user gives up.
+[[nodiscard]] bool sameDataDiskette(kit::Module& module, const CatalogTable& table);
 
 }  // namespace th::select

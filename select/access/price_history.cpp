@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/data_file.h"
+#include "kit/intent_record.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "platform/error_codes.h"
@@ -13,10 +14,9 @@
 namespace th::select {
 namespace {
 
+using kit::askToRetry;
 using kit::DataRead;
 using kit::DataWrite;
-using kit::askToRetry;
-using kit::dataFileName;
 using kit::readDataFile;
 using kit::removeDataFile;
 using kit::replaceDataFile;
@@ -33,7 +33,7 @@ constexpr int kLocationExisting = 3505;
 constexpr std::array kLetters{PriceLetter::Daily, PriceLetter::Weekly, PriceLetter::M};
 
 std::optional<std::string> fileName(const kit::Module& module, const PriceFile& file) {
-    return priceFileName(module.control.dataPath(), file.letter, file.security, file.isCat3);
+    return priceFileName(module.control.dataPath(), file.letter, file.security, file.variant);
 }
 
 // Rows 19-21 after a write that found no room: what the user can do, and
@@ -71,6 +71,39 @@ void renameBack(kit::Module& module, const std::vector<std::pair<std::string, st
         if (renameFile(module, it->second, it->first) == Rename::GivenUp) return;
 }
 
+PriceWrite writeImage(kit::Module& module, const std::string& name, const std::vector<std::uint8_t>& image) {
+    const DataWrite written = kit::retrying([&] {
+        kit::showProgress(module, "Writing price history, one moment please ...");
+        return replaceDataFile(module, name, image, kLocationWrite);
+    });
+    kit::clearRows(module, 22);
+    if (written == DataWrite::Written) return PriceWrite::Written;
+    return written == DataWrite::NoRoom ? PriceWrite::NotWritten : PriceWrite::GivenUp;
+}
+
+// Where a resized file waits until the catalog counts on its new size.
+std::string interimName(const std::string& name) { return name.substr(0, name.size() - 4) + ".QX$"; }
+
+// The resized series: beside the file under its interim name when an
+// intent record names it, so that the swap follows the catalog write; in
+// the file itself without a record, or without room for a second copy.
+PriceWrite writeResized(kit::Module& module, const std::string& name, const std::vector<std::uint8_t>& image,
+                        kit::IntentRecord* intent) {
+    if (intent) {
+        const std::string interim = interimName(name);
+        intent->willCreate(interim);
+        kit::showProgress(module, "Writing price history, one moment please ...");
+        const int error = module.platform.files().replaceFile(platform::Place::Data, interim, image);
+        const bool noRoom = error == err::kDiskFull || error == err::kTooManyFiles;
+        PriceWrite written = PriceWrite::Written;
+        if (error != err::kOk && !noRoom) written = writeImage(module, interim, image);
+        kit::clearRows(module, 22);
+        if (written == PriceWrite::Written && !noRoom) intent->thenMoveOver(interim, name);
+        if (!noRoom) return written;
+    }
+    return writeImage(module, name, image);
+}
+
 }  // namespace
 
 PriceWrite writePriceHistory(kit::Module& module, const PriceFile& file, const PriceSeries& series,
@@ -80,22 +113,15 @@ PriceWrite writePriceHistory(kit::Module& module, const PriceFile& file, const P
         kit::showMessage(module, kImproperSymbol);
         return PriceWrite::NotWritten;
     }
-    const std::vector<std::uint8_t> image = priceFileImage(series, records);
-    const DataWrite written = kit::retrying([&] {
-        kit::showProgress(module, "Writing price history, one moment please ...");
-        return replaceDataFile(module, *name, image, kLocationWrite);
-    });
-    kit::clearRows(module, 22);
-    if (written == DataWrite::Written) return PriceWrite::Written;
-    return written == DataWrite::NoRoom ? PriceWrite::NotWritten : PriceWrite::GivenUp;
+    return writeImage(module, *name, priceFileImage(series, records));
 }
 
-PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval) {
+PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records, ChartInterval interval) {
     if (!fileName(module, file)) {
         kit::showMessage(module, kImproperSymbol);
         return PriceWrite::NotWritten;
     }
-    const PriceSeries series = emptySeries(newSeriesStart(module.today, interval), interval).value();
+    const PriceSeries series = emptySeries(newSeriesStart(module.today, days(interval)), days(interval)).value();
     const PriceWrite written = writePriceHistory(module, file, series, records);
     if (written == PriceWrite::NotWritten)
         explainNoRoom(module, "In order to add another stock, it will be necessary to delete an",
@@ -146,28 +172,30 @@ ExistingFile testExistingPriceHistory(kit::Module& module, const PriceFile& file
     return {ExistingFile::Answer::Declined};
 }
 
-int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval) {
+int addPriceHistory(kit::Module& module, const PriceFile& file, int records, ChartInterval interval,
+                    kit::IntentRecord* intent) {
     const ExistingFile existing = testExistingPriceHistory(module, file);
     switch (existing.answer) {
         case ExistingFile::Answer::Keep: return existing.records;
         case ExistingFile::Answer::Declined: return 0;
         case ExistingFile::Answer::None: break;
     }
+    if (const std::optional<std::string> name = fileName(module, file); name && intent) intent->willCreate(*name);
     return createPriceHistory(module, file, records, interval) == PriceWrite::Written ? records : 0;
 }
 
-CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, bool isCat3, PriceLetter letter,
-                              int records) {
+CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, CatalogVariant variant,
+                              PriceLetter letter, int records, kit::IntentRecord* intent) {
     const int old = security.capacity(letter);
     if (records == old) return CapacityChange::Unchanged;
     if (records == 0) {
         security.setCapacity(letter, 0);
         return CapacityChange::Cleared;
     }
-    const PriceFile file{letter, security, isCat3};
+    const PriceFile file{letter, security, variant};
     if (old <= 0) {
-        const int interval = letter == PriceLetter::Daily ? 1 : 7;
-        const int kept = addPriceHistory(module, file, records, interval);
+        const ChartInterval interval = letter == PriceLetter::Daily ? ChartInterval::daily : ChartInterval::weekly;
+        const int kept = addPriceHistory(module, file, records, interval, intent);
         if (kept == 0) return CapacityChange::Unchanged;
         security.setCapacity(letter, kept);
         return CapacityChange::FileCreated;
@@ -181,7 +209,7 @@ CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, boo
     if (!series) return CapacityChange::Unchanged;
     // The new file replaces the old one only once it is written whole, so
     // a write that fails leaves the old file and its capacity as they were.
-    switch (writePriceHistory(module, file, *series, records)) {
+    switch (writeResized(module, *fileName(module, file), priceFileImage(*series, records), intent)) {
         case PriceWrite::Written:
             security.setCapacity(letter, records);
             return CapacityChange::FileResized;
@@ -201,18 +229,19 @@ bool removePriceHistory(kit::Module& module, const PriceFile& file) {
 }
 
 bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, const SecurityRecord& after,
-                          bool isCat3) {
+                          CatalogVariant variant, kit::IntentRecord* intent) {
     std::vector<std::pair<std::string, std::string>> renamed;
     for (const PriceLetter letter : kLetters) {
         if (before.capacity(letter) <= 0) continue;
-        const std::optional<std::string> from = fileName(module, {letter, before, isCat3});
-        const std::optional<std::string> to = fileName(module, {letter, after, isCat3});
+        const std::optional<std::string> from = fileName(module, {letter, before, variant});
+        const std::optional<std::string> to = fileName(module, {letter, after, variant});
         if (!from) continue;  // no file can bear that name
         if (!to) {
             kit::showMessage(module, kImproperSymbol);
             renameBack(module, renamed);
             return false;
         }
+        if (intent) intent->willRename(*from, *to);
         switch (renameFile(module, *from, *to)) {
             case Rename::Renamed: renamed.emplace_back(*from, *to); break;
             case Rename::Skipped: break;
@@ -220,6 +249,17 @@ bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, con
         }
     }
     return true;
+}
+
+bool completeResize(kit::Module& module, const PriceFile& file) {
+    const std::optional<std::string> name = fileName(module, file);
+    if (!name) return true;
+    const std::string interim = interimName(*name);
+    std::vector<std::uint8_t> ignored;
+    if (module.platform.files().readFile(platform::Place::Data, interim, ignored) != err::kOk) return true;
+    if (kit::retrying([&] { return removeDataFile(module, *name, kLocationRemove); }) != DataWrite::Written)
+        return false;
+    return renameFile(module, interim, *name) != Rename::GivenUp;
 }
 
 }  // namespace th::select

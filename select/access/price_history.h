@@ -17,6 +17,7 @@
 #include "select/files/price_series.h"
 
 namespace th::kit {
+class IntentRecord;
 class Module;
 }
 
@@ -31,7 +32,7 @@ inline constexpr std::string_view kDataMayBeLost = "WARNING: Some data may be lo
 struct PriceFile {
     PriceLetter letter;
     const SecurityRecord& security;
-    bool isCat3 = false;
+    CatalogVariant variant = CatalogVariant::cat2;
 };
 
 enum class PriceWrite {
@@ -45,9 +46,10 @@ enum class PriceWrite {
                              int records);
 
 // A new file of `records` empty records, dated back from the last weekday
-// (interval 1) or Friday (interval 7) before today. When there is no room
+// (daily) or Friday (weekly) before today. When there is no room
 // rows 19-21 explain how to make some and wait for Enter or Esc.
-[[nodiscard]] PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval);
+[[nodiscard]] PriceWrite createPriceHistory(kit::Module& module, const PriceFile& file, int records,
+                                            ChartInterval interval);
 
 // The stored file as a series; nothing when it is missing, defective or
 // the user gave up (the message has been shown).
@@ -68,7 +70,9 @@ struct ExistingFile {
 // The price history a security being added gets: the existing file kept,
 // or a new one of `records` records. Returns the capacity to store: the
 // kept file's records, `records`, or 0 when declined or not created.
-[[nodiscard]] int addPriceHistory(kit::Module& module, const PriceFile& file, int records, int interval);
+// A file it creates is named in the intent record first, if one is given.
+[[nodiscard]] int addPriceHistory(kit::Module& module, const PriceFile& file, int records, ChartInterval interval,
+                                  kit::IntentRecord* intent = nullptr);
 
 enum class CapacityChange {
     Unchanged,      // same value, refused, given up or failed: the old capacity stays
@@ -81,17 +85,25 @@ enum class CapacityChange {
 // Unchanged. Shrinking warns kDataMayBeLost first. A resize keeps the
 // newest records and dates the new older ones by the series; when there is
 // no room the old file stays as it was.
-[[nodiscard]] CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, bool isCat3, PriceLetter letter,
-                              int records);
+[[nodiscard]] CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, CatalogVariant variant,
+                                            PriceLetter letter, int records, kit::IntentRecord* intent = nullptr);
 
 // Removes the file; true when it is gone (a missing file or an unusable
 // name included), false when the user gave up.
+// With an intent record, a resize leaves the new contents beside the file
+// until the catalog stores the new capacity; this then puts them in its
+// place. True when done (or nothing waits), false when the user gave up:
+// the next start finishes it.
+[[nodiscard]] bool completeResize(kit::Module& module, const PriceFile& file);
+
 [[nodiscard]] bool removePriceHistory(kit::Module& module, const PriceFile& file);
 
 // Renames the files of every letter whose capacity is above 0 from the old
 // symbol to the new one; a missing file or an existing target is skipped.
 // False when the user gave up: the files renamed so far are renamed back.
-[[nodiscard]] bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, const SecurityRecord& after,
-                          bool isCat3);
+// Each rename is named in the intent record first, if one is given.
+[[nodiscard]] bool renamePriceHistories(kit::Module& module, const SecurityRecord& before,
+                                        const SecurityRecord& after, CatalogVariant variant,
+                                        kit::IntentRecord* intent = nullptr);
 
 }  // namespace th::select

@@ -19,8 +19,8 @@ constexpr int kLocationWrite = 3302;
 }  // namespace
 
 std::optional<std::string> priceFileName(const kit::Module& module, PriceLetter letter,
-                                         const SecurityRecord& security, bool isCat3) {
-    return th::select::priceFileName(module.control.dataPath(), letter, security, isCat3);
+                                         const SecurityRecord& security, CatalogVariant variant) {
+    return th::select::priceFileName(module.control.dataPath(), letter, security, variant);
 }
 
 RingRead readPriceRing(kit::Module& module, const std::string& name) {

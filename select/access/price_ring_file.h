@@ -27,7 +27,7 @@ struct RingRead {
 // The file's name in the data directory; nothing for a symbol that can
 // bear no file name.
 std::optional<std::string> priceFileName(const kit::Module& module, PriceLetter letter,
-                                         const SecurityRecord& security, bool isCat3);
+                                         const SecurityRecord& security, CatalogVariant variant);
 
 // Shows no message of its own: the caller says what a result means.
 RingRead readPriceRing(kit::Module& module, const std::string& name);

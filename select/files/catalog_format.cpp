@@ -126,22 +126,22 @@ bool SecurityRecord::isEmpty() const {
 
 int SecurityRecord::typeNumber() const { return select::typeNumber(typeLetter()); }
 
-bool SecurityRecord::hasLongSymbol(bool isCat3) const {
-    return isCat3 && typeLetter() >= 'A' && typeLetter() <= 'E';
+bool SecurityRecord::hasLongSymbol(CatalogVariant variant) const {
+    return variant == CatalogVariant::cat3 && typeLetter() >= 'A' && typeLetter() <= 'E';
 }
 
-std::string SecurityRecord::symbol(bool isCat3) const {
-    return bytes::text(bytes_, kSymbolAt, hasLongSymbol(isCat3) ? kLongSymbolWidth : kSymbolWidth);
+std::string SecurityRecord::symbol(CatalogVariant variant) const {
+    return bytes::text(bytes_, kSymbolAt, hasLongSymbol(variant) ? kLongSymbolWidth : kSymbolWidth);
 }
 
-std::string SecurityRecord::trimmedSymbol(bool isCat3) const {
-    std::string text = symbol(isCat3);
+std::string SecurityRecord::trimmedSymbol(CatalogVariant variant) const {
+    std::string text = symbol(variant);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 
-void SecurityRecord::setSymbol(bool isCat3, std::string_view symbol) {
-    if (hasLongSymbol(isCat3)) {
+void SecurityRecord::setSymbol(CatalogVariant variant, std::string_view symbol) {
+    if (hasLongSymbol(variant)) {
         bytes::setText(bytes_, kSymbolAt, kLongSymbolWidth, symbol);
         bytes_[kAfterLongSymbolAt - 1] = ' ';
     } else {
@@ -149,8 +149,8 @@ void SecurityRecord::setSymbol(bool isCat3, std::string_view symbol) {
     }
 }
 
-std::string SecurityRecord::exchange(bool isCat3) const {
-    return hasLongSymbol(isCat3) ? std::string(2, ' ') : bytes::text(bytes_, kExchangeAt, 2);
+std::string SecurityRecord::exchange(CatalogVariant variant) const {
+    return hasLongSymbol(variant) ? std::string(2, ' ') : bytes::text(bytes_, kExchangeAt, 2);
 }
 
 void SecurityRecord::setExchange(std::string_view exchange) { bytes::setText(bytes_, kExchangeAt, 2, exchange); }
@@ -164,13 +164,13 @@ void SecurityRecord::setCategory(std::string_view category) { bytes::setText(byt
 double SecurityRecord::maturity() const { return bytes::single(bytes_, kMaturityAt); }
 void SecurityRecord::setMaturity(double date) { bytes::setSingle(bytes_, kMaturityAt, date); }
 
-double SecurityRecord::income(bool isCat3) const {
-    if (isCat3) return bytes::single(bytes_, kIncomeAt);
+double SecurityRecord::income(CatalogVariant variant) const {
+    if (variant == CatalogVariant::cat3) return bytes::single(bytes_, kIncomeAt);
     return bytes::int16(bytes_, kIncomeAt) / kCat2IncomeScale;
 }
 
-void SecurityRecord::setIncome(bool isCat3, double value) {
-    if (isCat3) {
+void SecurityRecord::setIncome(CatalogVariant variant, double value) {
+    if (variant == CatalogVariant::cat3) {
         bytes::setSingle(bytes_, kIncomeAt, value);
         return;
     }
@@ -208,9 +208,9 @@ void SecurityRecord::setLowGoal(double value) { bytes::setSingle(bytes_, kLowGoa
 double SecurityRecord::highGoal() const { return bytes::single(bytes_, kHighGoalAt); }
 void SecurityRecord::setHighGoal(double value) { bytes::setSingle(bytes_, kHighGoalAt, value); }
 
-SecurityKey securityKey(const SecurityRecord& record, bool isCat3) {
+SecurityKey securityKey(const SecurityRecord& record, CatalogVariant variant) {
     SecurityKey key = bytes::text(record.bytes(), 1, kKeyLength);
-    if (!record.hasLongSymbol(isCat3)) key[kKeyLength - 1] = ' ';
+    if (!record.hasLongSymbol(variant)) key[kKeyLength - 1] = ' ';
     return key;
 }
 

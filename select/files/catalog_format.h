@@ -2,7 +2,7 @@
 // record i + 1 entry i, of which bytes 1-84 are the security's data and the
 // rest zero bytes. Everything here works on bytes; nothing touches a file.
 //
-// Two variants exist. "CAT2", which this program creates, stores the income
+// Two variants exist. "CAT2", which the suite creates, stores the income
 // as an int16 holding the value x 400; "CAT3", made elsewhere, stores it as
 // an MBF single and gives types A-E a 7-character symbol (bytes 2-8) and no
 // exchange. A catalog keeps its variant for ever.
@@ -26,9 +26,17 @@ inline constexpr std::string_view kCat3Marker = "CAT3";
 // entry whose daily capacity lies outside 0 .. 1023 is damaged.
 inline constexpr int kLargestStoredCapacity = 1023;
 
+// Which of the two layouts a catalog has (see above).
+enum class CatalogVariant { cat2, cat3 };
+
 // The price history files a security may have, by the letter that begins
 // their names.
 enum class PriceLetter : char { Daily = 'D', Weekly = 'W', M = 'M' };
+
+// The interval of the daily and the weekly price histories, as its days;
+// the stock select screen's chart interval is one of them.
+enum class ChartInterval { daily = 1, weekly = 7 };
+constexpr int days(ChartInterval interval) { return static_cast<int>(interval); }
 
 // Record 1, decoded. Bytes it does not list are zero when written.
 struct CatalogHeader {
@@ -45,7 +53,7 @@ struct CatalogHeader {
     int rsTagIndex = 0;
 
     bool hasKnownMarker() const { return marker == kCat2Marker || marker == kCat3Marker; }
-    bool isCat3() const { return marker == kCat3Marker; }
+    CatalogVariant variant() const { return marker == kCat3Marker ? CatalogVariant::cat3 : CatalogVariant::cat2; }
 };
 
 // A record shorter than 128 bytes reads as if padded with zero bytes.
@@ -72,7 +80,7 @@ inline const SecurityKey kNoTag(8, ' ');
 // One security: bytes 1-84 of an entry record, kept exactly as stored so
 // that fields this program does not use pass through unchanged. The all-zero
 // record is the empty slot and the template of a new security. Fields whose
-// place depends on the variant take isCat3.
+// place depends on the variant take the catalog's variant.
 class SecurityRecord {
 public:
     using Bytes = std::array<std::uint8_t, kSecurityRecordSize>;
@@ -91,17 +99,17 @@ public:
     int typeNumber() const;  // 1-15, 0 for a letter outside "A".."O"
 
     // True for types A-E of a "CAT3" catalog, whose symbol is 7 characters.
-    bool hasLongSymbol(bool isCat3) const;
+    bool hasLongSymbol(CatalogVariant variant) const;
     // The symbol field as stored: 6 characters, or 7 for a long symbol.
-    std::string symbol(bool isCat3) const;
+    std::string symbol(CatalogVariant variant) const;
     // The symbol without its trailing blanks.
-    std::string trimmedSymbol(bool isCat3) const;
+    std::string trimmedSymbol(CatalogVariant variant) const;
     // Stores the symbol blank-padded into its field; a long symbol also
     // blanks byte 9, which the catalog's read checks.
-    void setSymbol(bool isCat3, std::string_view symbol);
+    void setSymbol(CatalogVariant variant, std::string_view symbol);
 
     // Bytes 8-9; blanks for a long symbol, which leaves no room for it.
-    std::string exchange(bool isCat3) const;
+    std::string exchange(CatalogVariant variant) const;
     void setExchange(std::string_view exchange);
 
     std::string name() const;
@@ -122,8 +130,8 @@ public:
 
     // "CAT3": an MBF single. "CAT2": the int16 value x 400 rounded to the
     // nearest whole number (at most 81.9174), bytes 47-48 zero.
-    double income(bool isCat3) const;
-    void setIncome(bool isCat3, double value);
+    double income(CatalogVariant variant) const;
+    void setIncome(CatalogVariant variant, double value);
 
     double unitMultiplier() const;
     void setUnitMultiplier(double value);
@@ -159,7 +167,7 @@ private:
 
 // The first 8 bytes with byte 8 made a blank, except for a long symbol,
 // whose 7th character it is.
-SecurityKey securityKey(const SecurityRecord& record, bool isCat3);
+SecurityKey securityKey(const SecurityRecord& record, CatalogVariant variant);
 
 // An entry record as written: the 84 bytes followed by 44 zero bytes.
 std::array<std::uint8_t, kCatalogRecordLength> encodeEntryRecord(const SecurityRecord& record);

@@ -78,7 +78,7 @@ bool CatalogTable::symbolExists(std::string_view typed) const {
     for (int i = 1; i <= entryCount; ++i) {
         const SecurityRecord& record = entry(i);
         std::string stored = bytes::text(record.bytes(), 2, kCompareWidth);
-        if (!record.hasLongSymbol(isCat3)) stored.back() = ' ';
+        if (!record.hasLongSymbol(variant)) stored.back() = ' ';
         if (stored == wanted) return true;
     }
     return false;
@@ -92,12 +92,13 @@ CatalogCheck applyHeader(CatalogTable& table, const CatalogHeader& header) {
         header.entryCount > maximum)
         return CatalogCheck::Defective;
 
-    table.isCat3 = header.isCat3();
+    table.variant = header.variant();
     table.lastUpdated = header.lastUpdated;
     table.transactionsDate = header.transactionsDate;
     table.maxEntries = maximum;
     table.entryCount = header.entryCount;
-    table.chartInterval = header.chartInterval == 7 ? 7 : 1;
+    table.chartInterval =
+        header.chartInterval == days(ChartInterval::weekly) ? ChartInterval::weekly : ChartInterval::daily;
     if (table.entryCount == 0) {
         table.topIndex = table.selectedIndex = 0;
         return CatalogCheck::Usable;
@@ -124,7 +125,7 @@ CatalogCheck loadCatalog(CatalogTable& table, std::span<const std::uint8_t> file
         SecurityRecord record = SecurityRecord::fromBytes(file.subspan(recordOffset(i + 1), kSecurityRecordSize));
         if (repairRecord(record)) loaded.entriesModified = true;
         loaded.slots[static_cast<std::size_t>(i)] = record;
-        if (i == tagIndex) loaded.rsTagKey = securityKey(record, loaded.isCat3);
+        if (i == tagIndex) loaded.rsTagKey = securityKey(record, loaded.variant);
     }
     table = loaded;
     return CatalogCheck::Usable;
@@ -152,13 +153,13 @@ bool repairRecord(SecurityRecord& record) {
 
 CatalogHeader headerToWrite(const CatalogTable& table, const CatalogHeader& stored, double today) {
     CatalogHeader header;
-    header.marker = table.isCat3 ? kCat3Marker : kCat2Marker;
+    header.marker = table.variant == CatalogVariant::cat3 ? kCat3Marker : kCat2Marker;
     header.recordLength = kCatalogRecordLength;
     header.maxEntries = table.maxEntries;
     header.entryCount = table.entryCount;
     header.lastUpdated = table.entriesModified ? today : table.lastUpdated;
     header.diskId = table.diskId;
-    header.chartInterval = table.chartInterval;
+    header.chartInterval = days(table.chartInterval);
     if (!table.newCatalog) {
         header.rsTagIndex = table.rsTagIndex();
         header.transactionsDate = stored.transactionsDate;

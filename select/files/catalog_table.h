@@ -30,9 +30,9 @@ struct CatalogTable {
     int topIndex = 0;
     int selectedIndex = 0;
     std::int16_t diskId = 0;
-    int chartInterval = 1;  // 1 daily, 7 weekly
+    ChartInterval chartInterval = ChartInterval::daily;
     SecurityKey rsTagKey = kNoTag;
-    bool isCat3 = false;
+    CatalogVariant variant = CatalogVariant::cat2;
     bool entriesModified = false;  // the entries differ from the file
     // Only fields the other programs keep (unitMultiplier, currentPrice)
     // differ: the entries are written, lastUpdated stays.
@@ -42,8 +42,10 @@ struct CatalogTable {
     // Entry 1 .. entryCount (0 gives the template). Any other index throws
     // std::out_of_range.
     const SecurityRecord& entry(int index) const;
-    SecurityKey keyOf(int index) const { return securityKey(entry(index), isCat3); }
+    SecurityKey keyOf(int index) const { return securityKey(entry(index), variant); }
     bool isFull() const { return entryCount >= maxEntries; }
+    // Whether selectedIndex names an entry.
+    bool hasSelection() const { return selectedIndex >= 1 && selectedIndex <= entryCount; }
 
     // The entry operations below keep the key order and set entriesModified.
     // Adds a security at its place in key order (after any entry with an
@@ -92,10 +94,10 @@ bool repairRecord(SecurityRecord& record);
 CatalogHeader headerToWrite(const CatalogTable& table, const CatalogHeader& stored, double today);
 
 // The whole file a write leaves: the stored bytes (none for a new catalog)
-// with the new header in record 1 and, when entriesModified, the entries in
-// records 2 .. entryCount + 1 (likewise when fieldsModified; for a new
-// catalog all maxEntries records,
-// the unused ones zero). Records the write does not touch keep their bytes.
+// with the new header in record 1 and, when entriesModified or
+// fieldsModified, the entries in records 2 .. entryCount + 1 (for a new
+// catalog all maxEntries records, the unused ones zero). Records the write
+// does not touch keep their bytes.
 std::vector<std::uint8_t> catalogImage(const CatalogTable& table, std::span<const std::uint8_t> stored,
                                        double today);
 

@@ -99,8 +99,8 @@ void PriceRecord::takeValues(const PriceRecord& other) {
 }
 
 std::optional<std::string> priceFileName(std::string_view dataPath, PriceLetter letter,
-                                         const SecurityRecord& security, bool isCat3) {
-    const std::string symbol = security.trimmedSymbol(isCat3);
+                                         const SecurityRecord& security, CatalogVariant variant) {
+    const std::string symbol = security.trimmedSymbol(variant);
     if (!std::all_of(symbol.begin(), symbol.end(), isSymbolCharacter)) return std::nullopt;
     return kit::dataFileName(dataPath, std::string(1, static_cast<char>(letter)) + symbol + ".QXP");
 }

@@ -82,6 +82,6 @@ private:
 // symbol without trailing blanks and ".QXP". Nothing when the symbol holds
 // a character a symbol may not have: such a name is never formed.
 std::optional<std::string> priceFileName(std::string_view dataPath, PriceLetter letter,
-                                         const SecurityRecord& security, bool isCat3);
+                                         const SecurityRecord& security, CatalogVariant variant);
 
 }  // namespace th::select

@@ -11,11 +11,13 @@ std::optional<PriceRing> PriceRing::fromFile(std::span<const std::uint8_t> file)
     PriceRing ring;
     ring.header_ = decodePriceHeader(file);
     const int records = ring.header_.recordCount;
-    if (records < 1 || ring.header_.newestPosition < 1 || ring.header_.newestPosition > records) return std::nullopt;
+    if (records < 1 || ring.header_.newestPosition < 1 || ring.header_.newestPosition > records)
+        return std::nullopt;
     if (file.size() < static_cast<std::size_t>(records + 1) * kPriceRecordLength) return std::nullopt;
     ring.records_.reserve(static_cast<std::size_t>(records));
     for (int p = 1; p <= records; ++p)
-        ring.records_.push_back(PriceRecord::fromBytes(file.subspan(static_cast<std::size_t>(p) * kPriceRecordLength)));
+        ring.records_.push_back(
+            PriceRecord::fromBytes(file.subspan(static_cast<std::size_t>(p) * kPriceRecordLength)));
     if (kit::weekday(ring.newest().date()) == 0) return std::nullopt;
     return ring;
 }
@@ -76,7 +78,8 @@ std::vector<std::uint8_t> PriceRing::image() const {
     const auto header = encodeRingHeader(header_);
     std::vector<std::uint8_t> image(header.begin(), header.end());
     image.reserve(static_cast<std::size_t>(records() + 1) * kPriceRecordLength);
-    for (const PriceRecord& record : records_) image.insert(image.end(), record.bytes().begin(), record.bytes().end());
+    for (const PriceRecord& record : records_)
+        image.insert(image.end(), record.bytes().begin(), record.bytes().end());
     return image;
 }
 

@@ -15,8 +15,8 @@ constexpr std::string_view kDownload =
     "Date,Open,High,Low,Close,Volume\n"
     "1991-01-04,1,12.5,11.5,12,3000\n"  // moves the file on by a day
     "1991-01-03,1,11,10,10.5,2500\n"
-    "1990-12-27,1,1,1,1,1\n"           // older than the oldest record
-    "1990-12-29,1,1,1,1,1\n"           // a Saturday
+    "1990-12-27,1,1,1,1,1\n"  // older than the oldest record
+    "1990-12-29,1,1,1,1,1\n"  // a Saturday
     "1991-13-01,1,1,1,1,1\n"
     "1991-01-02,1,1,1,n/a,1\n";
 
@@ -99,13 +99,13 @@ TEST_P(RefusedImport, NamesTheFileAndKeepsTheHistory) {
     EXPECT_EQ(daily(), wrappedDailyFile().bytes());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EntryProgram, RefusedImport,
-    ::testing::Values(RefusedCase{"NoFile", "", "The CSV file cannot be opened.",
-                                  "The file PRICES.CSV cannot be opened."},
-                      RefusedCase{"NoCloseColumn", "Date,Open\n1991-01-03,1\n", "The CSV file has no Close column.",
-                                  "The first row of PRICES.CSV names no Close column."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EntryProgram, RefusedImport,
+                         ::testing::Values(RefusedCase{"NoFile", "", "The CSV file cannot be opened.",
+                                                       "The file PRICES.CSV cannot be opened."},
+                                           RefusedCase{"NoCloseColumn", "Date,Open\n1991-01-03,1\n",
+                                                       "The CSV file has no Close column.",
+                                                       "The first row of PRICES.CSV names no Close column."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 constexpr std::string_view kExported =
     "Date,High,Low,Close,Volume\r\n"

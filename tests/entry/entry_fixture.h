@@ -11,7 +11,7 @@
 
 #include "entry/history_program.h"
 #include "entry/traits.h"
-#include "platform/faulty_files.h"
+#include "platform/headless/faulty_files.h"
 #include "platform/headless/headless_platform.h"
 #include "tests/select/file_bytes.h"
 #include "tests/select/select_fixture.h"

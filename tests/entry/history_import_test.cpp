@@ -62,7 +62,8 @@ TEST(HistoryImport, BrokerDownloadMovesTheDailyFileForwardToItsNewest260Weekdays
 
 TEST(HistoryImport, WeeklyFileTakesOnlyItsFridaysFromDailyRows) {
     std::vector<Day> fridays;
-    for (Day friday = day(2025, 6, 27); fridays.size() < 20; friday -= std::chrono::days{7}) fridays.push_back(friday);
+    for (Day friday = day(2025, 6, 27); fridays.size() < 20; friday -= std::chrono::days{7})
+        fridays.push_back(friday);
     const PriceRing ring = ringOn(7, oldestFirst(fridays));
     // Every weekday of June and July 2025, oldest first.
     std::vector<Day> rows = oldestFirst(fixtures::weekdaysBack(day(2025, 7, 31), 44));
@@ -85,9 +86,9 @@ TEST(HistoryImport, WeeklyFileTakesOnlyItsFridaysFromDailyRows) {
 TEST(HistoryImport, RowsOnWeekendsAndBeforeTheOldestRecordAreCountedNotStored) {
     const PriceRing ring = ringOn(1, {day(2026, 1, 6), day(2026, 1, 7), day(2026, 1, 8), day(2026, 1, 9)});
     const ImportPlan plan = planImport(ring, readPriceCsv(bytesOf("Date,Close\n"
-                                                                  "2026-01-06,1\n"    // drops out on the move
+                                                                  "2026-01-06,1\n"  // drops out on the move
                                                                   "2026-01-08,2\n"
-                                                                  "2026-01-10,3\n"    // a Saturday
+                                                                  "2026-01-10,3\n"      // a Saturday
                                                                   "2026-01-13,4\n")));  // moves the file on
     EXPECT_EQ(plan.toStore, 2);
     EXPECT_EQ(plan.outside, 2);

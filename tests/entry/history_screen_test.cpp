@@ -26,10 +26,10 @@ TEST_F(EntryProgram, ShowsTheRecordsOldestFirstWithTheNewestHighlighted) {
 TEST_F(EntryProgram, CorrectionsAndADayWithoutPriceAreSavedInTheirRecordsAlone) {
     storeCatalog(4);
     storeDaily(wrappedDailyFile());
-    h.platform.type("C").type("12.5").press(kEnter);                   // the close of 3 January
+    h.platform.type("C").type("12.5").press(kEnter);                                // the close of 3 January
     h.platform.press({kUp, kRight, kRight}).type("C").type("9 7/8").press(kEnter);  // the low of 2 January
-    h.platform.press({kRight}).type("C").type("2500").press(kEnter);   // its volume
-    h.platform.press({kUp}).type("N");                                  // 31 December
+    h.platform.press({kRight}).type("C").type("2500").press(kEnter);                // its volume
+    h.platform.press({kUp}).type("N");                                              // 31 December
     h.platform.type("X");
     const Outcome outcome = run();
     EXPECT_TRUE(leftForMenu(outcome));

@@ -19,10 +19,10 @@ using fixtures::dateNumber;
 using fixtures::day;
 
 TEST(PriceCsv, ColumnsAreFoundByNameInAnyOrderAndCaseWithSemicolonsAndQuotes) {
-    const PriceCsv csv = readPriceCsv(bytesOf(
-        "\xEF\xBB\xBF\"NAME\";\"volume\";\"Adj Close\";\" Close \";\"LOW\";\"date\"\r\n"
-        "\"ACME; \"\"the\"\" company\";\"1200\";\"9.9\";\"10.5\";\"10\";\"2025-06-27\"\r\n"
-        "plain;800;1;11.25;;06/26/2025\r\n"));
+    const PriceCsv csv =
+        readPriceCsv(bytesOf("\xEF\xBB\xBF\"NAME\";\"volume\";\"Adj Close\";\" Close \";\"LOW\";\"date\"\r\n"
+                             "\"ACME; \"\"the\"\" company\";\"1200\";\"9.9\";\"10.5\";\"10\";\"2025-06-27\"\r\n"
+                             "plain;800;1;11.25;;06/26/2025\r\n"));
     ASSERT_EQ(csv.missingColumn, "");
     EXPECT_EQ(csv.rowsRead, 2);
     EXPECT_TRUE(csv.badRows.empty());
@@ -53,17 +53,17 @@ TEST(PriceCsv, EmptyCloseIsADayWithoutPrice) {
 }
 
 TEST(PriceCsv, BadRowsAreReportedByTheirLineWithTheReason) {
-    const PriceCsv csv = readPriceCsv(bytesOf(
-        "Date,Open,High,Low,Close,Volume\n"
-        "2026-01-05,1,2,1,1.5,100\n"
-        "\n"
-        "2026-13-01,1,2,1,1.5,100\n"
-        "2026-01-06,1,2,1,n/a,100\n"
-        "2026-01-07,1,-2,1,1.5,100\n"
-        "2026-01-08,1,2\n"
-        "\"2026-01-09\",1,2,1,1.5,100\n"
-        "2026-01-05,1,2,1,1.75,100\n"
-        "2026-01-12,1,2,1,1.5,1e12\n"));
+    const PriceCsv csv =
+        readPriceCsv(bytesOf("Date,Open,High,Low,Close,Volume\n"
+                             "2026-01-05,1,2,1,1.5,100\n"
+                             "\n"
+                             "2026-13-01,1,2,1,1.5,100\n"
+                             "2026-01-06,1,2,1,n/a,100\n"
+                             "2026-01-07,1,-2,1,1.5,100\n"
+                             "2026-01-08,1,2\n"
+                             "\"2026-01-09\",1,2,1,1.5,100\n"
+                             "2026-01-05,1,2,1,1.75,100\n"
+                             "2026-01-12,1,2,1,1.5,1e12\n"));
     EXPECT_EQ(csv.rowsRead, 8);
     EXPECT_EQ(csv.prices.size(), 2u);
     EXPECT_EQ(csv.badRows, (std::vector<std::string>{
@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, CsvDates,
     ::testing::Values(DateCase{"Iso", "2024-02-29", 104060}, DateCase{"MonthFirst", "12/31/1991", 71365},
                       DateCase{"DayFirst", "05.01.2026", 106005}, DateCase{"ShortMonthAndDay", "1/5/2026", 106005},
-                      DateCase{"FirstYear", "1920-01-01", 1}, DateCase{"MonthThirteen", "2026-13-01", std::nullopt},
+                      DateCase{"FirstYear", "1920-01-01", 1},
+                      DateCase{"MonthThirteen", "2026-13-01", std::nullopt},
                       DateCase{"NoLeapDay", "02/29/2025", std::nullopt},
                       DateCase{"DayOutsideMonth", "31.04.2024", std::nullopt},
                       DateCase{"BeforeTheSuitesYears", "1919-12-31", std::nullopt},

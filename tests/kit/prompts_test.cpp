@@ -8,7 +8,6 @@ namespace th::kit {
 namespace {
 
 using platform::Key;
-using platform::script::kEnter;
 using platform::script::kEsc;
 using testing::Harness;
 using testing::Outcome;

@@ -146,13 +146,12 @@ TEST_F(PathEntry, EscKeepsAValidStoredPath) {
 struct DiskettePrompt : PathEntry {
     DiskettePrompt() {
         h.sandbox.makeDirectory("driveb");
-        setenv("TALLYHORN_DRIVE_B", (h.sandbox.root() + "/driveb").c_str(), 1);
+        h.platform.settings().mapDrive('B', h.sandbox.root() + "/driveb");
         h.sandbox.makeDirectory("STOCKS");
         std::vector<std::uint8_t> catalog(128, 0);
         catalog[8] = 5;
         h.sandbox.write("STOCKS/CATALOG.POR", catalog);
     }
-    ~DiskettePrompt() override { unsetenv("TALLYHORN_DRIVE_B"); }
     void failOnce(FaultyFiles::Operation operation, int code) {
         h.platform.faults().inject(operation, "CATALOG.POR", code, 1);
     }

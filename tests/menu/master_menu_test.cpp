@@ -145,9 +145,8 @@ TEST_F(MasterMenu, CancelledStartPutsTheIdleLetterBackOnDisk) {
 struct DriveB : MenuProgram {
     DriveB() {
         h.sandbox.makeDirectory("driveb");
-        setenv("TALLYHORN_DRIVE_B", (h.sandbox.root() + "/driveb").c_str(), 1);
+        h.platform.settings().mapDrive('B', h.sandbox.root() + "/driveb");
     }
-    ~DriveB() override { unsetenv("TALLYHORN_DRIVE_B"); }
     void expectWarning() {
         expectAt(21, 1, "It is OK to switch data diskettes now.   Please DO NOT switch data diskettes at");
         expectAt(22, 1, "any other time, unless you are specifically instructed by the program to do so.");

@@ -1,4 +1,4 @@
-#include "platform/faulty_files.h"
+#include "platform/headless/faulty_files.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
     }
 
     ScratchDrive drive;
-    HostFiles host;
+    HostFiles host{drive.settings};
     FaultyFiles files{host};
 };
 

@@ -52,7 +52,7 @@ protected:
     }
 
     ScratchDrive drive;
-    HostFiles files;
+    HostFiles files{drive.settings};
 };
 
 TEST_F(HostFilesTest, RecordsAreCreatedWrittenAndReadWithZerosBeyondTheEnd) {
@@ -152,8 +152,8 @@ TEST_F(HostFilesTest, ReportsMissingDrivesAndDirectoriesAndRefusedNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.driveB) setenv("TALLYHORN_DRIVE_B", drive.path(c.driveB).c_str(), 1);
-        else unsetenv("TALLYHORN_DRIVE_B");
+        drive.settings.drives['B' - 'A'].reset();
+        if (c.driveB) drive.settings.mapDrive('B', drive.path(c.driveB));
         EXPECT_EQ(files.openRecords(Place::Data, c.name, 16).error, c.code);
         std::vector<std::uint8_t> out;
         EXPECT_EQ(files.readFile(Place::Data, c.name, out), c.code);
@@ -164,7 +164,7 @@ TEST_F(HostFilesTest, ReportsMissingDrivesAndDirectoriesAndRefusedNames) {
 
 TEST_F(HostFilesTest, OtherDrivesAreTheirMappedDirectories) {
     drive.makeDirectory("stick/STOCKS");
-    setenv("TALLYHORN_DRIVE_B", drive.path("stick").c_str(), 1);
+    drive.settings.mapDrive('B', drive.path("stick"));
     EXPECT_EQ(files.replaceFile(Place::Data, "B:\\STOCKS\\CATALOG.POR", bytes("cat")), err::kOk);
     EXPECT_EQ(files.replaceFile(Place::Data, "b:top.por", bytes("top")), err::kOk);
     EXPECT_EQ(drive.read("stick/STOCKS/CATALOG.POR"), "cat");
@@ -239,6 +239,52 @@ TEST_F(HostFilesTest, ReplaceFileSwapsInTheNewContents) {
     EXPECT_EQ(drive.read("c/old.por"), "");
 }
 
+TEST_F(HostFilesTest, UnchangedContentsAreNotWrittenAgain) {
+    drive.write("c/same.por", "contents");
+    struct stat before {}, after {};
+    ASSERT_EQ(stat(drive.path("c/same.por").c_str(), &before), 0);
+    EXPECT_EQ(files.replaceFile(Place::Data, "SAME.POR", bytes("contents")), err::kOk);
+    EXPECT_EQ(files.overwrite(Place::Data, "SAME.POR", 2, bytes("nt")), err::kOk);
+    ASSERT_EQ(stat(drive.path("c/same.por").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "not replaced by a copy";
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+
+    EXPECT_EQ(files.replaceFile(Place::Data, "SAME.POR", bytes("contentz")), err::kOk);
+    EXPECT_EQ(drive.read("c/same.por"), "contentz");
+}
+
+TEST_F(HostFilesTest, OverwriteWritesInPlaceWithinTheFileOnly) {
+    drive.write("c/head.por", "HEADER--entries");
+    struct stat before {}, after {};
+    ASSERT_EQ(stat(drive.path("c/head.por").c_str(), &before), 0);
+    EXPECT_EQ(files.overwrite(Place::Data, "HEAD.POR", 6, bytes("**")), err::kOk);
+    EXPECT_EQ(drive.read("c/head.por"), "HEADER**entries");
+    ASSERT_EQ(stat(drive.path("c/head.por").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    EXPECT_EQ(files.overwrite(Place::Data, "HEAD.POR", 14, bytes("xy")), err::kBadRecordNumber);
+    EXPECT_EQ(files.overwrite(Place::Data, "HEAD.POR", -1, bytes("x")), err::kBadRecordNumber);
+    EXPECT_EQ(files.overwrite(Place::Data, "NONE.POR", 0, bytes("x")), err::kFileNotFound);
+    EXPECT_EQ(drive.read("c/head.por"), "HEADER**entries");
+    EXPECT_EQ(drive.list("c"), std::vector<std::string>{"head.por"}) << "nothing created";
+}
+
+TEST_F(HostFilesTest, LeftoversOfInterruptedReplacementsAreRemoved) {
+    drive.makeDirectory("c/stocks");
+    for (const char* name : {".tallyhorn-a1B2c3", ".tallyhorn-zzzzzz", ".tallyhorn.lock", ".tallyhorn-long-name",
+                             "CATALOG.POR"})
+        drive.write(std::string("c/stocks/") + name, "x");
+    drive.write("c/.tallyhorn-q9q9q9", "x");
+    EXPECT_EQ(files.removeLeftovers(Place::Data, "\\STOCKS\\"), err::kOk);
+    EXPECT_EQ(drive.list("c/stocks"), (std::vector<std::string>{".tallyhorn-long-name", ".tallyhorn.lock",
+                                                                 "CATALOG.POR"}));
+    EXPECT_TRUE(drive.exists("c/.tallyhorn-q9q9q9")) << "only the directory named";
+    EXPECT_EQ(files.removeLeftovers(Place::Data, ""), err::kOk);
+    EXPECT_FALSE(drive.exists("c/.tallyhorn-q9q9q9"));
+    EXPECT_EQ(files.removeLeftovers(Place::Data, "\\NOSUCH\\"), err::kPathNotFound);
+}
+
 TEST_F(HostFilesTest, RemoveAndRename) {
     EXPECT_EQ(files.remove(Place::Data, "GONE.POR"), err::kFileNotFound);
     drive.write("c/gone.por", "x");
@@ -302,7 +348,7 @@ protected:
         if (mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=64k") != 0)
             GTEST_SKIP() << "cannot mount a tmpfs here";
         mounted_ = true;
-        setenv("TALLYHORN_DRIVE_B", mountPoint_.c_str(), 1);
+        drive.settings.mapDrive('B', mountPoint_);
     }
     void TearDown() override {
         if (mounted_) umount2(mountPoint_.c_str(), MNT_DETACH);
@@ -329,6 +375,30 @@ TEST_F(MountedDriveTest, AFullDiskGives61AndReplaceKeepsTheOldFile) {
     for (int n = 1; n <= 256 && error == err::kOk; ++n) error = files.writeRecord(handle, n, block);
     EXPECT_EQ(error, err::kDiskFull);
     EXPECT_EQ(files.close(handle), err::kOk);
+}
+
+TEST_F(MountedDriveTest, WithoutRoomForACopyAFileIsRewrittenInPlaceUnlessItGrows) {
+    std::vector<std::uint8_t> old(40 * 1024, 'o');
+    drive.write("b/CATALOG.POR", std::string(old.begin(), old.end()));
+    std::vector<std::uint8_t> filler(20 * 1024, 'f');
+    int error = err::kOk;
+    for (int n = 1; error == err::kOk; ++n)
+        error = files.replaceFile(Place::Data, "B:FILL" + std::to_string(n) + ".POR", filler);
+    ASSERT_EQ(error, err::kDiskFull);
+
+    std::vector<std::uint8_t> changed(old.size(), 'n');
+    EXPECT_EQ(files.replaceFile(Place::Data, "B:CATALOG.POR", changed), err::kOk);
+    EXPECT_TRUE(drive.read("b/CATALOG.POR") == std::string(changed.begin(), changed.end()));
+
+    std::vector<std::uint8_t> longer(old.size() + 1, 'l');
+    EXPECT_EQ(files.replaceFile(Place::Data, "B:CATALOG.POR", longer), err::kDiskFull);
+    EXPECT_TRUE(drive.read("b/CATALOG.POR") == std::string(changed.begin(), changed.end()))
+        << "a longer file keeps the old one";
+
+    std::vector<std::uint8_t> shorter(100, 's');
+    EXPECT_EQ(files.replaceFile(Place::Data, "B:CATALOG.POR", shorter), err::kOk);
+    EXPECT_EQ(drive.read("b/CATALOG.POR"), std::string(100, 's'));
+    for (const std::string& name : drive.list("b")) EXPECT_NE(name.substr(0, 11), ".tallyhorn-") << name;
 }
 
 TEST_F(MountedDriveTest, AReadOnlyDiskGives70ButCanStillBeRead) {

@@ -1,10 +1,9 @@
 // A scratch directory tree for file tests: "c" is drive C:, "work" the
-// working directory and "programs" the program directory. The settings
-// and the working directory are put back afterwards and the tree removed.
+// working directory and "programs" the program directory, as `settings`
+// say. The tree is removed afterwards.
 #pragma once
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,23 +13,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings.h"
+
 namespace th::platform {
 
 class ScratchDrive {
 public:
-    ScratchDrive() : previous_(std::filesystem::current_path()) {
+    ScratchDrive() {
         std::string pattern = (std::filesystem::temp_directory_path() / "th-files-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
         root_ = pattern;
         for (const char* directory : {"c", "work", "programs"}) makeDirectory(directory);
-        setenv("TALLYHORN_DRIVE_C", path("c").c_str(), 1);
-        setenv("TALLYHORN_PROGRAMS", path("programs").c_str(), 1);
-        unsetenv("TALLYHORN_DRIVE_B");
-        std::filesystem::current_path(path("work"));
+        settings.mapDrive('C', path("c"));
+        settings.workDirectory = path("work");
+        settings.programDirectory = path("programs");
     }
     ~ScratchDrive() {
-        std::filesystem::current_path(previous_);
-        for (const char* name : {"TALLYHORN_DRIVE_C", "TALLYHORN_DRIVE_B", "TALLYHORN_PROGRAMS"}) unsetenv(name);
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
     }
@@ -57,8 +55,9 @@ public:
         return names;
     }
 
+    Settings settings;
+
 private:
-    std::filesystem::path previous_;
     std::string root_;
 };
 

@@ -82,7 +82,7 @@ std::vector<std::uint8_t> catalogWith(int entries) {
         select::SecurityRecord record;
         if (i < entries) {
             record.setTypeLetter('H');
-            record.setSymbol(false, "S" + std::to_string(10 + i));
+            record.setSymbol(select::CatalogVariant::cat2, "S" + std::to_string(10 + i));
             record.setName("STOCK " + std::to_string(i));
             record.setDailyCapacity(31);
         }

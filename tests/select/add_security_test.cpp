@@ -43,7 +43,7 @@ struct AddSecurity : SelectProgram {
     }
     SecurityRecord storedEntry(std::string_view symbol) const {
         for (const SecurityRecord& record : stored().entries)
-            if (record.trimmedSymbol(false) == symbol) return record;
+            if (record.trimmedSymbol(CatalogVariant::cat2) == symbol) return record;
         ADD_FAILURE() << "no entry " << symbol;
         return {};
     }
@@ -77,12 +77,12 @@ TEST_P(AddingWithDefaults, AsksTheTypesQuestionsAndFillsInTheDefaults) {
     EXPECT_EQ(added.beta(), defaults.beta);
     EXPECT_EQ(added.incomeClass(), defaults.incomeClass);
     EXPECT_EQ(added.incomeSchedule(), defaults.incomeSchedule);
-    EXPECT_EQ(added.exchange(false), "  ");
+    EXPECT_EQ(added.exchange(CatalogVariant::cat2), "  ");
     EXPECT_EQ(added.rank(), "    ");
     EXPECT_EQ(added.dailyCapacity(), 0);
     EXPECT_EQ(added.weeklyCapacity(), 0);
     EXPECT_EQ(added.earnings(), 0);
-    EXPECT_EQ(added.income(false), 0);
+    EXPECT_EQ(added.income(CatalogVariant::cat2), 0);
     EXPECT_EQ(added.lowGoal(), 0);
     EXPECT_EQ(added.highGoal(), 0);
     EXPECT_EQ(added.buyTarget(), 0);
@@ -336,7 +336,7 @@ TEST_F(AddSecurity, EscAtAnItemAsksWhetherToKeepTheRecord) {
     run();
     expectBackOnTheList();
     const SecurityRecord kept = storedEntry("NEW");
-    EXPECT_EQ(kept.exchange(false), "NY");
+    EXPECT_EQ(kept.exchange(CatalogVariant::cat2), "NY");
     EXPECT_EQ(kept.category(), "OIL      ");
     EXPECT_EQ(kept.beta(), 0);  // not reached
     EXPECT_EQ(kept.incomeClass(), 3);
@@ -461,7 +461,7 @@ TEST_F(AddSecurity, StoresTheNumbersTyped) {
     const SecurityRecord added = storedEntry("NEW");
     EXPECT_EQ(added.beta(), 123);
     EXPECT_FLOAT_EQ(static_cast<float>(added.earnings()), -99.99f);
-    EXPECT_DOUBLE_EQ(added.income(false), 81.9);
+    EXPECT_DOUBLE_EQ(added.income(CatalogVariant::cat2), 81.9);
     EXPECT_EQ(added.buyTarget(), 12.5);
     EXPECT_EQ(added.sellTarget(), 40);
 }
@@ -528,9 +528,9 @@ TEST_F(AddSecurity, ACat3CatalogTakesLongSymbolsAndLargeDividends) {
     const StoredCatalog catalog = stored();
     EXPECT_EQ(catalog.header.marker, "CAT3");
     ASSERT_EQ(catalog.entries.size(), 3u);
-    EXPECT_EQ(catalog.entries[0].symbol(true), "ABCDEFG");
-    EXPECT_DOUBLE_EQ(catalog.entries[0].income(true), 5.5);
-    EXPECT_DOUBLE_EQ(catalog.entries[1].income(true), 123.5);
+    EXPECT_EQ(catalog.entries[0].symbol(CatalogVariant::cat3), "ABCDEFG");
+    EXPECT_DOUBLE_EQ(catalog.entries[0].income(CatalogVariant::cat3), 5.5);
+    EXPECT_DOUBLE_EQ(catalog.entries[1].income(CatalogVariant::cat3), 123.5);
     EXPECT_EQ(text(5, 16, 13), " ABCDEFG     ");
 }
 

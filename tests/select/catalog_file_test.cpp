@@ -72,9 +72,9 @@ TEST_F(CatalogFileTest, Cat3CatalogKeepsMarkerLongSymbolsAndSingleIncome) {
     stored.single(3, 45, 1.5).int16(3, 65, 200);
     store(stored);
     ASSERT_EQ(start(), CatalogRead::Read);
-    ASSERT_TRUE(table.isCat3);
-    EXPECT_EQ(table.entry(1).symbol(true), "MMFUND7");
-    EXPECT_EQ(table.entry(1).income(true), 5.125);
+    ASSERT_EQ(table.variant, CatalogVariant::cat3);
+    EXPECT_EQ(table.entry(1).symbol(CatalogVariant::cat3), "MMFUND7");
+    EXPECT_EQ(table.entry(1).income(CatalogVariant::cat3), 5.125);
 
     table.store(1, table.entry(1));  // any change rewrites the entries
     ASSERT_EQ(writeCatalog(h.module, table), CatalogWrite::Written);
@@ -88,9 +88,9 @@ TEST_F(CatalogFileTest, Cat2IncomeReachesTheFileAsFourHundredths) {
     ASSERT_EQ(start(), CatalogRead::Read);
     SecurityRecord stock;
     stock.setTypeLetter('H');
-    stock.setSymbol(false, "XON");
+    stock.setSymbol(CatalogVariant::cat2, "XON");
     stock.setExchange("NY");
-    stock.setIncome(false, 5.125);
+    stock.setIncome(CatalogVariant::cat2, 5.125);
     table.insert(stock);
     ASSERT_EQ(writeCatalog(h.module, table), CatalogWrite::Written);
     EXPECT_EQ(onDisk().int16At(2, 45), 2050);

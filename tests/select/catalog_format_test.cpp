@@ -19,7 +19,7 @@ TEST(CatalogHeader, DecodesEveryFieldAtItsPlace) {
         .int16(1, 15, 3).int16(1, 17, 9).single(1, 19, 66001).int16(1, 23, -4242).int16(1, 25, 7).int16(1, 27, 5);
     const CatalogHeader header = decodeCatalogHeader(file.bytes());
     EXPECT_TRUE(header.hasKnownMarker());
-    EXPECT_TRUE(header.isCat3());
+    EXPECT_EQ(header.variant(), CatalogVariant::cat3);
     EXPECT_EQ(header.maxEntries, 63);
     EXPECT_EQ(header.entryCount, 12);
     EXPECT_EQ(header.lastUpdated, 67074);
@@ -53,27 +53,27 @@ TEST(CatalogHeader, StampChangesOnlyTheIdentifier) {
 TEST(SecurityRecord, Cat2IncomeIsStoredAsFourHundredths) {
     SecurityRecord record;
     record.setTypeLetter('H');
-    record.setIncome(false, 5.125);
+    record.setIncome(CatalogVariant::cat2, 5.125);
     EXPECT_EQ(record.bytes()[44], 0x02);  // 2050 = 0802h
     EXPECT_EQ(record.bytes()[45], 0x08);
     EXPECT_EQ(record.bytes()[46], 0);
     EXPECT_EQ(record.bytes()[47], 0);
-    EXPECT_EQ(record.income(false), 5.125);
+    EXPECT_EQ(record.income(CatalogVariant::cat2), 5.125);
 
-    record.setIncome(false, 81.9174);  // the largest storable value
+    record.setIncome(CatalogVariant::cat2, 81.9174);  // the largest storable value
     EXPECT_EQ(record.bytes()[44], 0xFF);
     EXPECT_EQ(record.bytes()[45], 0x7F);
-    record.setIncome(false, 1000);  // beyond it: held at the largest
-    EXPECT_EQ(record.income(false), 32767 / 400.0);
+    record.setIncome(CatalogVariant::cat2, 1000);  // beyond it: held at the largest
+    EXPECT_EQ(record.income(CatalogVariant::cat2), 32767 / 400.0);
 }
 
 TEST(SecurityRecord, Cat3IncomeIsAnMbfSingle) {
     SecurityRecord record;
     record.setTypeLetter('I');
-    record.setIncome(true, 5.125);
+    record.setIncome(CatalogVariant::cat3, 5.125);
     const std::array<std::uint8_t, 4> expected{0x00, 0x00, 0x24, 0x83};
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), record.bytes().begin() + 44));
-    EXPECT_EQ(record.income(true), 5.125);
+    EXPECT_EQ(record.income(CatalogVariant::cat3), 5.125);
 }
 
 TEST(SecurityRecord, LongSymbolsOnlyForTypesAToEOfCat3) {
@@ -83,23 +83,23 @@ TEST(SecurityRecord, LongSymbolsOnlyForTypesAToEOfCat3) {
     const SecurityRecord cash = recordOf(file, 1);
     const SecurityRecord stock = recordOf(file, 2);
 
-    EXPECT_EQ(cash.symbol(true), "MMFUND7");
-    EXPECT_EQ(cash.exchange(true), "  ");
-    EXPECT_EQ(securityKey(cash, true), "AMMFUND7");
-    EXPECT_EQ(cash.symbol(false), "MMFUND");
-    EXPECT_EQ(securityKey(cash, false), "AMMFUND ");
+    EXPECT_EQ(cash.symbol(CatalogVariant::cat3), "MMFUND7");
+    EXPECT_EQ(cash.exchange(CatalogVariant::cat3), "  ");
+    EXPECT_EQ(securityKey(cash, CatalogVariant::cat3), "AMMFUND7");
+    EXPECT_EQ(cash.symbol(CatalogVariant::cat2), "MMFUND");
+    EXPECT_EQ(securityKey(cash, CatalogVariant::cat2), "AMMFUND ");
 
-    EXPECT_EQ(stock.symbol(true), "IBM   ");
-    EXPECT_EQ(stock.exchange(true), "NY");
-    EXPECT_EQ(securityKey(stock, true), "HIBM    ");
-    EXPECT_EQ(stock.trimmedSymbol(true), "IBM");
+    EXPECT_EQ(stock.symbol(CatalogVariant::cat3), "IBM   ");
+    EXPECT_EQ(stock.exchange(CatalogVariant::cat3), "NY");
+    EXPECT_EQ(securityKey(stock, CatalogVariant::cat3), "HIBM    ");
+    EXPECT_EQ(stock.trimmedSymbol(CatalogVariant::cat3), "IBM");
 }
 
 TEST(SecurityRecord, LongSymbolLeavesAByte9BlankBehind) {
     SecurityRecord record;
     record.setTypeLetter('B');
-    record.setSymbol(true, "MARGIN1");
-    EXPECT_EQ(record.symbol(true), "MARGIN1");
+    record.setSymbol(CatalogVariant::cat3, "MARGIN1");
+    EXPECT_EQ(record.symbol(CatalogVariant::cat3), "MARGIN1");
     EXPECT_EQ(record.bytes()[8], ' ');
 }
 

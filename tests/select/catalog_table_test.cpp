@@ -18,14 +18,14 @@ constexpr double kToday = 71004;
 SecurityRecord security(char type, std::string_view symbol) {
     SecurityRecord record;
     record.setTypeLetter(type);
-    record.setSymbol(false, symbol);
+    record.setSymbol(CatalogVariant::cat2, symbol);
     record.setExchange("  ");
     return record;
 }
 
 std::vector<std::string> symbolsOf(const CatalogTable& table) {
     std::vector<std::string> out;
-    for (int i = 1; i <= table.entryCount; ++i) out.push_back(table.entry(i).trimmedSymbol(table.isCat3));
+    for (int i = 1; i <= table.entryCount; ++i) out.push_back(table.entry(i).trimmedSymbol(table.variant));
     return out;
 }
 
@@ -84,7 +84,7 @@ TEST(CatalogHeaderChecks, IntervalTagAndListPositionsAreRepaired) {
             .int16(1, 15, static_cast<std::int16_t>(c.top)).int16(1, 17, static_cast<std::int16_t>(c.selected));
         CatalogTable table;
         ASSERT_EQ(loadCatalog(table, file.bytes()), CatalogCheck::Usable);
-        EXPECT_EQ(table.chartInterval, c.wantInterval);
+        EXPECT_EQ(days(table.chartInterval), c.wantInterval);
         EXPECT_EQ(table.rsTagIndex(), c.wantTagIndex) << c.tag;
         EXPECT_EQ(table.topIndex, c.wantTop) << c.top << "/" << c.selected;
         EXPECT_EQ(table.selectedIndex, c.wantSelected) << c.top << "/" << c.selected;
@@ -124,9 +124,9 @@ TEST(CatalogRepairs, BrokenBytesAreMendedAndMarkTheCatalogModified) {
     CatalogTable table;
     ASSERT_EQ(loadCatalog(table, file.bytes()), CatalogCheck::Usable);
     EXPECT_TRUE(table.entriesModified);
-    EXPECT_EQ(table.entry(1).exchange(false), "  ");
-    EXPECT_EQ(table.entry(2).exchange(false), "NY");
-    EXPECT_EQ(table.entry(3).exchange(false), "  ");
+    EXPECT_EQ(table.entry(1).exchange(CatalogVariant::cat2), "  ");
+    EXPECT_EQ(table.entry(2).exchange(CatalogVariant::cat2), "NY");
+    EXPECT_EQ(table.entry(3).exchange(CatalogVariant::cat2), "  ");
     const auto& fund = table.entry(4).bytes();
     EXPECT_TRUE(std::all_of(fund.begin() + 56, fund.end(), [](std::uint8_t b) { return b == 0; }));
     EXPECT_EQ(table.entry(4).name().substr(0, 6), "A FUND");
@@ -146,12 +146,12 @@ TEST(CatalogOrder, InsertPlacesByTypeThenSymbol) {
 TEST(CatalogOrder, RepositionFollowsAChangedSymbolBothWays) {
     CatalogTable table = tableOf({{'H', "AAA"}, {'H', "BBB"}, {'H', "CCC"}, {'H', "DDD"}});
     SecurityRecord moved = table.entry(1);
-    moved.setSymbol(false, "CZZ");
+    moved.setSymbol(CatalogVariant::cat2, "CZZ");
     table.store(1, moved);
     EXPECT_EQ(table.reposition(1), 3);
     EXPECT_EQ(symbolsOf(table), (std::vector<std::string>{"BBB", "CCC", "CZZ", "DDD"}));
     moved = table.entry(4);
-    moved.setSymbol(false, "A");
+    moved.setSymbol(CatalogVariant::cat2, "A");
     table.store(4, moved);
     EXPECT_EQ(table.reposition(4), 1);
     EXPECT_EQ(symbolsOf(table), (std::vector<std::string>{"A", "BBB", "CCC", "CZZ"}));
@@ -181,10 +181,10 @@ TEST(CatalogOrder, FullTableRefusesAnInsert) {
 
 TEST(CatalogSymbols, UniqueAcrossTypesWithLongSymbolsInCat3) {
     CatalogTable table;
-    table.isCat3 = true;
+    table.variant = CatalogVariant::cat3;
     SecurityRecord cash;
     cash.setTypeLetter('A');
-    cash.setSymbol(true, "MMFUND7");
+    cash.setSymbol(CatalogVariant::cat3, "MMFUND7");
     table.insert(cash);
     SecurityRecord stock = security('H', "IBM");
     stock.setExchange("NY");
@@ -194,7 +194,7 @@ TEST(CatalogSymbols, UniqueAcrossTypesWithLongSymbolsInCat3) {
     EXPECT_FALSE(table.symbolExists("IBMN"));    // the exchange is not part of the symbol
     EXPECT_TRUE(table.symbolExists("MMFUND7"));
     EXPECT_FALSE(table.symbolExists("MMFUND"));
-    table.isCat3 = false;                        // a 6-character catalog compares 6
+    table.variant = CatalogVariant::cat2;  // a 6-character catalog compares 6
     EXPECT_TRUE(table.symbolExists("MMFUND"));
 }
 

@@ -47,7 +47,7 @@ TEST_F(ViewAndChange, ShowsTheSecurityWithItsKeyHelp) {
     stock.setRank("A+");
     stock.setBeta(125);
     stock.setEarnings(3.5);
-    stock.setIncome(false, 1.2);
+    stock.setIncome(CatalogVariant::cat2, 1.2);
     stock.setLowGoal(40);
     stock.setHighGoal(60);
     stock.setBuyTarget(35.5);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/faulty_files.h"
+#include "platform/headless/faulty_files.h"
 #include "tests/select/select_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -131,14 +131,16 @@ TEST_F(HandOvers, GivingUpAtTheProgramDiskettePromptStaysOnTheScreen) {
 TEST_F(HandOvers, AnAbandonedCatalogWriteKeepsTheUserOnTheScreen) {
     storeCatalog(numberedStocks(3));
     // The diskette identifier is stamped at the start; every later write fails.
-    screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", 0, 1);
+    screen().faults().inject(FaultyFiles::Operation::Overwrite, "CATALOG.POR", 0, 1);
+    screen().faults().inject(FaultyFiles::Operation::Overwrite, "CATALOG.POR", 70);
     screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", 70);
     screen().press(kDown).type("x");
     run();
     EXPECT_EQ(message(), messageLine("Disk write protected-don't use original!"));
 
     screen().faults().clear();
-    screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", 0, 1);
+    screen().faults().inject(FaultyFiles::Operation::Overwrite, "CATALOG.POR", 0, 1);
+    screen().faults().inject(FaultyFiles::Operation::Overwrite, "CATALOG.POR", 70);
     screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", 70);
     screen().press(kDown).type("x").press(kEsc);
     EXPECT_EQ(run().end, Outcome::End::ScriptEnded);

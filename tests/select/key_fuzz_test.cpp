@@ -71,7 +71,8 @@ TEST_P(KeyFuzz, NoKeySequenceBreaksTheProgramOrTheCatalog) {
     ASSERT_GE(catalog.header.entryCount, 0);
     ASSERT_LE(catalog.header.entryCount, catalog.header.maxEntries);
     for (std::size_t e = 1; e < catalog.entries.size(); ++e)
-        EXPECT_LE(securityKey(catalog.entries[e - 1], false), securityKey(catalog.entries[e], false));
+        EXPECT_LE(securityKey(catalog.entries[e - 1], CatalogVariant::cat2),
+                  securityKey(catalog.entries[e], CatalogVariant::cat2));
     for (const auto& file : std::filesystem::directory_iterator(h.sandbox.root()))
         EXPECT_TRUE(isProperFileName(file.path().filename().string())) << file.path();
 }

@@ -25,7 +25,7 @@ constexpr double kThu3Jan1991 = 71003;
 SecurityRecord stock(std::string_view symbol, int daily = 0, int weekly = 0, int m = 0) {
     SecurityRecord record;
     record.setTypeLetter('H');
-    record.setSymbol(false, symbol);
+    record.setSymbol(CatalogVariant::cat2, symbol);
     record.setDailyCapacity(daily);
     record.setWeeklyCapacity(weekly);
     record.setMCapacity(m);
@@ -56,7 +56,8 @@ struct PriceHistoryTest : ::testing::Test {
 
 TEST_F(PriceHistoryTest, NewDailyFileOf31RecordsIs1024BytesOfEmptyWeekdays) {
     const SecurityRecord xon = stock("XON");
-    ASSERT_EQ(createPriceHistory(h.module, {PriceLetter::Daily, xon}, 31, 1), PriceWrite::Written);
+    ASSERT_EQ(createPriceHistory(h.module, {PriceLetter::Daily, xon}, 31, ChartInterval::daily),
+              PriceWrite::Written);
     const FileBytes written = file("DXON.QXP");
     ASSERT_EQ(written.bytes().size(), 1024u);
     EXPECT_EQ(written.textAt(1, 1, 4), "QXP2");
@@ -75,7 +76,9 @@ TEST_F(PriceHistoryTest, NewDailyFileOf31RecordsIs1024BytesOfEmptyWeekdays) {
 TEST_F(PriceHistoryTest, NoRoomForANewFileLeavesNoneAndExplains) {
     const SecurityRecord xon = stock("XON");
     faults().inject(FaultyFiles::Operation::Replace, "DXON.QXP", err::kDiskFull, 1);
-    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(createPriceHistory(h.module, {PriceLetter::Daily, xon}, 31, 1)); }));
+    EXPECT_TRUE(stopsAtAPrompt([&] {
+        static_cast<void>(createPriceHistory(h.module, {PriceLetter::Daily, xon}, 31, ChartInterval::daily));
+    }));
     EXPECT_EQ(row(19), "In order to add another stock, it will be necessary to delete an");
     EXPECT_EQ(row(20), "existing stock from this disk, or to start with another data disk.");
     EXPECT_EQ(row(21), "Press Esc or Enter keys to restore the menu.");
@@ -84,7 +87,7 @@ TEST_F(PriceHistoryTest, NoRoomForANewFileLeavesNoneAndExplains) {
 
     faults().inject(FaultyFiles::Operation::Replace, "DXON.QXP", err::kTooManyFiles, 1);
     h.platform.press(kEnter);
-    EXPECT_EQ(addPriceHistory(h.module, {PriceLetter::Daily, xon}, 31, 1), 0);
+    EXPECT_EQ(addPriceHistory(h.module, {PriceLetter::Daily, xon}, 31, ChartInterval::daily), 0);
     EXPECT_FALSE(h.sandbox.exists("DXON.QXP"));
 }
 
@@ -92,7 +95,8 @@ TEST_F(PriceHistoryTest, GivingUpAtTheDrivePromptIsNoSpaceProblem) {
     const SecurityRecord xon = stock("XON");
     faults().inject(FaultyFiles::Operation::Replace, "WXON.QXP", err::kDiskNotReady, 1);
     h.platform.press(kEsc);
-    EXPECT_EQ(createPriceHistory(h.module, {PriceLetter::Weekly, xon}, 52, 7), PriceWrite::GivenUp);
+    EXPECT_EQ(createPriceHistory(h.module, {PriceLetter::Weekly, xon}, 52, ChartInterval::weekly),
+              PriceWrite::GivenUp);
     EXPECT_EQ(row(19), "");
     EXPECT_FALSE(h.sandbox.exists("WXON.QXP"));
 }
@@ -112,7 +116,8 @@ TEST_F(PriceHistoryTest, ExistingFileMayBeKeptReplacedOrLeft) {
     for (const Case& c : cases) {
         storeDaily("DXON.QXP", 80);
         h.platform.type(c.keys);
-        EXPECT_EQ(addPriceHistory(h.module, {PriceLetter::Daily, xon}, 40, 1), c.capacity) << c.keys;
+        EXPECT_EQ(addPriceHistory(h.module, {PriceLetter::Daily, xon}, 40, ChartInterval::daily), c.capacity)
+            << c.keys;
         EXPECT_EQ(file("DXON.QXP").int16At(1, 9), c.recordsOnDisk) << c.keys;
     }
     EXPECT_EQ(row(19).substr(0, 58), "Price history file already exists.  Do you want to keep it");
@@ -124,16 +129,19 @@ TEST_F(PriceHistoryTest, ShrinkingWarnsAndKeepsTheNewestRecords) {
     SecurityRecord xon = stock("XON", 200);
 
     h.platform.press(kEsc);
-    EXPECT_EQ(changeCapacity(h.module, xon, false, PriceLetter::Daily, 100), CapacityChange::Unchanged);
+    EXPECT_EQ(changeCapacity(h.module, xon, CatalogVariant::cat2, PriceLetter::Daily, 100),
+              CapacityChange::Unchanged);
     EXPECT_EQ(row(25), "");
     EXPECT_EQ(xon.dailyCapacity(), 200);
     EXPECT_EQ(file("DXON.QXP").bytes(), before.bytes());
 
-    EXPECT_TRUE(stopsAtAPrompt([&] { static_cast<void>(changeCapacity(h.module, xon, false, PriceLetter::Daily, 100)); }));
+    EXPECT_TRUE(stopsAtAPrompt(
+        [&] { static_cast<void>(changeCapacity(h.module, xon, CatalogVariant::cat2, PriceLetter::Daily, 100)); }));
     EXPECT_EQ(row(25), "WARNING: Some data may be lost!");
 
     h.platform.press(kEnter);
-    EXPECT_EQ(changeCapacity(h.module, xon, false, PriceLetter::Daily, 100), CapacityChange::FileResized);
+    EXPECT_EQ(changeCapacity(h.module, xon, CatalogVariant::cat2, PriceLetter::Daily, 100),
+              CapacityChange::FileResized);
     EXPECT_EQ(xon.dailyCapacity(), 100);
     const FileBytes after = file("DXON.QXP");
     ASSERT_EQ(after.records(), 101);
@@ -146,7 +154,8 @@ TEST_F(PriceHistoryTest, ResizeWithoutRoomKeepsTheOldFileWhole) {
     SecurityRecord xon = stock("XON", 100);
     faults().inject(FaultyFiles::Operation::Replace, "DXON.QXP", err::kDiskFull, 1);
     h.platform.press(kEnter);
-    EXPECT_EQ(changeCapacity(h.module, xon, false, PriceLetter::Daily, 300), CapacityChange::Unchanged);
+    EXPECT_EQ(changeCapacity(h.module, xon, CatalogVariant::cat2, PriceLetter::Daily, 300),
+              CapacityChange::Unchanged);
     EXPECT_EQ(row(19), "In order to add more data to this file, it will be necessary to");
     EXPECT_EQ(row(20), "delete another stock from this diskette, or to start a new one.");
     EXPECT_EQ(xon.dailyCapacity(), 100);
@@ -155,19 +164,23 @@ TEST_F(PriceHistoryTest, ResizeWithoutRoomKeepsTheOldFileWhole) {
 
 TEST_F(PriceHistoryTest, CapacityFromNothingCreatesAndToNothingOnlyClears) {
     SecurityRecord xon = stock("XON");
-    EXPECT_EQ(changeCapacity(h.module, xon, false, PriceLetter::Weekly, 52), CapacityChange::FileCreated);
+    EXPECT_EQ(changeCapacity(h.module, xon, CatalogVariant::cat2, PriceLetter::Weekly, 52),
+              CapacityChange::FileCreated);
     EXPECT_EQ(xon.weeklyCapacity(), 52);
     EXPECT_EQ(file("WXON.QXP").int16At(1, 11), 7);
 
-    EXPECT_EQ(changeCapacity(h.module, xon, false, PriceLetter::Weekly, 0), CapacityChange::Cleared);
+    EXPECT_EQ(changeCapacity(h.module, xon, CatalogVariant::cat2, PriceLetter::Weekly, 0),
+              CapacityChange::Cleared);
     EXPECT_EQ(xon.weeklyCapacity(), 0);
     EXPECT_TRUE(h.sandbox.exists("WXON.QXP"));
-    EXPECT_EQ(changeCapacity(h.module, xon, false, PriceLetter::Weekly, 0), CapacityChange::Unchanged);
+    EXPECT_EQ(changeCapacity(h.module, xon, CatalogVariant::cat2, PriceLetter::Weekly, 0),
+              CapacityChange::Unchanged);
 }
 
 TEST_F(PriceHistoryTest, ReadingAMissingOrDamagedFileChangesNothing) {
     SecurityRecord xon = stock("XON", 50);
-    EXPECT_EQ(changeCapacity(h.module, xon, false, PriceLetter::Daily, 60), CapacityChange::Unchanged);
+    EXPECT_EQ(changeCapacity(h.module, xon, CatalogVariant::cat2, PriceLetter::Daily, 60),
+              CapacityChange::Unchanged);
     EXPECT_EQ(row(25), "Price history missing from data disk.");
     EXPECT_FALSE(h.sandbox.exists("DXON.QXP"));
 
@@ -196,7 +209,7 @@ TEST_F(PriceHistoryTest, RenameSkipsTakenNamesAndFilesWithoutCapacity) {
     storeDaily("WOLD.QXP", 52);
     storeDaily("WNEW.QXP", 31);  // the weekly name is taken
     storeDaily("MOLD.QXP", 24);  // no "M" capacity: not this security's file
-    EXPECT_TRUE(renamePriceHistories(h.module, before, after, false));
+    EXPECT_TRUE(renamePriceHistories(h.module, before, after, CatalogVariant::cat2));
     EXPECT_TRUE(h.sandbox.exists("DNEW.QXP"));
     EXPECT_FALSE(h.sandbox.exists("DOLD.QXP"));
     EXPECT_TRUE(h.sandbox.exists("WOLD.QXP"));
@@ -210,7 +223,7 @@ TEST_F(PriceHistoryTest, RenameGivenUpPutsBackWhatItRenamed) {
     for (const char* name : {"DOLD.QXP", "WOLD.QXP", "MOLD.QXP"}) storeDaily(name, 40);
     faults().inject(FaultyFiles::Operation::Rename, "MOLD.QXP", err::kDiskNotReady, 1);
     h.platform.press(kEsc);
-    EXPECT_FALSE(renamePriceHistories(h.module, before, after, false));
+    EXPECT_FALSE(renamePriceHistories(h.module, before, after, CatalogVariant::cat2));
     for (const char* name : {"DOLD.QXP", "WOLD.QXP", "MOLD.QXP"}) EXPECT_TRUE(h.sandbox.exists(name)) << name;
     for (const char* name : {"DNEW.QXP", "WNEW.QXP", "MNEW.QXP"}) EXPECT_FALSE(h.sandbox.exists(name)) << name;
 }
@@ -218,19 +231,21 @@ TEST_F(PriceHistoryTest, RenameGivenUpPutsBackWhatItRenamed) {
 TEST_F(PriceHistoryTest, SymbolUnfitForAFileNameNeverBecomesOne) {
     for (std::string_view symbol : {"..\\..\\", "A/B", "A B", "A*", "a"}) {
         SecurityRecord odd = stock("", 50, 52);
-        odd.setSymbol(false, symbol);
-        EXPECT_FALSE(priceFileName("", PriceLetter::Daily, odd, false)) << symbol;
-        EXPECT_EQ(createPriceHistory(h.module, {PriceLetter::Daily, odd}, 31, 1), PriceWrite::NotWritten);
+        odd.setSymbol(CatalogVariant::cat2, symbol);
+        EXPECT_FALSE(priceFileName("", PriceLetter::Daily, odd, CatalogVariant::cat2)) << symbol;
+        EXPECT_EQ(createPriceHistory(h.module, {PriceLetter::Daily, odd}, 31, ChartInterval::daily),
+                  PriceWrite::NotWritten);
         EXPECT_EQ(row(25), "Improper characters in symbol");
         EXPECT_FALSE(readPriceHistory(h.module, {PriceLetter::Daily, odd}));
         EXPECT_TRUE(removePriceHistory(h.module, {PriceLetter::Daily, odd}));
-        EXPECT_FALSE(renamePriceHistories(h.module, stock("XON", 50), odd, false));
+        EXPECT_FALSE(renamePriceHistories(h.module, stock("XON", 50), odd, CatalogVariant::cat2));
     }
-    EXPECT_EQ(priceFileName("B:\\STOCKS\\  ", PriceLetter::Weekly, stock("BRK-A%"), false), "B:\\STOCKS\\WBRK-A%.QXP");
+    EXPECT_EQ(priceFileName("B:\\STOCKS\\  ", PriceLetter::Weekly, stock("BRK-A%"), CatalogVariant::cat2),
+              "B:\\STOCKS\\WBRK-A%.QXP");
     SecurityRecord longSymbol;
     longSymbol.setTypeLetter('A');
-    longSymbol.setSymbol(true, "MMFUND7");
-    EXPECT_EQ(priceFileName("", PriceLetter::Daily, longSymbol, true), "DMMFUND7.QXP");
+    longSymbol.setSymbol(CatalogVariant::cat3, "MMFUND7");
+    EXPECT_EQ(priceFileName("", PriceLetter::Daily, longSymbol, CatalogVariant::cat3), "DMMFUND7.QXP");
 }
 
 }  // namespace

@@ -33,9 +33,8 @@ constexpr double kTue15Jan1991 = 71015;
 // Four weekdays, Monday 31 December 1990 to Thursday 3 January 1991, the
 // newest at position 4; Wednesday carries a value 5.
 FileBytes fourWeekdays() {
-    return priceFile(1,
-                     {{kMon31Dec1990, 10}, {kTue1Jan1991, 11}, {kWed2Jan1991, 12, 0, 0, 0, 55}, {kThu3Jan1991, 13}},
-                     4);
+    return priceFile(
+        1, {{kMon31Dec1990, 10}, {kTue1Jan1991, 11}, {kWed2Jan1991, 12, 0, 0, 0, 55}, {kThu3Jan1991, 13}}, 4);
 }
 
 PriceRing ringOf(const FileBytes& file) { return PriceRing::fromFile(file.bytes()).value(); }

@@ -23,7 +23,7 @@ namespace th::select {
 inline SecurityRecord security(char type, std::string_view symbol, int daily = 0, int weekly = 0) {
     SecurityRecord record;
     record.setTypeLetter(type);
-    record.setSymbol(false, symbol);
+    record.setSymbol(CatalogVariant::cat2, symbol);
     record.setName("NAME OF " + std::string(symbol));
     record.setDailyCapacity(daily);
     record.setWeeklyCapacity(weekly);
@@ -95,7 +95,8 @@ struct SelectProgram : testing::ProgramTest<select::kTraits, runStockSelect> {
 
     std::vector<std::string> storedSymbols() const {
         std::vector<std::string> symbols;
-        for (const SecurityRecord& record : stored().entries) symbols.push_back(record.trimmedSymbol(false));
+        for (const SecurityRecord& record : stored().entries)
+            symbols.push_back(record.trimmedSymbol(CatalogVariant::cat2));
         return symbols;
     }
 

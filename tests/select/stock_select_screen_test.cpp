@@ -90,13 +90,12 @@ TEST_F(StockSelectScreen, WithoutPortfolioFunctionsOnlyGraphicsIsOfferedAndBIsAW
 
 TEST_F(StockSelectScreen, ADataPathWithADriveWarnsAgainstSwitchingDiskettes) {
     h.sandbox.makeDirectory("DATA");
-    setenv("TALLYHORN_DRIVE_B", (h.sandbox.root() + "/DATA").c_str(), 1);
+    h.platform.settings().mapDrive('B', h.sandbox.root() + "/DATA");
     control.setDataPath("B:");
     storeCatalog(numberedStocks(2));
     h.sandbox.write("DATA/CATALOG.POR", h.sandbox.read("CATALOG.POR"));
     const int beepsBefore = screen().beeps();
     run();
-    unsetenv("TALLYHORN_DRIVE_B");
     EXPECT_EQ(message(), messageLine("WARNING: DON'T SWITCH DATA DISKETTES NOW"));
     EXPECT_EQ(screen().beeps(), beepsBefore);
 }
@@ -154,6 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
         Scroll{"SelectionBeyondTheEndIsMovedIntoIt", 10, 1, 12, {kUp}, 1, 9, ""},
         Scroll{"NoSelectionTakesTheTopEntry", 10, -4, -2, {kDown}, 1, 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StockSelectScreen, ADamagedDataPathLeavesForTheMenuAsAnUnusablePath) {
+    for (const std::string path : {"A*B\\", "\\STOCKS\\..\\", "C:\\TOOLONGNAME\\"}) {
+        control.setDataPath(path);
+        const Outcome outcome = run();
+        EXPECT_EQ(outcome.end, Outcome::End::Started) << path;
+        EXPECT_EQ(outcome.started, "QXMMENU3") << path;
+        EXPECT_EQ(controlOnDisk().commandLetter(), 'S') << path;
+        EXPECT_FALSE(screen().text().find("ENDED ABNORMALLY") != std::string::npos) << path;
+    }
+}
 
 TEST_F(StockSelectScreen, AnEmptyCatalogRefusesEveryMove) {
     storeCatalog({});

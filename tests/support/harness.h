@@ -14,7 +14,7 @@
 namespace th::testing {
 
 struct Outcome {
-    enum class End { Returned, ScriptEnded, Started, Exited } end = End::Returned;
+    enum class End { Returned, ScriptEnded, Started, Exited, Killed } end = End::Returned;
     std::string started;  // the program started, for End::Started
     int status = 0;       // the exit status, for End::Exited
 };
@@ -29,6 +29,8 @@ inline Outcome runUntilEnd(const std::function<void()>& body) {
     } catch (const platform::ProgramStarted& started) {
         outcome.end = Outcome::End::Started;
         outcome.started = started.name;
+    } catch (const platform::Killed&) {
+        outcome.end = Outcome::End::Killed;
     } catch (const platform::ProgramExited& exited) {
         outcome.end = Outcome::End::Exited;
         outcome.status = exited.status;
@@ -49,7 +51,7 @@ struct Harness {
     }
 
     platform::Sandbox sandbox;
-    platform::HeadlessPlatform platform;
+    platform::HeadlessPlatform platform{sandbox.settings()};
     kit::Module module;
 };
 

@@ -30,18 +30,21 @@ using DailyInput = PriceInputProgram;
 
 TEST_F(DailyInput, FourEveningsFillTheRingAndTheSkippedDayHasNoPrice) {
     storeCatalog({stock("AAA", 5)});
-    storeFile("DAAA.QXP", priceFile(1,
-                                    {{kFri21Dec1990, 1}, {kMon24Dec1990, 2}, {kTue25Dec1990, 3},
-                                     {kWed26Dec1990, 4}, {kThu27Dec1990, 5}},
-                                    5));
+    storeFile(
+        "DAAA.QXP",
+        priceFile(
+            1,
+            {{kFri21Dec1990, 1}, {kMon24Dec1990, 2}, {kTue25Dec1990, 3}, {kWed26Dec1990, 4}, {kThu27Dec1990, 5}},
+            5));
     struct Evening {
         std::string_view date;
         std::initializer_list<std::string_view> values;
     };
     // Three weekdays in a row across the year's end, then Thursday after a
     // missed Wednesday.
-    for (const Evening& evening : {Evening{"122890", {"6", "6.5", "5.5", "100"}}, Evening{"123190", {"7", "", "", ""}},
-                                   Evening{"010191", {"8", "", "", ""}}, Evening{"010391", {"9 1/8", "", "", ""}}}) {
+    for (const Evening& evening :
+         {Evening{"122890", {"6", "6.5", "5.5", "100"}}, Evening{"123190", {"7", "", "", ""}},
+          Evening{"010191", {"8", "", "", ""}}, Evening{"010391", {"9 1/8", "", "", ""}}}) {
         date(evening.date);
         h.platform.press(kEnter);
         values(evening.values);
@@ -50,8 +53,11 @@ TEST_F(DailyInput, FourEveningsFillTheRingAndTheSkippedDayHasNoPrice) {
     }
 
     const FileBytes expected = priceFile(1,
-                                         {{kFri28Dec1990, 6, 6.5, 5.5, 100}, {kMon31Dec1990, 7}, {kTue1Jan1991, 8},
-                                          {kWed2Jan1991, -1}, {kThu3Jan1991, 9.125}},
+                                         {{kFri28Dec1990, 6, 6.5, 5.5, 100},
+                                          {kMon31Dec1990, 7},
+                                          {kTue1Jan1991, 8},
+                                          {kWed2Jan1991, -1},
+                                          {kThu3Jan1991, 9.125}},
                                          5);
     EXPECT_EQ(file("DAAA.QXP"), expected.bytes());
     EXPECT_EQ(controlOnDisk().commandLetter(), 'M');
@@ -77,8 +83,8 @@ TEST_F(DailyInput, TheNewestCloseBecomesTheCurrentPriceWithoutDatingTheCatalog) 
 
 TEST_F(DailyInput, YesterdaysCloseIsCorrectedAndItsOtherValuesKept) {
     storeCatalog({stock("AAA", 3)});
-    const FileBytes stored = priceFile(
-        1, {{kWed2Jan1991, 12}, {kThu3Jan1991, 13, 13.5, 12.5, 700, 9}, {kFri4Jan1991, 14}}, 3);
+    const FileBytes stored =
+        priceFile(1, {{kWed2Jan1991, 12}, {kThu3Jan1991, 13, 13.5, 12.5, 700, 9}, {kFri4Jan1991, 14}}, 3);
     storeFile("DAAA.QXP", stored);
     date("010391");
     h.platform.press(kEnter);
@@ -162,6 +168,43 @@ TEST_F(DailyInput, AFileThatCannotBeWrittenIsReportedAndTheOthersAreSaved) {
     EXPECT_EQ(storedCatalog().entries[1].currentPrice(), 4);
 }
 
+TEST_F(DailyInput, AHighBelowTheCloseOrALowAboveItIsRefused) {
+    storeCatalog({stock("AAA", 2)});
+    storeFile("DAAA.QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2));
+    using Typed = std::vector<std::string_view>;
+    for (const Typed& typed : {Typed{"12", "11"}, Typed{"12", "13", "12.5"}}) {
+        date("");
+        h.platform.press(kEnter);
+        for (std::string_view value : typed) values({value});
+        ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+        EXPECT_EQ(message(), testing::messageLine("Too big or too small."));
+    }
+}
+
+TEST_F(DailyInput, ThirteenSecuritiesToAPageInCatalogOrder) {
+    std::vector<select::SecurityRecord> stocks;
+    for (int i = 1; i <= 15; ++i) {
+        const std::string symbol = (i < 10 ? "S0" : "S") + std::to_string(i);
+        stocks.push_back(stock(symbol, 2));
+        storeFile("D" + symbol + ".QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2));
+    }
+    stocks.push_back(stock("WONLY", 0, 2));  // no daily file: not listed
+    storeCatalog(stocks);
+    date("");
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    expectAt(5, 1, "S01 ");
+    expectAt(17, 1, "S13 ");
+    EXPECT_EQ(h.platform.background(5, 1), 7);  // the selector on the first
+
+    date("");
+    h.platform.press(platform::script::kEnd);
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    expectAt(5, 1, "S03 ");
+    expectAt(17, 1, "S15 ");
+    EXPECT_EQ(h.platform.background(17, 1), 7);
+    expectAt(18, 1, "-----");
+}
+
 TEST_F(DailyInput, WithoutACatalogItSaysSoAndGoesBack) {
     ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
     EXPECT_EQ(message(), testing::messageLine("File CATALOG.POR missing from data disk."));
@@ -205,12 +248,13 @@ TEST(PriceDate, DefaultsToTheLastWeekdayOrFridayNotAfterToday) {
         double expected;
     };
     const Case cases[] = {
-        {kFri4Jan1991, PriceLetter::Daily, kFri4Jan1991},   {kFri4Jan1991, PriceLetter::Weekly, kFri4Jan1991},
-        {71005, PriceLetter::Daily, kFri4Jan1991},          {71006, PriceLetter::Weekly, kFri4Jan1991},
-        {kTue1Jan1991, PriceLetter::Daily, kTue1Jan1991},   {kTue1Jan1991, PriceLetter::Weekly, kFri28Dec1990},
+        {kFri4Jan1991, PriceLetter::Daily, kFri4Jan1991}, {kFri4Jan1991, PriceLetter::Weekly, kFri4Jan1991},
+        {71005, PriceLetter::Daily, kFri4Jan1991},        {71006, PriceLetter::Weekly, kFri4Jan1991},
+        {kTue1Jan1991, PriceLetter::Daily, kTue1Jan1991}, {kTue1Jan1991, PriceLetter::Weekly, kFri28Dec1990},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(defaultPriceDate(c.today, c.letter), c.expected) << c.today << " " << static_cast<char>(c.letter);
+        EXPECT_EQ(defaultPriceDate(c.today, c.letter), c.expected)
+            << c.today << " " << static_cast<char>(c.letter);
 }
 
 using Transfer = PriceInputProgram;
@@ -218,8 +262,11 @@ using Transfer = PriceInputProgram;
 TEST_F(Transfer, NewWeeksAreTransferredOnceAndCounted) {
     storeCatalog({stock("AAA", 5, 2), stock("BBB", 5), stock("CCC", 5, 2)});
     const FileBytes daily = priceFile(1,
-                                      {{kFri28Dec1990, 1, 2, 1, 10}, {kMon31Dec1990, 2, 3, 1.5, 10},
-                                       {kTue1Jan1991, -1}, {kWed2Jan1991, 3, 3.5, 2, 10}, {kFri4Jan1991, 4, 5, 3, 10}},
+                                      {{kFri28Dec1990, 1, 2, 1, 10},
+                                       {kMon31Dec1990, 2, 3, 1.5, 10},
+                                       {kTue1Jan1991, -1},
+                                       {kWed2Jan1991, 3, 3.5, 2, 10},
+                                       {kFri4Jan1991, 4, 5, 3, 10}},
                                       5);
     storeFile("DAAA.QXP", daily);
     storeFile("WAAA.QXP", priceFile(7, {{kFri21Dec1990, 1}, {kFri28Dec1990, 2}}, 2));

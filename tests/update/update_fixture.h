@@ -17,13 +17,13 @@
 
 namespace th::update {
 
+using platform::script::kDown;
+using platform::script::kEnter;
+using platform::script::kEsc;
 using select::fixtures::FileBytes;
 using select::fixtures::PriceDay;
 using select::fixtures::priceFile;
 using select::fixtures::putPriceDay;
-using platform::script::kDown;
-using platform::script::kEnter;
-using platform::script::kEsc;
 
 // A common stock with an exchange, whose catalog entry needs no repair.
 inline select::SecurityRecord stock(std::string_view symbol, int daily, int weekly = 0) {
@@ -44,7 +44,9 @@ struct PriceInputProgram : testing::ProgramTest<kTraits, runPriceInput> {
     void storeCatalog(const std::vector<select::SecurityRecord>& entries) {
         h.sandbox.write("CATALOG.POR", select::catalogBytes(header, entries));
     }
-    select::StoredCatalog storedCatalog() const { return select::decodeStoredCatalog(h.sandbox.read("CATALOG.POR")); }
+    select::StoredCatalog storedCatalog() const {
+        return select::decodeStoredCatalog(h.sandbox.read("CATALOG.POR"));
+    }
 
     void storeFile(const std::string& name, const FileBytes& file) { h.sandbox.write(name, file.bytes()); }
     std::vector<std::uint8_t> file(const std::string& name) const { return h.sandbox.read(name); }

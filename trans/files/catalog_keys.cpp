@@ -41,7 +41,7 @@ int CatalogKeys::findSymbol(std::string_view typed) const {
 CatalogCheck takeCatalogHeader(CatalogKeys& keys, const select::CatalogHeader& header) {
     if (!header.hasKnownMarker() || header.entryCount < 0 || header.entryCount > keys.keyLimit)
         return CatalogCheck::Defective;
-    keys.isCat3 = header.isCat3();
+    keys.variant = header.variant();
     keys.entryCount = header.entryCount;
     keys.keyLimit = std::min(keys.keyLimit, header.maxEntries);
     return CatalogCheck::Usable;
@@ -53,7 +53,7 @@ CatalogCheck takeCatalogKeys(CatalogKeys& keys, std::span<const std::uint8_t> fi
     for (int i = 1; i <= keys.entryCount; ++i) {
         const auto entry = select::SecurityRecord::fromBytes(recordOf(file, i + 1));
         CatalogKey& key = keys.keys[static_cast<std::size_t>(i)];
-        key.key = select::securityKey(entry, keys.isCat3);
+        key.key = select::securityKey(entry, keys.variant);
         key.unitMultiplier = entry.unitMultiplier();
         key.currentPrice = entry.currentPrice();
     }

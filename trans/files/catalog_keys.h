@@ -29,7 +29,7 @@ struct CatalogKeys {
     // Entry 0 stays all zero; entries 1 .. entryCount are the catalog's.
     std::array<CatalogKey, kMaxCatalogKeys + 1> keys{};
     int entryCount = 0;
-    bool isCat3 = false;
+    select::CatalogVariant variant = select::CatalogVariant::cat2;
     int selectedIndex = 0;     // the entry selected on the stock select screen
     std::int16_t diskId = 0;   // the identifier this program stamped
     int keyLimit = kMaxCatalogKeys;  // lowered to a smaller stored maximum

@@ -1,4 +1,4 @@
-#include "platform/faulty_files.h"
+#include "platform/headless/faulty_files.h"
 
 #include "platform/dos_names.h"
 #include "platform/error_codes.h"
@@ -30,6 +30,11 @@ int FaultyFiles::injected(Operation op, std::string_view name, std::string_view 
     return err::kOk;
 }
 
+void FaultyFiles::countChange() {
+    if (changesBeforeKill_ < 0) return;
+    if (changesBeforeKill_-- == 0) throw Killed{};
+}
+
 std::string FaultyFiles::nameOf(FileHandle handle) const {
     auto it = names_.find(handle);
     return it == names_.end() ? std::string() : it->second;
@@ -56,6 +61,7 @@ int FaultyFiles::readRecord(FileHandle handle, std::int64_t n, std::span<std::ui
 }
 
 int FaultyFiles::writeRecord(FileHandle handle, std::int64_t n, std::span<const std::uint8_t> data) {
+    countChange();
     if (int code = injected(Operation::Write, nameOf(handle))) return code;
     return inner_.writeRecord(handle, n, data);
 }
@@ -83,16 +89,30 @@ int FaultyFiles::readFile(Place place, std::string_view name, std::vector<std::u
 }
 
 int FaultyFiles::replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) {
+    countChange();
     if (int code = injected(Operation::Replace, name)) return code;
     return inner_.replaceFile(place, name, data);
 }
 
+int FaultyFiles::overwrite(Place place, std::string_view name, std::int64_t offset,
+                           std::span<const std::uint8_t> data) {
+    countChange();
+    if (int code = injected(Operation::Overwrite, name)) return code;
+    return inner_.overwrite(place, name, offset, data);
+}
+
+int FaultyFiles::removeLeftovers(Place place, std::string_view directory) {
+    return inner_.removeLeftovers(place, directory);
+}
+
 int FaultyFiles::remove(Place place, std::string_view name) {
+    countChange();
     if (int code = injected(Operation::Remove, name)) return code;
     return inner_.remove(place, name);
 }
 
 int FaultyFiles::rename(Place place, std::string_view from, std::string_view to) {
+    countChange();
     if (int code = injected(Operation::Rename, from, to)) return code;
     return inner_.rename(place, from, to);
 }

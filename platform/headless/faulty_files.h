@@ -11,10 +11,14 @@
 
 namespace th::platform {
 
+// Thrown in place of a file operation, as if the process were killed just
+// before it.
+struct Killed {};
+
 class FaultyFiles : public Files {
 public:
     // Open is openRecords and openText; Read is readRecord.
-    enum class Operation { Open, Length, Read, Write, ReadLine, Close, ReadFile, Replace, Remove, Rename, Any };
+    enum class Operation { Open, Length, Read, Write, ReadLine, Close, ReadFile, Replace, Overwrite, Remove, Rename, Any };
 
     explicit FaultyFiles(Files& inner) : inner_(inner) {}
 
@@ -26,7 +30,14 @@ public:
     // handle: a failed close leaves no file open. The oldest matching fault
     // answers first.
     void inject(Operation op, std::string name, int code, int times = -1);
-    void clear() { faults_.clear(); }
+    void clear() {
+        faults_.clear();
+        changesBeforeKill_ = -1;
+    }
+    // The program is killed before the nth change to the files from now
+    // (a record write, a replacement, a write in place, a removal or a
+    // rename): Killed is thrown and the change is never made.
+    void killBefore(int nth) { changesBeforeKill_ = nth - 1; }
 
     OpenResult openRecords(Place place, std::string_view name, int recordLength) override;
     int length(FileHandle handle, std::int64_t& bytes) override;
@@ -37,6 +48,10 @@ public:
     int close(FileHandle handle) override;
     int readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) override;
     int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) override;
+    int overwrite(Place place, std::string_view name, std::int64_t offset,
+                  std::span<const std::uint8_t> data) override;
+    // Never fails by injection: it only tidies up.
+    int removeLeftovers(Place place, std::string_view directory) override;
     int remove(Place place, std::string_view name) override;
     int rename(Place place, std::string_view from, std::string_view to) override;
 
@@ -51,12 +66,14 @@ private:
     // The code of the first fault that matches, using up one of its times;
     // 0 when the operation is to be performed.
     int injected(Operation op, std::string_view name, std::string_view otherName = {});
+    void countChange();
     std::string nameOf(FileHandle handle) const;
     OpenResult remember(OpenResult opened, std::string_view name);
 
     Files& inner_;
     std::vector<Fault> faults_;
     std::map<FileHandle, std::string> names_;  // file name part of each open handle
+    int changesBeforeKill_ = -1;               // negative: never
 };
 
 }  // namespace th::platform

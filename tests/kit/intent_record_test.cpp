@@ -1,0 +1,180 @@
+#include "kit/intent_record.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "tests/support/harness.h"
+
+namespace th::kit {
+namespace {
+
+using platform::Place;
+using testing::Harness;
+using Files = std::map<std::string, std::string>;
+
+std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// Every file of the data directory, hidden ones included, with its contents.
+Files filesIn(const std::string& directory) {
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+// One operation as a list of file operations, the deciding write among
+// them, and the files before and after it.
+struct Operation {
+    std::string name;
+    Files before;
+    Files after;
+    std::function<std::vector<std::function<void(IntentRecord&, platform::Files&)>>()> steps;
+    int decidingStep;  // index of the catalog write in steps
+};
+
+void PrintTo(const Operation& operation, std::ostream* out) { *out << operation.name; }
+
+void replace(platform::Files& files, const std::string& name, const std::string& text) {
+    ASSERT_EQ(files.replaceFile(Place::Data, name, bytes(text)), 0);
+}
+
+std::vector<Operation> operations() {
+    return {
+        {"SymbolChange",
+         {{"CATALOG.POR", "ABC"}, {"DABC.QXP", "daily"}, {"WABC.QXP", "weekly"}},
+         {{"CATALOG.POR", "XYZ"}, {"DXYZ.QXP", "daily"}, {"WXYZ.QXP", "weekly"}},
+         [] {
+             return std::vector<std::function<void(IntentRecord&, platform::Files&)>>{
+                 [](IntentRecord& r, platform::Files& f) {
+                     r.willRename("DABC.QXP", "DXYZ.QXP");
+                     f.rename(Place::Data, "DABC.QXP", "DXYZ.QXP");
+                 },
+                 [](IntentRecord& r, platform::Files& f) {
+                     r.willRename("WABC.QXP", "WXYZ.QXP");
+                     f.rename(Place::Data, "WABC.QXP", "WXYZ.QXP");
+                 },
+                 [](IntentRecord&, platform::Files& f) { replace(f, "CATALOG.POR", "XYZ"); },
+             };
+         },
+         2},
+        {"AddWithPriceFiles",
+         {{"CATALOG.POR", "-"}},
+         {{"CATALOG.POR", "-ABC"}, {"DABC.QXP", "new daily"}, {"WABC.QXP", "new weekly"}},
+         [] {
+             return std::vector<std::function<void(IntentRecord&, platform::Files&)>>{
+                 [](IntentRecord& r, platform::Files& f) {
+                     r.willCreate("DABC.QXP");
+                     replace(f, "DABC.QXP", "new daily");
+                 },
+                 [](IntentRecord& r, platform::Files& f) {
+                     r.willCreate("WABC.QXP");
+                     replace(f, "WABC.QXP", "new weekly");
+                 },
+                 [](IntentRecord&, platform::Files& f) { replace(f, "CATALOG.POR", "-ABC"); },
+             };
+         },
+         2},
+        {"Delete",
+         {{"CATALOG.POR", "ABC"}, {"DABC.QXP", "daily"}, {"WABC.QXP", "weekly"}},
+         {{"CATALOG.POR", "-"}},
+         [] {
+             return std::vector<std::function<void(IntentRecord&, platform::Files&)>>{
+                 [](IntentRecord& r, platform::Files& f) {
+                     r.thenRemove("DABC.QXP");
+                     r.thenRemove("WABC.QXP");
+                     replace(f, "CATALOG.POR", "-");
+                 },
+                 [](IntentRecord&, platform::Files& f) { f.remove(Place::Data, "DABC.QXP"); },
+                 [](IntentRecord&, platform::Files& f) { f.remove(Place::Data, "WABC.QXP"); },
+             };
+         },
+         0},
+        {"Resize",
+         {{"CATALOG.POR", "ABC 10"}, {"DABC.QXP", "10 records"}},
+         {{"CATALOG.POR", "ABC 20"}, {"DABC.QXP", "20 records"}},
+         [] {
+             return std::vector<std::function<void(IntentRecord&, platform::Files&)>>{
+                 [](IntentRecord& r, platform::Files& f) {
+                     r.willCreate("DABC.QX$");
+                     replace(f, "DABC.QX$", "20 records");
+                     r.thenMoveOver("DABC.QX$", "DABC.QXP");
+                 },
+                 [](IntentRecord&, platform::Files& f) { replace(f, "CATALOG.POR", "ABC 20"); },
+                 [](IntentRecord&, platform::Files& f) { f.remove(Place::Data, "DABC.QXP"); },
+                 [](IntentRecord&, platform::Files& f) { f.rename(Place::Data, "DABC.QX$", "DABC.QXP"); },
+             };
+         },
+         1},
+    };
+}
+
+class Interrupted : public ::testing::TestWithParam<Operation> {};
+
+// Stopped after each of its file operations, with a temporary file of an
+// interrupted write beside it, the operation is undone or completed at the
+// next start: the catalog and its files always agree.
+TEST_P(Interrupted, IsUndoneOrCompletedAtTheNextStart) {
+    const Operation& operation = GetParam();
+    const std::size_t stepCount = operation.steps().size();
+    for (std::size_t done = 0; done <= stepCount; ++done) {
+        SCOPED_TRACE("stopped after " + std::to_string(done) + " steps");
+        Harness h;
+        for (const auto& [name, text] : operation.before) h.sandbox.writeText(name, text);
+        {
+            IntentRecord record(h.module, "CATALOG.POR");
+            auto steps = operation.steps();
+            for (std::size_t i = 0; i < done; ++i) steps[i](record, h.platform.files());
+            if (done == stepCount) record.finish();
+        }
+        h.sandbox.writeText(".tallyhorn-Ab12Cd", "half a catalog");
+        recoverInterruptedOperation(h.module);
+        const bool decided = static_cast<int>(done) > operation.decidingStep;
+        EXPECT_EQ(filesIn(h.sandbox.root()), decided ? operation.after : operation.before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, Interrupted, ::testing::ValuesIn(operations()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(IntentRecord, ADamagedRecordIsRemovedAndNothingElseTouched) {
+    Harness h;
+    h.sandbox.writeText("CATALOG.POR", "ABC");
+    h.sandbox.writeText("DABC.QXP", "daily");
+    for (const std::string text : {"garbage", "TALLYHORN INTENT 1\nDECIDE CATALOG.POR none\nTHEN REMOVE ..\\X\n",
+                                   "TALLYHORN INTENT 1\nDECIDE CATALOG.POR none\nTHEN DESTROY DABC.QXP\n"}) {
+        h.sandbox.writeText("QXINTENT.$$$", text);
+        recoverInterruptedOperation(h.module);
+        EXPECT_EQ(filesIn(h.sandbox.root()), (Files{{"CATALOG.POR", "ABC"}, {"DABC.QXP", "daily"}})) << text;
+    }
+}
+
+TEST(IntentRecord, ARecordThatCannotBeActedOnWaitsForALaterStart) {
+    Harness h;
+    h.sandbox.writeText("CATALOG.POR", "ABC");
+    h.sandbox.writeText("DXYZ.QXP", "daily");
+    const std::string text = "TALLYHORN INTENT 1\nDECIDE CATALOG.POR none\nUNDO RENAME DABC.QXP DXYZ.QXP\n";
+    h.sandbox.writeText("QXINTENT.$$$", text);
+    h.platform.faults().inject(platform::FaultyFiles::Operation::ReadFile, "CATALOG.POR", 71, 1);
+    recoverInterruptedOperation(h.module);
+    EXPECT_TRUE(h.sandbox.exists("QXINTENT.$$$"));
+    EXPECT_TRUE(h.sandbox.exists("DXYZ.QXP"));
+
+    h.sandbox.writeText("CATALOG.POR", "XYZ");
+    recoverInterruptedOperation(h.module);
+    EXPECT_FALSE(h.sandbox.exists("QXINTENT.$$$"));
+    EXPECT_TRUE(h.sandbox.exists("DXYZ.QXP")) << "the catalog changed: the rename stands";
+}
+
+}  // namespace
+}  // namespace th::kit
