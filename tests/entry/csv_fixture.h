@@ -54,15 +54,9 @@ inline std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text
 
 // A history of zero-valued records on the dates (oldest first), the newest last.
 inline select::PriceRing ringOn(int interval, const std::vector<Day>& oldestFirst) {
-    const int records = static_cast<int>(oldestFirst.size());
-    select::fixtures::FileBytes file(32, records + 1);
-    file.text(1, 1, "QXP2")
-        .int16(1, 5, 32)
-        .int16(1, 7, static_cast<std::int16_t>(records))
-        .int16(1, 9, static_cast<std::int16_t>(records))
-        .int16(1, 11, static_cast<std::int16_t>(interval))
-        .int16(1, 13, static_cast<std::int16_t>(records));
-    for (int i = 0; i < records; ++i) file.single(i + 2, 1, dateNumber(oldestFirst[static_cast<std::size_t>(i)]));
+    std::vector<select::fixtures::PriceDay> days;
+    for (const Day date : oldestFirst) days.push_back({.date = dateNumber(date)});
+    const auto file = select::fixtures::priceFile(interval, days, static_cast<int>(days.size()));
     return select::PriceRing::fromFile(file.bytes()).value();
 }
 
