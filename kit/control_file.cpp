@@ -7,6 +7,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/session_guard.h"
 #include "platform/error_codes.h"
 #include "platform/open_file.h"
@@ -60,9 +61,9 @@ void removeEmptyControlFile(Module& module, platform::OpenFile& file) {
     static_cast<void>(module.platform.files().remove(Place::Work, kControlFile));
 }
 
-std::span<std::uint8_t> heldBytes(Module& module) {
-    return std::span<std::uint8_t>(module.control.bytes().data(),
-                                   static_cast<std::size_t>(module.traits.controlLength));
+// The part of a control record that the program reads and writes.
+std::span<const std::uint8_t> heldBytes(const Module& module, const ControlRecord& record) {
+    return std::span(record.bytes()).first(static_cast<std::size_t>(module.traits.controlLength));
 }
 
 }  // namespace
@@ -107,8 +108,9 @@ void readControlFile(Module& module) {
 
         // The letter is consumed on disk at once, so that a second start
         // without a new hand-over goes to the start-up program.
-        held[14] = static_cast<std::uint8_t>(ControlRecord::kIdle);
-        if (int code = files.writeRecord(handle, 1, held)) {
+        ControlRecord consumed = module.control;
+        consumed.setCommandLetter(ControlRecord::kIdle);
+        if (int code = files.writeRecord(handle, 1, heldBytes(module, consumed))) {
             giveUp(file);
             // A file that opens but refuses the write (a read-only file)
             // is treated as a refused open.
@@ -127,7 +129,7 @@ void writeControlFile(Module& module) {
     platform::Files& files = module.platform.files();
     auto wrongDisk = [&] {
         showMessage(module, kWrongDisk);
-        module.console.printAt(23, 1, kDisketteHint);
+        module.console.printAt(kPromptAboveRow, 1, kDisketteHint);
         pressEnterOrEsc(module, PressForm::ReturnToDos);
     };
     auto notReady = [&] {
@@ -155,7 +157,7 @@ void writeControlFile(Module& module) {
             wrongDisk();
             continue;
         }
-        if (int code = files.writeRecord(handle, 1, heldBytes(module))) {
+        if (int code = files.writeRecord(handle, 1, heldBytes(module, module.control))) {
             giveUp(file);
             if (refusedOpen(code)) {
                 wrongDisk();
@@ -173,7 +175,7 @@ void writeControlFile(Module& module) {
 void startStartupProgram(Module& module) {
     for (;;) {
         applyFallbackColours(module);
-        module.console.printAt(22, 1, "One moment please, loading program ...");
+        module.console.printAt(kProgressRow, 1, "One moment please, loading program ...");
         const int code = module.platform.startProgram("QX3");
         if (code == err::kFileNotFound)
             showMessage(module, "File QX3.EXE not found.");
@@ -181,8 +183,8 @@ void startStartupProgram(Module& module) {
             showMessage(module, kDriveNotReady);
         else
             fatalErrorScreen(module, code, kStartStartup);
-        clearRows(module, 22);
-        module.console.printAt(23, 1, "Insert the STARTUP diskette and close the door or latch.");
+        clearRows(module, kProgressRow);
+        module.console.printAt(kPromptAboveRow, 1, "Insert the STARTUP diskette and close the door or latch.");
         pressEnterOrEsc(module, PressForm::ReturnToDos);
     }
 }

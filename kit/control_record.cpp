@@ -30,31 +30,36 @@ std::string ControlRecord::dataPath() const {
 
 void ControlRecord::setDataPath(std::string_view path) {
     int n = static_cast<int>(std::min<std::size_t>(path.size(), 24));
-    setByte(16, static_cast<std::uint8_t>(kEmptyPathCode - n));
-    std::fill(bytes_.begin() + 32, bytes_.begin() + 104, ' ');
+    setByte(kPathStartAt, static_cast<std::uint8_t>(kEmptyPathCode - n));
+    std::fill(bytes_.begin() + (kPathFieldAt - 1), bytes_.begin() + kPortfoliosEnd, ' ');
     if (n > 0) setText(kEmptyPathCode - n, n, path.substr(0, n));
 }
 
+void ControlRecord::setDateCode(char order, char separator) {
+    setByte(kDateOrderAt, static_cast<std::uint8_t>(order));
+    setByte(kDateSeparatorAt, static_cast<std::uint8_t>(separator));
+}
+
 std::int16_t ControlRecord::catalogDiskId() const {
-    return mbf::decodeInt16(std::span<const std::uint8_t, 2>(bytes_.data() + 30, 2));
+    return mbf::decodeInt16(std::span<const std::uint8_t, 2>(bytes_.data() + (kCatalogDiskIdAt - 1), 2));
 }
 
 void ControlRecord::setCatalogDiskId(std::int16_t id) {
     auto encoded = mbf::encodeInt16(id);
-    std::copy(encoded.begin(), encoded.end(), bytes_.begin() + 30);
+    std::copy(encoded.begin(), encoded.end(), bytes_.begin() + (kCatalogDiskIdAt - 1));
 }
 
 ControlRecord defaultControlRecord() {
     ControlRecord record;
-    record.setText(1, 4, "QXS3");
-    // The reserved number (bytes 11-14) starts as the MBF value 0.
-    for (int position = 11; position <= 14; ++position) record.setByte(position, 0);
+    record.setText(ControlRecord::kSignatureAt, 4, ControlRecord::kSignature);
+    // The reserved number starts as the MBF value 0.
+    for (int i = 0; i < 4; ++i) record.setByte(ControlRecord::kReservedAt + i, 0);
     record.setCommandLetter(ControlRecord::kIdle);
-    record.setByte(16, ControlRecord::kEmptyPathCode);
-    record.setByte(17, 1);
-    record.setByte(19, '0');
-    record.setByte(20, '0');
-    record.setText(21, 2, "M-");
+    record.setByte(ControlRecord::kPathStartAt, ControlRecord::kEmptyPathCode);
+    record.setFeatureFlags(1);
+    record.setTextScheme('0');
+    record.setGraphicsScheme('0');
+    record.setDateCode('M', '-');
     record.setCatalogDiskId(0);
     return record;
 }

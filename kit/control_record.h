@@ -18,21 +18,20 @@ public:
 
     ControlRecord() { bytes_.fill(' '); }
 
-    // 1-based byte access, as the layout is written down.
+    // 1-based reading, as the layout is written down.
     std::uint8_t byte(int position) const { return bytes_[position - 1]; }
-    void setByte(int position, std::uint8_t value) { bytes_[position - 1] = value; }
     std::string text(int position, int width) const;
-    void setText(int position, int width, std::string_view text);  // padded with blanks
 
+    // The stored bytes, for the control file.
     std::array<std::uint8_t, kSize>& bytes() { return bytes_; }
     const std::array<std::uint8_t, kSize>& bytes() const { return bytes_; }
 
-    bool hasSignature() const { return text(1, 4) == "QXS3"; }
-    char commandLetter() const { return static_cast<char>(byte(15)); }
-    void setCommandLetter(char letter) { setByte(15, static_cast<std::uint8_t>(letter)); }
+    bool hasSignature() const { return text(kSignatureAt, 4) == kSignature; }
+    char commandLetter() const { return static_cast<char>(byte(kCommandLetterAt)); }
+    void setCommandLetter(char letter) { setByte(kCommandLetterAt, static_cast<std::uint8_t>(letter)); }
 
     // pathStart: the code of byte 16, the position where the data path begins.
-    int pathStartCode() const { return byte(16); }
+    int pathStartCode() const { return byte(kPathStartAt); }
     // True when byte 16 holds 57, or 33-56 with a path that starts with a
     // character of code "A" or above.
     bool hasValidPath() const;
@@ -43,27 +42,57 @@ public:
     // blanking bytes 33-104 (path, active portfolio, report portfolios).
     void setDataPath(std::string_view path);
 
-    std::uint8_t featureFlags() const { return byte(17); }
+    std::uint8_t featureFlags() const { return byte(kFeatureFlagsAt); }
+    void setFeatureFlags(std::uint8_t flags) { setByte(kFeatureFlagsAt, flags); }
     bool portfolioFunctions() const { return (featureFlags() & 1) != 0; }
 
-    char textScheme() const { return static_cast<char>(byte(19)); }
-    char graphicsScheme() const { return static_cast<char>(byte(20)); }
-    char dateOrder() const { return static_cast<char>(byte(21)); }
-    char dateSeparator() const { return static_cast<char>(byte(22)); }
-    std::string dateCode() const { return text(21, 2); }
+    // The colour schemes as the digits "0"-"9" (anything else is scheme 0).
+    char textScheme() const { return static_cast<char>(byte(kTextSchemeAt)); }
+    void setTextScheme(char digit) { setByte(kTextSchemeAt, static_cast<std::uint8_t>(digit)); }
+    char graphicsScheme() const { return static_cast<char>(byte(kGraphicsSchemeAt)); }
+    void setGraphicsScheme(char digit) { setByte(kGraphicsSchemeAt, static_cast<std::uint8_t>(digit)); }
+
+    // The date code: the order letter (M, D, Y or B) and the separator.
+    char dateOrder() const { return static_cast<char>(byte(kDateOrderAt)); }
+    char dateSeparator() const { return static_cast<char>(byte(kDateSeparatorAt)); }
+    std::string dateCode() const { return text(kDateOrderAt, 2); }
+    void setDateCode(char order, char separator);
 
     std::int16_t catalogDiskId() const;
     void setCatalogDiskId(std::int16_t id);
 
-    std::string activePortfolio() const { return text(57, 8); }
-    bool hasActivePortfolio() const { return byte(57) > ' '; }
-    void setActivePortfolio(std::string_view name) { setText(57, 8, name); }
+    std::string activePortfolio() const { return text(kActivePortfolioAt, 8); }
+    bool hasActivePortfolio() const { return byte(kActivePortfolioAt) > ' '; }
+    void setActivePortfolio(std::string_view name) { setText(kActivePortfolioAt, 8, name); }
 
     // Names 0-4 of the portfolios last combined in a report (blank = unused).
-    std::string reportPortfolio(int index) const { return text(65 + 8 * index, 8); }
-    void setReportPortfolio(int index, std::string_view name) { setText(65 + 8 * index, 8, name); }
+    std::string reportPortfolio(int index) const { return text(kReportPortfoliosAt + 8 * index, 8); }
+    void setReportPortfolio(int index, std::string_view name) {
+        setText(kReportPortfoliosAt + 8 * index, 8, name);
+    }
 
 private:
+    friend ControlRecord defaultControlRecord();
+
+    static constexpr std::string_view kSignature = "QXS3";
+    static constexpr int kSignatureAt = 1;
+    static constexpr int kReservedAt = 11;  // 4 bytes, an MBF number
+    static constexpr int kCommandLetterAt = 15;
+    static constexpr int kPathStartAt = 16;
+    static constexpr int kFeatureFlagsAt = 17;
+    static constexpr int kTextSchemeAt = 19;
+    static constexpr int kGraphicsSchemeAt = 20;
+    static constexpr int kDateOrderAt = 21;
+    static constexpr int kDateSeparatorAt = 22;
+    static constexpr int kCatalogDiskIdAt = 31;
+    static constexpr int kPathFieldAt = 33;  // the path's field, 24 bytes before kEmptyPathCode
+    static constexpr int kActivePortfolioAt = 57;
+    static constexpr int kReportPortfoliosAt = 65;
+    static constexpr int kPortfoliosEnd = 104;
+
+    void setByte(int position, std::uint8_t value) { bytes_[position - 1] = value; }
+    void setText(int position, int width, std::string_view text);  // padded with blanks
+
     std::array<std::uint8_t, kSize> bytes_;
 };
 

@@ -5,6 +5,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {
@@ -24,19 +25,19 @@ bool dataDiskPrompt(Module& module, DataDiskRows rows) {
     Console& console = module.console;
     if (rows == DataDiskRows::BlankRow22Only) {
         useRole(module, Role::Normal);
-        console.printAt(22, 1, std::string(80, ' '));
+        console.printAt(kProgressRow, 1, std::string(80, ' '));
     } else {
-        clearRows(module, 22);
+        clearRows(module, kProgressRow);
     }
 
     // A path such as "B:" or "B:\STOCKS\" names its drive; a path from the
     // root of the current drive, or none, means the system drive.
     const std::string path = module.control.dataPath();
     if (path.size() >= 2 && path[0] != '\\') {
-        console.printAt(23, 1, "Insert the correct DATA diskette in drive ");
+        console.printAt(kPromptAboveRow, 1, "Insert the correct DATA diskette in drive ");
         console.print(path.substr(0, 1));
     } else {
-        console.printAt(23, 1, "Insert the correct diskette in the system drive");
+        console.printAt(kPromptAboveRow, 1, "Insert the correct diskette in the system drive");
     }
     console.print(" and close the door or latch.");
     return pressEnterOrEsc(module, PressForm::Cancel);

@@ -11,6 +11,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 
 namespace th::kit {
 namespace {
@@ -212,7 +213,7 @@ void promptForDate(Module& module, const DateLayout& layout) {
     Console& console = module.console;
     useRole(module, Role::Normal);
     if (module.traits.datePrompt == DatePrompt::onPromptRow) {
-        console.printAt(24, 1, "Enter the date here, as six consecutive digits in ");
+        console.printAt(kPromptRow, 1, "Enter the date here, as six consecutive digits in ");
         console.print(layout.name);
         console.print(" format.");
         return;
@@ -227,7 +228,7 @@ void promptForDate(Module& module, const DateLayout& layout) {
         console.print(" format):");
     }
     const int row = console.row(), column = console.column();
-    console.printAt(24, 1, "For example: enter ");
+    console.printAt(kPromptRow, 1, "For example: enter ");
     console.print(layout.example);
     console.locate(row, column);
 }
@@ -261,7 +262,7 @@ DateReading readDate(const Module& module, const DateLayout& layout) {
 // The warning about a date after today; true when the user keeps the date.
 bool acceptFutureDate(Module& module) {
     showMessage(module, "WARNING: Unexpected date value");
-    module.console.locate(24, 1);
+    module.console.locate(kPromptRow, 1);
     printPrompt(module, {plain("Press "), key("Enter"), plain(" to accept this date, or "), key("Esc"),
                          plain(" to change it.")});
     const bool esc = waitEnterOrEsc(module);
@@ -314,8 +315,7 @@ char dateSeparator(const Module& module) {
 std::string formatDate(Module& module, double date) {
     // Repairs the stored date code, so the next control file written is sound.
     const char order = dateOrder(module), separator = dateSeparator(module);
-    module.control.setByte(21, static_cast<std::uint8_t>(order));
-    module.control.setByte(22, static_cast<std::uint8_t>(separator));
+    module.control.setDateCode(order, separator);
 
     const std::string text = formatCompactDate(date, order, separator, module.traits.shownDates);
     if (module.work.size() < 13) module.work.resize(13, ' ');

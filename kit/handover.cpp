@@ -7,6 +7,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {
@@ -34,7 +35,7 @@ void startModule(Module& module, std::string_view programFile, int diskette) {
         const int found = module.platform.findProgram(name);
         if (found == err::kOk) {
             writeControlFile(module);
-            console.printAt(22, 1, kLoading);
+            console.printAt(kProgressRow, 1, kLoading);
             fatalErrorScreen(module, module.platform.startProgram(name), kStartFound);
         }
         if (found == err::kDiskNotReady)
@@ -45,7 +46,7 @@ void startModule(Module& module, std::string_view programFile, int diskette) {
         else
             fatalErrorScreen(module, found, kFindProgram);
         useRole(module, Role::Normal);
-        console.printAt(23, 1, "Insert PROGRAM #");
+        console.printAt(kPromptAboveRow, 1, "Insert PROGRAM #");
         console.print((diskette < 0 ? "-" : " ") + std::to_string(diskette < 0 ? -diskette : diskette) + " ");
         console.print(module.traits.disketteLine);
         if (pressEnterOrEsc(module, PressForm::Cancel)) return;
@@ -55,7 +56,7 @@ void startModule(Module& module, std::string_view programFile, int diskette) {
 void startModuleDirect(Module& module, std::string_view program) {
     writeControlFile(module);
     for (;;) {
-        module.console.printAt(22, 1, kLoading);
+        module.console.printAt(kProgressRow, 1, kLoading);
         const int code = module.platform.startProgram(program);
         if (code == err::kFileNotFound)
             showMessage(module, "File " + std::string(program) + ".EXE missing from prog.disk");

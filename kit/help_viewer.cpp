@@ -8,6 +8,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "platform/error_codes.h"
 #include "platform/open_file.h"
 
@@ -49,7 +50,7 @@ std::string shownLine(std::string_view line) {
 // true for Esc.
 bool askAtBottom(Module& module, std::initializer_list<PromptPart> parts) {
     useRole(module, Role::Normal);
-    module.console.locate(24, 1);
+    module.console.locate(kPromptRow, 1);
     printPrompt(module, parts);
     return waitEnterOrEsc(module);
 }

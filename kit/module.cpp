@@ -6,7 +6,6 @@
 #include <new>
 #include <string>
 
-#include "kit/compact_date.h"
 #include "kit/control_file.h"
 #include "kit/entry.h"
 #include "kit/intent_record.h"
@@ -27,8 +26,7 @@ Module::Module(platform::Platform& platform, const ModuleTraits& traits)
       traits(traits),
       console(platform.screen()),
       colours(fallbackColours()),
-      work(static_cast<std::size_t>(traits.workBufferSize), ' '),
-      helpFile(12, ' ') {}
+      work(static_cast<std::size_t>(traits.workBufferSize), ' ') {}
 
 void moduleStart(Module& module) {
     module.console.setColourSignal(false);
@@ -37,7 +35,6 @@ void moduleStart(Module& module) {
     module.console.clear();
     module.messageLineClear = true;
     module.today = todayDateNumber(module);
-    module.todayWeekday = weekday(module.today);
     holdWorkDirectory(module);
     readControlFile(module);
     recoverInterruptedOperation(module);

@@ -11,7 +11,6 @@
 #include "kit/console.h"
 #include "kit/control_record.h"
 #include "kit/input_block.h"
-#include "platform/key.h"
 #include "platform/platform.h"
 
 namespace th::kit {
@@ -31,16 +30,15 @@ enum class DatePrompt {
 };
 
 // What differs between the programs that share the kit. Each program
-// defines its own in its folder (menu/traits.h, select/traits.h) and hands
-// it to runModule; the kit never names a program. A new program writes,
-// for example:
+// defines its own in its folder (menu/traits.h, select/traits.h,
+// trans/traits.h) and hands it to runModule; the kit never names a
+// program. A new program writes, in its folder's traits.h:
 //
 //     inline constexpr kit::ModuleTraits kTraits{
-//         .name = "QXTRANS3", .title = "Portfolio transactions", .workBufferSize = 64,
-//         .datePrompt = kit::DatePrompt::inBrackets};
+//         .name = "QXTRANS3", .workBufferSize = 64, .datePrompt = kit::DatePrompt::inBrackets};
 //
-// The reports program QXPORTA3 keeps every default but its name and
-// title.
+// The reports program QXPORTA3 keeps every default but its name:
+// {.name = "QXPORTA3"}.
 struct ModuleTraits {
     std::string_view name;   // "QXMMENU3", shown on the fatal error screen
     std::string_view title = {};  // what the program does, for screens that name it
@@ -68,14 +66,14 @@ public:
 
     bool messageLineClear = true;
     bool escPressed = false;
-    bool lastAnswerYes = false;
-    platform::Key lastKey;
     std::string work;  // the work buffer: input block text and names being built
     InputBlockState block;
-    std::string helpFile;
     double today = 0;  // today's date number
-    int todayWeekday = 0;  // 1 = Monday ... 7 = Sunday
-    bool ending = false;   // on the fatal error screen, where nothing is trapped
+    bool ending = false;  // on the fatal error screen, where nothing is trapped
+    // What the program's exit would write, run when the session ends
+    // without it (kit/session_end.h); empty when there is nothing to save.
+    std::function<void()> exitSave;
+    bool sessionEnding = false;  // the session is ending: key waits get Esc
 };
 
 // Steps 1-8 of every program's start: screen, buffers, today's date,

@@ -5,6 +5,7 @@
 #include "kit/module.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
+#include "kit/session_end.h"
 
 namespace th::kit {
 namespace {
@@ -27,14 +28,18 @@ void printNormalAt(Module& module, int row, int column, std::string_view text) {
 
 platform::Key waitKey(Module& module, bool flushing) {
     if (flushing) module.platform.flushTypeAhead();
-    module.lastKey = module.platform.readKey();
-    module.escPressed = module.lastKey == platform::Key::plain(27);
+    platform::Key key = module.platform.readKey();
+    if (key == platform::keys::kSessionEnd) {
+        if (!module.sessionEnding) endSession(module);
+        key = platform::Key::plain(platform::keys::kEsc);
+    }
+    module.escPressed = key == platform::Key::plain(27);
     module.console.hideCursor();
     if (!module.messageLineClear) {
         printNormalAt(module, kMessageRow, 1, std::string(kMessageWidth, ' '));
         module.messageLineClear = true;
     }
-    return module.lastKey;
+    return key;
 }
 
 void showMessage(Module& module, std::string_view text) {
@@ -130,12 +135,10 @@ bool askYesNo(Module& module) {
         if (module.escPressed) return false;
         if (key.code == 'n' || key.code == 'N') {
             console.print("N");
-            module.lastAnswerYes = false;
             return false;
         }
         if (key.code == 'y' || key.code == 'Y') {
             console.print("Y");
-            module.lastAnswerYes = true;
             return true;
         }
         wrongKey(module);
@@ -144,7 +147,7 @@ bool askYesNo(Module& module) {
 
 bool askYesNoAt(Module& module, int firstRow, std::string_view question) {
     clearRows(module, firstRow);
-    module.console.printAt(24, 1, question);
+    module.console.printAt(kPromptRow, 1, question);
     return askYesNo(module);
 }
 

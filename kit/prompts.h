@@ -13,9 +13,10 @@ class Module;
 inline constexpr std::string_view kWrongKey = "Wrong key pressed, try again.";
 inline constexpr std::string_view kOutOfBlock = "Can't move out of the input block";
 
-// Waits for a key (after emptying the type-ahead when flushing), stores it
-// in the module's key buffer, sets escPressed, hides the cursor and blanks
-// a pending message.
+// Waits for a key (after emptying the type-ahead when flushing) and returns
+// it; sets escPressed, hides the cursor and blanks a pending message. The
+// session-end key never returns from here: it ends the session
+// (session_end.h), and any wait during that end gets Esc.
 platform::Key waitKey(Module& module, bool flushing = true);
 
 // Message on row 25 in messageFg, with a beep; it stays until the next key.

@@ -1,6 +1,7 @@
 #include "menu/date_format_screen.h"
 
 #include <string>
+#include <string_view>
 
 #include "kit/date_format_table.h"
 #include "kit/module.h"
@@ -15,6 +16,12 @@ using platform::Key;
 namespace keys = platform::keys;
 
 int entryRow(int k) { return k + 4; }
+
+// Stores the date code of entry k of the table.
+void setDateCode(kit::Module& module, int k) {
+    const std::string_view code = kit::dateFormatCode(k);
+    module.control.setDateCode(code[0], code[1]);
+}
 
 void drawFormatEntry(kit::Module& module, int k, bool highlighted) {
     const std::string entry = " " + std::string(kit::dateFormatSample(k)) + " ";
@@ -50,7 +57,7 @@ void runDateFormatScreen(kit::Module& module) {
     int k = kit::findDateFormat(module.control.dateCode());
     if (k == 0) {
         k = 1;
-        module.control.setText(21, 2, kit::dateFormatCode(k));
+        setDateCode(module, k);
     }
     drawFormatEntry(module, k, true);
     for (;;) {
@@ -63,7 +70,7 @@ void runDateFormatScreen(kit::Module& module) {
             else k = k == kit::kDateFormats ? 1 : k + 1;
             drawFormatEntry(module, k, true);
         } else if (key == Key::plain(keys::kEnter)) {
-            module.control.setText(21, 2, kit::dateFormatCode(k));
+            setDateCode(module, k);
             return;
         } else if (key == Key::plain(keys::kEsc)) {
             return;

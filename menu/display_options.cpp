@@ -45,8 +45,11 @@ void printColoured(kit::Module& module, int row, int column, int background,
     }
 }
 
-// White on black with a black border, whatever the scheme.
+// White on black with a black border, whatever the scheme, and in colour
+// even where the scheme has the colour signal off, so that the samples
+// show as what they offer.
 void clearToWhiteOnBlack(kit::Module& module) {
+    module.console.setColourSignal(true);
     module.console.setColours(7, 0);
     module.console.setBorder(0);
     module.console.clear();
@@ -96,7 +99,7 @@ SchemeChoice runTextColourScreen(kit::Module& module) {
     kit::clearRows(module, 19);
     console.printAt(21, 1, "Select a color scheme for text display (enter a number from 0 to 9):");
     console.printAt(22, 1, "The currently selected color scheme is number ");
-    console.printChar(module.control.byte(19));
+    console.printChar(static_cast<std::uint8_t>(module.control.textScheme()));
     console.print(".   For best results,");
     console.printAt(23, 1, "use 0 or 1 on a monochrome monitor.  Odd nos. are for reverse video.");
     console.printAt(24, 1, "Press Enter alone to leave the color scheme as is, or Esc to cancel.");
@@ -123,7 +126,7 @@ SchemeChoice runGraphicsColourScreen(kit::Module& module) {
     useOptionScreenColours(module);
     console.printAt(20, 1, "Select the color scheme for bar graphs (enter a number from 0 to 4):");
     console.printAt(21, 1, "The currently selected color scheme is number ");
-    console.printChar(module.control.byte(20));
+    console.printChar(static_cast<std::uint8_t>(module.control.graphicsScheme()));
     console.print(".   For best results,");
     console.printAt(22, 1, "use 0 for most monochrome or laptop monitors.  This will also result");
     console.printAt(23, 1, "in a higher resolution graphic display with smaller text characters.");
@@ -137,8 +140,8 @@ bool chooseColourSchemes(kit::Module& module) {
     const SchemeChoice text = runTextColourScreen(module);
     const SchemeChoice graphics = text.cancelled ? text : runGraphicsColourScreen(module);
     if (!graphics.cancelled) {
-        if (text.digit) module.control.setByte(19, static_cast<std::uint8_t>(*text.digit));
-        if (graphics.digit) module.control.setByte(20, static_cast<std::uint8_t>(*graphics.digit));
+        if (text.digit) module.control.setTextScheme(*text.digit);
+        if (graphics.digit) module.control.setGraphicsScheme(*graphics.digit);
     }
     kit::applyColourScheme(module);
     return !graphics.cancelled;

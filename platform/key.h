@@ -33,6 +33,12 @@ inline constexpr std::uint8_t kDown = 80;
 inline constexpr std::uint8_t kPgDn = 81;
 inline constexpr std::uint8_t kIns = 82;
 inline constexpr std::uint8_t kDel = 83;
+
+// No keyboard sends this one: the platform's word that the session is
+// ending (the terminal was closed, the program was told to end, or the
+// user gave up on a terminal too small). Once delivered, every later wait
+// delivers it again at once.
+inline constexpr Key kSessionEnd = Key::extended(0xFF);
 }  // namespace keys
 
 }  // namespace th::platform

@@ -29,7 +29,10 @@ public:
     ScreenBuffer& screen() { return screen_; }
     virtual void flush() = 0;
 
-    // Keyboard. readKey waits for a key; pollKey does not wait.
+    // Keyboard. readKey waits for a key; pollKey does not wait. A hang-up
+    // or a request to end (SIGHUP, SIGTERM) comes as keys::kSessionEnd,
+    // and from then on nothing more is shown: the program saves what its
+    // exit would save and ends (kit/session_end.h).
     virtual Key readKey() = 0;
     virtual std::optional<Key> pollKey() = 0;
     virtual void flushTypeAhead() = 0;

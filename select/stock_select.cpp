@@ -5,6 +5,8 @@
 #include "kit/module.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
+#include "kit/session_end.h"
+#include "select/access/catalog_file.h"
 #include "select/catalog_start.h"
 #include "select/handovers.h"
 #include "select/list_window.h"
@@ -31,6 +33,12 @@ void runStockSelect(kit::Module& module) {
     module.console.clear();
     drawHeadingRows(session);
     if (openCatalog(module, session.catalog) == CatalogStart::LeaveForMenu) leaveAfterFailedStart(session);
+    // Leaving writes the catalog (the selection, the window, the tag, and
+    // entries a given-up write left unsaved); so does a session's end,
+    // where a write given up leaves the stored catalog as it was.
+    kit::setExitSave(module, [&session] {
+        [[maybe_unused]] const CatalogWrite written = writeCatalog(session.module, session.catalog);
+    });
     drawLastUpdated(session);
     drawListWindow(session);
     warnAboutDiskettes(module);

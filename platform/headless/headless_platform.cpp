@@ -47,6 +47,7 @@ HeadlessPlatform& HeadlessPlatform::typeAhead(std::string_view text) {
 
 Key HeadlessPlatform::readKey() {
     flush();
+    if (sessionEnded_) return keys::kSessionEnd;
     if (!typeAhead_.empty()) {
         Key key = typeAhead_.front();
         typeAhead_.pop_front();
@@ -65,10 +66,12 @@ Key HeadlessPlatform::readKey() {
     Key key = script_.front();
     script_.pop_front();
     ++keysRead_;
+    sessionEnded_ = key == keys::kSessionEnd;
     return key;
 }
 
 std::optional<Key> HeadlessPlatform::pollKey() {
+    if (sessionEnded_) return keys::kSessionEnd;
     if (typeAhead_.empty()) return std::nullopt;
     Key key = typeAhead_.front();
     typeAhead_.pop_front();

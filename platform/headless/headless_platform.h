@@ -53,6 +53,8 @@ public:
         typeAhead_.clear();
         actions_.clear();
     }
+    // Once keys::kSessionEnd is read, every later wait reads it again, as
+    // on a terminal.
 
     // The screen as seen by the user.
     std::string row(int row) const;         // 80 characters (CP437 codes as bytes)
@@ -111,6 +113,7 @@ private:
     std::vector<std::pair<std::size_t, std::function<void()>>> actions_;  // by key number
     std::deque<Key> typeAhead_;
     Settings settings_;
+    bool sessionEnded_ = false;
     HostFiles host_;
     FaultyFiles files_;
     std::vector<std::string> started_;

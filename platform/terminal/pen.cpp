@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/screen_buffer.h"
+
 namespace th::platform::terminal {
 namespace {
 
@@ -21,7 +23,6 @@ std::string parametersFromReset(const Pen& pen) {
     if (pen.bold) addParameter(params, 1);
     if (pen.underline) addParameter(params, 4);
     if (pen.blink) addParameter(params, 5);
-    if (pen.reverse) addParameter(params, 7);
     if (pen.foreground >= 0) addParameter(params, foregroundCode(pen.foreground));
     if (pen.background >= 0) addParameter(params, 40 + pen.background);
     return params;
@@ -32,7 +33,6 @@ std::string parametersFromPen(const Pen& from, const Pen& to) {
     if (from.bold != to.bold) addParameter(params, to.bold ? 1 : 22);
     if (from.underline != to.underline) addParameter(params, to.underline ? 4 : 24);
     if (from.blink != to.blink) addParameter(params, to.blink ? 5 : 25);
-    if (from.reverse != to.reverse) addParameter(params, to.reverse ? 7 : 27);
     if (from.foreground != to.foreground)
         addParameter(params, to.foreground < 0 ? 39 : foregroundCode(to.foreground));
     if (from.background != to.background)
@@ -50,9 +50,15 @@ Pen penFor(std::uint8_t attribute, bool colourSignal, ColourDepth depth) {
     Pen pen;
     pen.blink = (attribute & 0x80) != 0;
     if (!colourSignal) {
-        pen.bold = (foreground & 0x08) != 0;
-        pen.reverse = background != 0 && (foreground & 0x07) != 7;
-        pen.underline = !pen.reverse && (foreground & 0x07) == 1;
+        const bool bright = (foreground & 0x08) != 0;
+        const bool blackOnWhite = background != 0 && (foreground & 0x07) != 7;
+        pen.underline = !blackOnWhite && (foreground & 0x07) == 1;
+        pen.foreground = blackOnWhite ? 0 : 7;
+        pen.background = blackOnWhite ? 7 : 0;
+        if (bright && !blackOnWhite && depth == ColourDepth::Sixteen)
+            pen.foreground = 15;
+        else
+            pen.bold = bright;
         return pen;
     }
     pen.background = kAnsiOfPc[background];
@@ -64,6 +70,13 @@ Pen penFor(std::uint8_t attribute, bool colourSignal, ColourDepth depth) {
             pen.bold = true;
     }
     return pen;
+}
+
+Pen borderPen(int border, bool colourSignal, ColourDepth depth) {
+    const int shade = border & 0x07;
+    // Without colour, any border but black shows as the light shade.
+    const int foreground = !colourSignal && shade != 0 ? 0 : 7;
+    return penFor(makeAttribute(foreground, shade), colourSignal, depth);
 }
 
 std::string sgrChange(const std::optional<Pen>& from, const Pen& to) {

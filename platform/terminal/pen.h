@@ -20,15 +20,19 @@ struct Pen {
     bool bold = false;
     bool underline = false;
     bool blink = false;
-    bool reverse = false;
     bool operator==(const Pen&) const = default;
 };
 
-// With the colour signal off the attribute is shown in the terminal's own
-// colours the way a monochrome adapter shows it: bright foregrounds bold,
-// foreground 1 underlined, a dark foreground on a light background in
-// reverse video.
+// With the colour signal off the attribute is shown the way a monochrome
+// adapter shows it, in explicit white and black (not the terminal's own
+// colours, which may be dark on light): white on black, bright white for
+// a bright foreground, foreground 1 underlined, a dark foreground on a
+// light background as black on white.
 Pen penFor(std::uint8_t attribute, bool colourSignal, ColourDepth depth);
+
+// The look of the screen's border colour (0-15; only its background
+// shade shows), in the same presentations.
+Pen borderPen(int border, bool colourSignal, ColourDepth depth);
 
 // The shortest SGR sequence turning `from` into `to`; empty when they are
 // equal. An unknown `from` is reset first.

@@ -7,7 +7,7 @@
 namespace th::platform::terminal {
 namespace {
 
-constexpr std::string_view kClearScreen = "\x1b[0m\x1b[H\x1b[2J";
+constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 
@@ -22,10 +22,12 @@ std::string cursorForward(int count) {
 
 }  // namespace
 
-Renderer::Renderer(ColourDepth depth) : depth_(depth) {}
+Renderer::Renderer(ColourDepth depth, bool erasesInColour, bool scrollsRegion)
+    : depth_(depth), erasesInColour_(erasesInColour), scrollsRegion_(scrollsRegion) {}
 
 void Renderer::forget() {
     shown_.reset();
+    staleRows_.fill(false);
     pen_.reset();
     row_ = column_ = 0;
     cursorShown_.reset();
@@ -35,16 +37,51 @@ Pen Renderer::penOf(const ScreenBuffer& screen, const Cell& cell) const {
     return penFor(cell.attr, screen.colourSignal, depth_);
 }
 
-bool Renderer::looksCleared(const ScreenBuffer& screen, const Cell& cell) const {
-    return (cell.ch == ' ' || cell.ch == 0) && penOf(screen, cell) == Pen{};
+// A blank shows only its background, and an underline.
+bool Renderer::looksCleared(const ScreenBuffer& screen, const Cell& cell, const Pen& clearPen) const {
+    if (cell.ch != ' ' && cell.ch != 0) return false;
+    const Pen pen = penOf(screen, cell);
+    return pen.background == clearPen.background && !pen.underline;
 }
 
+// With rows that moved together, both ways are tried, and the shorter kept.
 std::string Renderer::render(const ScreenBuffer& next) {
+    const bool sameLook = shown_ && shown_->colourSignal == next.colourSignal && shown_->border == next.border;
+    if (!scrollsRegion_ || !sameLook) return update(next);
+    const std::optional<BandMove> move = findBandMove(*shown_, next);
+    if (!move) return update(next);
+    Renderer scrolled = *this;
+    std::string viaScroll = scrolled.scrollBand(*move);
+    viaScroll += scrolled.update(next);
+    std::string direct = update(next);
+    if (viaScroll.size() >= direct.size()) return direct;
+    *this = std::move(scrolled);
+    return viaScroll;
+}
+
+// Scrolls within a scroll region set for the band: line feeds at its
+// bottom row move it up, reverse index at its top row down.
+std::string Renderer::scrollBand(const BandMove& move) {
+    std::string out = "\x1b[" + std::to_string(move.top) + ";" + std::to_string(move.bottom) + "r";
+    const int count = move.lines > 0 ? move.lines : -move.lines;
+    out += cursorPosition(move.lines > 0 ? move.bottom : move.top, 1);
+    for (int i = 0; i < count; ++i) out += move.lines > 0 ? "\n" : "\x1bM";
+    out += "\x1b[r";  // the whole screen again; the cursor goes home
+    applyBandMove(*shown_, move);
+    const int firstStale = move.lines > 0 ? move.bottom - count + 1 : move.top;
+    for (int row = firstStale; row < firstStale + count; ++row) staleRows_[static_cast<std::size_t>(row)] = true;
+    row_ = column_ = 0;
+    return out;
+}
+
+std::string Renderer::update(const ScreenBuffer& next) {
     std::string out;
-    const bool redrawAll = !shown_ || shown_->colourSignal != next.colourSignal;
+    const bool redrawAll = !shown_ || shown_->colourSignal != next.colourSignal || shown_->border != next.border;
+    const Pen clearPen = erasesInColour_ ? borderPen(next.border, next.colourSignal, depth_) : Pen{};
     if (redrawAll) {
+        out += sgrChange(std::nullopt, clearPen);
         out += kClearScreen;
-        pen_ = Pen{};
+        pen_ = clearPen;
         row_ = column_ = 1;
     }
     if (!next.cursorVisible && cursorShown_ != false) {
@@ -55,7 +92,8 @@ std::string Renderer::render(const ScreenBuffer& next) {
         for (int column = 1; column <= kColumns; ++column) {
             const Cell& cell = next.at(row, column);
             const bool showing =
-                redrawAll ? looksCleared(next, cell) : shown_->at(row, column) == cell;
+                redrawAll ? looksCleared(next, cell, clearPen)
+                          : !staleRows_[static_cast<std::size_t>(row)] && shown_->at(row, column) == cell;
             if (showing) continue;
             moveTo(out, next, row, column);
             const Pen pen = penOf(next, cell);
@@ -74,6 +112,7 @@ std::string Renderer::render(const ScreenBuffer& next) {
         }
     }
     shown_ = next;
+    staleRows_.fill(false);
     return out;
 }
 

@@ -23,12 +23,14 @@ constexpr std::string_view kKeepScreen = "\x1b[?7l\x1b[?25l";
 // screen), autowrap and cursor back, then the normal screen.
 constexpr char kLeaveScreen[] = "\x1b[0m\x1b[H\x1b[2J\x1b[?7h\x1b[?25h\x1b[?1049l";
 
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+constexpr int kFatalSignals[] = {SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+constexpr int kEndSignals[] = {SIGHUP, SIGTERM};
 
 // Shared with the signal handlers, hence plain globals.
 termios g_userSettings{};
 volatile sig_atomic_t g_restoreOnSignal = 0;
 volatile sig_atomic_t g_resized = 0;
+volatile sig_atomic_t g_endRequested = 0;
 int g_wakeWrite = -1;
 
 // Async-signal-safe.
@@ -52,13 +54,22 @@ extern "C" void restoreAndDie(int signal) {
     raise(signal);
 }
 
-extern "C" void noteResize(int) {
+void wakeTheWait() {
     const int saved = errno;
-    g_resized = 1;
     if (g_wakeWrite >= 0) {
         [[maybe_unused]] ssize_t ignored = ::write(g_wakeWrite, "", 1);
     }
     errno = saved;
+}
+
+extern "C" void noteResize(int) {
+    g_resized = 1;
+    wakeTheWait();
+}
+
+extern "C" void noteEndRequest(int) {
+    g_endRequested = 1;
+    wakeTheWait();
 }
 
 void install(int signal, void (*handler)(int), int flags) {
@@ -67,6 +78,13 @@ void install(int signal, void (*handler)(int), int flags) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = flags;
     sigaction(signal, &action, nullptr);
+}
+
+void blockEndSignals(int how) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : kEndSignals) sigaddset(&set, signal);
+    sigprocmask(how, &set, nullptr);
 }
 
 std::string encode(const termios& settings) {
@@ -136,7 +154,10 @@ Terminal::Terminal() {
         g_wakeWrite = wake[1];
     }
     for (int signal : kFatalSignals) install(signal, restoreAndDie, SA_RESETHAND);
+    for (int signal : kEndSignals) install(signal, noteEndRequest, SA_RESTART);
     install(SIGWINCH, noteResize, SA_RESTART);
+    // The program before this one blocked them for the exec.
+    blockEndSignals(SIG_UNBLOCK);
 
     g_restoreOnSignal = 1;
     active_ = true;
@@ -150,6 +171,7 @@ Terminal::Terminal() {
 
 Terminal::~Terminal() {
     restore();
+    for (int signal : kEndSignals) install(signal, SIG_DFL, 0);
     install(SIGWINCH, SIG_DFL, 0);
     if (wakeRead_ >= 0) {
         close(wakeRead_);
@@ -166,7 +188,12 @@ void Terminal::restore() {
     tcsetattr(STDIN_FILENO, TCSADRAIN, &g_userSettings);
 }
 
-void Terminal::handOver() { setenv(kSavedSettingsVariable, encode(g_userSettings).c_str(), 1); }
+void Terminal::handOver() {
+    setenv(kSavedSettingsVariable, encode(g_userSettings).c_str(), 1);
+    blockEndSignals(SIG_BLOCK);
+}
+
+void Terminal::takeBack() { blockEndSignals(SIG_UNBLOCK); }
 
 Terminal::Size Terminal::size() const {
     winsize window{};
@@ -194,8 +221,10 @@ bool Terminal::write(std::string_view bytes) {
 }
 
 Terminal::Event Terminal::wait(int timeoutMs) {
+    if (g_endRequested) return Event::EndRequested;
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
     int ready = g_resized ? 0 : poll(fds, wakeRead_ >= 0 ? 2 : 1, timeoutMs);
+    if (g_endRequested) return Event::EndRequested;
     if (g_resized || (fds[1].revents & POLLIN)) {
         g_resized = 0;
         if (wakeRead_ >= 0) drain(wakeRead_);

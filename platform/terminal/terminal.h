@@ -11,6 +11,11 @@
 // terminal, so whichever program ends the session restores what the user
 // had before the first one started.
 //
+// Hang-up and termination (SIGHUP, SIGTERM) are not handled in the signal
+// handler: they wake the key wait, which reports them, so that the program
+// can save its work in normal code. They stay blocked across a hand-over,
+// so one that arrives during the exec waits for the next program.
+//
 // Only one Terminal may exist at a time: the signal handlers share its state.
 #pragma once
 
@@ -25,7 +30,7 @@ public:
         int columns = 0;
         int rows = 0;
     };
-    enum class Event { Input, Resized, TimedOut, Closed };
+    enum class Event { Input, Resized, TimedOut, Closed, EndRequested };
 
     static bool standardStreamsAreTerminal();
 
@@ -41,8 +46,9 @@ public:
     // when the terminal is gone.
     bool write(std::string_view bytes);
 
-    // Waits at most timeoutMs (-1: without limit) for key bytes or a change
-    // of size. An interrupted wait reports TimedOut.
+    // Waits at most timeoutMs (-1: without limit) for key bytes, a change
+    // of size or a request to end; the last is reported at every wait once
+    // it came. An interrupted wait reports TimedOut.
     Event wait(int timeoutMs);
     // Appends the key bytes waiting; false at end of input or on a read error.
     bool read(std::string& bytes);
@@ -50,6 +56,9 @@ public:
     // Puts the user's settings into the environment for the program about
     // to be executed; the terminal stays as it is.
     void handOver();
+    // After a hand-over whose exec failed: this program takes requests to
+    // end again.
+    void takeBack();
     // The user's settings and the normal screen again. Safe to repeat.
     void restore();
 

@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,12 +10,15 @@
 #include "platform/dos_names.h"
 #include "platform/settings.h"
 #include "platform/terminal/program_files.h"
-#include "platform/terminal/terminfo_colours.h"
 
 namespace th::platform::terminal {
 namespace {
 
-constexpr std::string_view kSizeNotice = "Please make the terminal at least 80 columns by 25 rows";
+constexpr std::string_view kSizeNotice =
+    "Please make the terminal at least 80 columns by 25 rows, or press Ctrl-C to quit.";
+// Ctrl-C and Ctrl-\, which reach the program as keys in raw mode.
+constexpr std::uint8_t kInterrupt = 3;
+constexpr std::uint8_t kQuit = 28;
 
 std::int64_t nowMs() {
     using namespace std::chrono;
@@ -25,8 +29,9 @@ std::int64_t nowMs() {
 
 TerminalPlatform::TerminalPlatform(Settings settings)
     : settings_(std::move(settings)),
-      colours_(terminfoColourCount()),
-      renderer_(colours_ >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight),
+      capabilities_(terminfoCapabilities()),
+      renderer_(capabilities_.colours >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight,
+                capabilities_.erasesInColour, capabilities_.scrollsRegion),
       files_(settings_),
       printer_(settings_.printer) {
     checkSize();
@@ -38,6 +43,7 @@ void TerminalPlatform::flush() { show({}); }
 
 // One write per frame, so the terminal never shows half of one.
 void TerminalPlatform::show(std::string_view extra) {
+    if (ending_) return;
     std::string bytes;
     if (!tooSmall_) {
         bytes = renderer_.render(screen_);
@@ -49,8 +55,9 @@ void TerminalPlatform::show(std::string_view extra) {
     if (!bytes.empty()) send(bytes);
 }
 
+// A terminal that takes no more output is gone: the session ends.
 void TerminalPlatform::send(const std::string& bytes) {
-    if (!terminal_.write(bytes)) exitProgram(1);
+    if (!terminal_.write(bytes)) ending_ = true;
 }
 
 void TerminalPlatform::checkSize() {
@@ -58,6 +65,20 @@ void TerminalPlatform::checkSize() {
     tooSmall_ = size_.columns < kColumns || size_.rows < kRows;
     noticeShown_ = false;
     renderer_.forget();
+    if (tooSmall_) askForFullSize();
+}
+
+// The window-size request of xterm and the terminals that follow it; the
+// others ignore it. A dimension already large enough is kept.
+void TerminalPlatform::askForFullSize() {
+    if (size_.columns == askedAt_.columns && size_.rows == askedAt_.rows) return;
+    askedAt_ = size_;
+    send("\x1b[8;" + std::to_string(std::max(size_.rows, kRows)) + ";" +
+         std::to_string(std::max(size_.columns, kColumns)) + "t");
+}
+
+void TerminalPlatform::takeKeyWhileTooSmall(Key key) {
+    if (key == Key::plain(kInterrupt) || key == Key::plain(kQuit)) ending_ = true;
 }
 
 // The notice in plain attributes, its words wrapped to the terminal's width.
@@ -86,8 +107,10 @@ std::string TerminalPlatform::sizeNotice() const {
 Key TerminalPlatform::readKey() {
     flush();
     for (;;) {
+        if (ending_) return keys::kSessionEnd;
         if (auto key = decoder_.next(nowMs())) {
             if (!tooSmall_) return *key;
+            takeKeyWhileTooSmall(*key);
             continue;
         }
         switch (terminal_.wait(decoder_.msUntilDeadline(nowMs()))) {
@@ -101,16 +124,21 @@ Key TerminalPlatform::readKey() {
             case Terminal::Event::TimedOut:
                 break;
             case Terminal::Event::Closed:
-                exitProgram(1);
+            case Terminal::Event::EndRequested:
+                ending_ = true;
+                break;
         }
     }
 }
 
 std::optional<Key> TerminalPlatform::pollKey() {
     readWaitingInput();
-    while (auto key = decoder_.next(nowMs()))
-        if (!tooSmall_) return key;
-    return std::nullopt;
+    while (!ending_) {
+        const std::optional<Key> key = decoder_.next(nowMs());
+        if (!key || !tooSmall_) return key;
+        takeKeyWhileTooSmall(*key);
+    }
+    return keys::kSessionEnd;
 }
 
 void TerminalPlatform::flushTypeAhead() {
@@ -119,7 +147,7 @@ void TerminalPlatform::flushTypeAhead() {
 }
 
 void TerminalPlatform::readWaitingInput() {
-    for (;;) {
+    while (!ending_) {
         switch (terminal_.wait(0)) {
             case Terminal::Event::Input:
                 readInput();
@@ -130,15 +158,20 @@ void TerminalPlatform::readWaitingInput() {
             case Terminal::Event::TimedOut:
                 return;
             case Terminal::Event::Closed:
-                exitProgram(1);
+            case Terminal::Event::EndRequested:
+                ending_ = true;
+                return;
         }
     }
 }
 
-// The terminal gone (end of input, hang-up) ends the program.
+// The terminal gone (end of input, hang-up) ends the session.
 void TerminalPlatform::readInput() {
     std::string bytes;
-    if (!terminal_.read(bytes)) exitProgram(1);
+    if (!terminal_.read(bytes)) {
+        ending_ = true;
+        return;
+    }
     decoder_.feed(bytes, nowMs());
 }
 
@@ -159,7 +192,7 @@ std::uint32_t TerminalPlatform::clockSeed() {
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
-bool TerminalPlatform::hasColourDisplay() { return colours_ >= 8; }
+bool TerminalPlatform::hasColourDisplay() { return capabilities_.colours >= 8; }
 
 // The host has memory to spare; a fixed amount keeps table sizes the same
 // from run to run.
@@ -189,6 +222,7 @@ int TerminalPlatform::startProgram(std::string_view name) {
     lock_.passOn();
     const int error = execProgram(program.path);
     lock_.takeBack();
+    terminal_.takeBack();
     return error;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/terminal/printer.h"
 #include "platform/terminal/renderer.h"
 #include "platform/terminal/terminal.h"
+#include "platform/terminal/terminfo_capabilities.h"
 
 namespace th::platform::terminal {
 
@@ -44,13 +45,15 @@ private:
     void show(std::string_view extra);
     void send(const std::string& bytes);
     void checkSize();
+    void askForFullSize();
     std::string sizeNotice() const;
+    void takeKeyWhileTooSmall(Key key);
     void readWaitingInput();
     void readInput();
 
     SessionLock lock_;  // first, so that it is still held while the rest is torn down
     const Settings settings_;
-    int colours_;
+    TerminalCapabilities capabilities_;
     Terminal terminal_;
     Renderer renderer_;
     KeyDecoder decoder_;
@@ -58,9 +61,15 @@ private:
     Printer printer_;
     Terminal::Size size_;
     // While the terminal is smaller than the screen a notice shows instead,
-    // and keys typed blind are dropped.
+    // and keys typed blind are dropped, but for the two that end the session.
     bool tooSmall_ = false;
     bool noticeShown_ = false;
+    // The size at which the terminal was last asked to grow, so that a
+    // terminal that cannot is not asked again and again.
+    Terminal::Size askedAt_;
+    // The session is ending (hang-up, a request to end, Ctrl-C at the
+    // notice): every key wait says so, and nothing more is drawn.
+    bool ending_ = false;
 };
 
 // The platform for the terminal on standard input and output. Ends the

@@ -10,6 +10,7 @@
 #include "kit/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 
 namespace th::select {
 namespace {
@@ -77,7 +78,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
         if (read == DataRead::GivenUp) return CatalogRead::Abandoned;
         if (read == DataRead::Missing) {
             kit::showMessage(module, kCatalogMissing);
-            kit::clearRows(module, 22);
+            kit::clearRows(module, kit::kProgressRow);
             return CatalogRead::Missing;
         }
 
@@ -102,7 +103,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
                 case DataWrite::GivenUp: return CatalogRead::Abandoned;
             }
         }
-        kit::clearRows(module, 22);
+        kit::clearRows(module, kit::kProgressRow);
         return CatalogRead::Read;
     }
 }
@@ -137,7 +138,7 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
         switch (written) {
             case DataWrite::Written:
                 markWritten(table, module.today);
-                if (writingEntries) kit::clearRows(module, 22);
+                if (writingEntries) kit::clearRows(module, kit::kProgressRow);
                 return CatalogWrite::Written;
             case DataWrite::NoRoom:
                 kit::waitAfterMessage(module);

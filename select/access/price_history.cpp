@@ -9,6 +9,7 @@
 #include "kit/intent_record.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "platform/error_codes.h"
 
 namespace th::select {
@@ -76,7 +77,7 @@ PriceWrite writeImage(kit::Module& module, const std::string& name, const std::v
         kit::showProgress(module, "Writing price history, one moment please ...");
         return replaceDataFile(module, name, image, kLocationWrite);
     });
-    kit::clearRows(module, 22);
+    kit::clearRows(module, kit::kProgressRow);
     if (written == DataWrite::Written) return PriceWrite::Written;
     return written == DataWrite::NoRoom ? PriceWrite::NotWritten : PriceWrite::GivenUp;
 }
@@ -97,7 +98,7 @@ PriceWrite writeResized(kit::Module& module, const std::string& name, const std:
         const bool noRoom = error == err::kDiskFull || error == err::kTooManyFiles;
         PriceWrite written = PriceWrite::Written;
         if (error != err::kOk && !noRoom) written = writeImage(module, interim, image);
-        kit::clearRows(module, 22);
+        kit::clearRows(module, kit::kProgressRow);
         if (written == PriceWrite::Written && !noRoom) intent->thenMoveOver(interim, name);
         if (!noRoom) return written;
     }
@@ -144,7 +145,7 @@ std::optional<PriceSeries> readPriceHistory(kit::Module& module, const PriceFile
         series = seriesFromFile(bytes);
         if (!series) kit::showMessage(module, kPriceHistoryDefective);
     }
-    kit::clearRows(module, 22);
+    kit::clearRows(module, kit::kProgressRow);
     return series;
 }
 

@@ -7,14 +7,7 @@ set -euo pipefail
 SUITE=$1
 source "$(dirname "$0")/tmux_driver.sh"
 
-start_suite QX3
-wait_for "Press appropriate key for required function:"
-keys s
-wait_for "Are you starting a new catalog file"
-keys y
-wait_for "maximum number of entries"
-keys Enter
-wait_for "to select security type"
+start_with_new_catalog
 # The choice starts at common stocks; mutual funds come next.
 keys Right Enter
 wait_for "Enter the ticker symbol"

@@ -29,6 +29,19 @@ start_suite() {
 
 screen() { tmux -L "$e2e_socket" capture-pane -p -t 0; }
 
+# From the start-up program into stock select with a new catalog of the
+# default size, up to the choice of its first security's type.
+start_with_new_catalog() {
+    start_suite QX3
+    wait_for "Press appropriate key for required function:"
+    keys s
+    wait_for "Are you starting a new catalog file"
+    keys y
+    wait_for "maximum number of entries"
+    keys Enter
+    wait_for "to select security type"
+}
+
 # The screen with its colours and the cursor, to see that anything changed.
 screen_state() {
     tmux -L "$e2e_socket" capture-pane -e -p -t 0
@@ -57,7 +70,9 @@ keys() {
 wait_for() {
     local text=$1
     for _ in $(seq 200); do
-        screen | grep -qF -- "$text" && return 0
+        # Not grep -q: it would stop reading at the match and the capture,
+        # cut off by SIGPIPE, would fail the pipeline under pipefail.
+        screen | grep -F -- "$text" >/dev/null && return 0
         sleep 0.05
     done
     fail "waited for: $text"

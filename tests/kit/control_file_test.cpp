@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/control_record.h"
+#include "tests/support/control_bytes.h"
 #include "tests/support/harness.h"
 
 namespace th::kit {
@@ -38,7 +39,7 @@ TEST(ReadControlFile, HandsOverToTheStartupProgramWithoutAUsableHandOver) {
         std::vector<std::uint8_t> file;
     };
     ControlRecord badSignature = withLetter('S');
-    badSignature.setText(1, 4, "QXS2");
+    testing::putControlText(badSignature, 1, 4, "QXS2");
     const Case cases[] = {
         {"idle letter", recordBytes(withLetter('@'))},
         {"letter below @", recordBytes(withLetter('?'))},
@@ -163,14 +164,14 @@ TEST(ControlFile, AReadOnlyFileIsTreatedAsARefusedOpen) {
 TEST(ApplyColourScheme, UnknownSchemesAreSchemeZero) {
     for (char scheme : {' ', 'A', ':', '0'}) {
         Harness h;
-        h.module.control.setByte(19, static_cast<std::uint8_t>(scheme));
+        h.module.control.setTextScheme(static_cast<char>(scheme));
         applyColourScheme(h.module);
         EXPECT_EQ(h.module.colours.normalFg, 7) << scheme;
         EXPECT_EQ(h.module.colours.messageFg, 31) << scheme;
         EXPECT_FALSE(h.platform.screen().colourSignal) << scheme;
     }
     Harness blue;
-    blue.module.control.setByte(19, '2');
+    blue.module.control.setTextScheme('2');
     applyColourScheme(blue.module);
     EXPECT_EQ(blue.module.colours.normalBg, 1);
     EXPECT_TRUE(blue.platform.screen().colourSignal);

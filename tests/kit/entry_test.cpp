@@ -160,10 +160,7 @@ TEST(EnterNumber, ARefusedTextIsCorrectedInTheSameBlock) {
 // ---- Dates ----------------------------------------------------------------
 
 // Sets the date code of the control record: order letter and separator.
-void setDateCode(Module& module, char order, char separator) {
-    module.control.setByte(21, static_cast<std::uint8_t>(order));
-    module.control.setByte(22, static_cast<std::uint8_t>(separator));
-}
+void setDateCode(Module& module, char order, char separator) { module.control.setDateCode(order, separator); }
 
 struct DateRun {
     Outcome outcome;
@@ -199,8 +196,8 @@ TEST(EnterDate, ReportsAndTransactionsPromptAfterTheLabelWithAnExample) {
     const std::vector<Case> cases = {
         {testing::kReportsTraits, 'M', "Date - enter 6 digits, in mmddyy format:", "010491 for Jan. 4, 1991."},
         {testing::kReportsTraits, 'D', "Date - enter 6 digits, in ddmmyy format:", "040191 for 4 Jan. 1991."},
-        {testing::kTransactionsTraits, 'Y', "Date (6 digits, yymmdd format):", "910104 for 1991-JAN-04."},
-        {testing::kTransactionsTraits, 'B', "Date (6 digits, yyddmm format):", "910401 for 1991-04-JAN."},
+        {trans::kTraits, 'Y', "Date (6 digits, yymmdd format):", "910104 for 1991-JAN-04."},
+        {trans::kTraits, 'B', "Date (6 digits, yyddmm format):", "910401 for 1991-04-JAN."},
     };
     for (const Case& c : cases) {
         Harness h(c.traits);
@@ -244,7 +241,7 @@ TEST(EnterDate, TwoDigitYearsTurnAtTheProgramsPivot) {
     const std::vector<Case> cases = {
         {select::kTraits, "010159", 139001},       {select::kTraits, "010160", 40001},
         {select::kTraits, "123199", 79365},        {testing::kReportsTraits, "010139", 119001},
-        {testing::kReportsTraits, "010140", 20001},       {testing::kTransactionsTraits, "010140", 20001},
+        {testing::kReportsTraits, "010140", 20001},       {trans::kTraits, "010140", 20001},
     };
     for (const Case& c : cases) {
         Harness h(c.traits);
@@ -265,7 +262,7 @@ TEST(EnterDate, RefusedDigits) {
     const std::vector<Case> cases = {
         {select::kTraits, "01049", "6 digits only, in proper format"},
         {testing::kReportsTraits, "01049", "6 digits only, in mmddyy"},
-        {testing::kTransactionsTraits, "0104 1", "6 digits only, in mmddyy"},
+        {trans::kTraits, "0104 1", "6 digits only, in mmddyy"},
         {select::kTraits, "0104-1", "6 digits only, in proper format"},
         {select::kTraits, "022993", improperDate},  // 1993 is no leap year
         {select::kTraits, "130191", improperDate},
@@ -311,7 +308,7 @@ TEST(EnterDate, EnterAloneAndEscGiveNoDate) {
 }
 
 TEST(EnterDate, ALaterDateThanTodayIsKeptOnlyAfterTheWarning) {
-    Harness h(testing::kTransactionsTraits);
+    Harness h(trans::kTraits);
     setDateCode(h.module, 'M', '-');
     h.module.today = 71004;
     h.module.console.printAt(20, 1, "Date");
@@ -322,7 +319,7 @@ TEST(EnterDate, ALaterDateThanTodayIsKeptOnlyAfterTheWarning) {
     EXPECT_EQ(h.platform.foreground(24, 7), h.module.colours.keyFg);
 
     // Esc goes back to the block; the corrected date is not later than today.
-    Harness change(testing::kTransactionsTraits);
+    Harness change(trans::kTraits);
     setDateCode(change.module, 'M', '-');
     change.module.today = 71004;
     change.platform.type("010591").press({kEnter, kEsc, kBackspace, kBackspace, kBackspace, kBackspace});
@@ -395,7 +392,7 @@ TEST(FormatDate, NumbersOutsideTheProgramsRangeStayBlank) {
     const std::vector<Case> cases = {
         {testing::kReportsTraits, 0, blank},           {testing::kReportsTraits, -5, blank},
         {testing::kReportsTraits, 139366, blank},      {testing::kReportsTraits, 140001, blank},
-        {testing::kTransactionsTraits, 140001, blank}, {testing::kReportsTraits, 139365, "DEC-31-59"},
+        {trans::kTraits, 140001, blank}, {testing::kReportsTraits, 139365, "DEC-31-59"},
         {select::kTraits, 0, blank},            {select::kTraits, -1, blank},
         {select::kTraits, 140001, "JAN-01-60"},  // the stock select screens show later years too
         {select::kTraits, 71400, blank},         // no day of any year

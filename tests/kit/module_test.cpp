@@ -72,14 +72,13 @@ TEST(ModuleStart, AppliesTheSchemeAndComputesToday) {
     Harness h(testing::kReportsTraits);
     ControlRecord record = defaultControlRecord();
     record.setCommandLetter('R');
-    record.setByte(19, '4');
+    record.setTextScheme('4');
     h.sandbox.write("QXSETUP3.CTL", {record.bytes().begin(), record.bytes().end()});
     h.platform.setToday({1991, 1, 4});
     moduleStart(h.module);
     EXPECT_EQ(h.module.control.commandLetter(), 'R');
     EXPECT_EQ(h.module.colours.normalBg, 4);
     EXPECT_EQ(h.module.today, 71004);
-    EXPECT_EQ(h.module.todayWeekday, 5) << "4 January 1991 was a Friday";
 }
 
 TEST(RunModule, UnexpectedFailuresReachTheFatalErrorScreen) {

@@ -48,7 +48,7 @@ TEST(ColourSchemes, MessagesAndKeysInEachSchemesColours) {
     for (const Scheme& s : schemes) {
         SCOPED_TRACE(std::string("scheme ") + s.digit);
         Harness h;
-        h.module.control.setByte(19, static_cast<std::uint8_t>(s.digit));
+        h.module.control.setTextScheme(s.digit);
         applyColourScheme(h.module);
         showMessage(h.module, "Wrong key pressed, try again.");
         printInRole(h.module, Role::Key, 24, 7, "Enter");

@@ -59,8 +59,23 @@ TEST_F(DisplayOptions, TextColourScreenShowsEachSchemeInItsOwnColours) {
     expectAt(24, 1, "Press Enter alone to leave the color scheme as is, or Esc to cancel.");
 }
 
+// Scheme 0 shows its screens without the colour signal, in which the
+// samples would be shades of grey: both colour screens turn it on.
+TEST_F(DisplayOptions, SamplesShowInTrueColoursUnderSchemeZero) {
+    control.setTextScheme('0');
+    screen().type("o");
+    run();
+    EXPECT_TRUE(screen().screen().colourSignal) << "text colour screen";
+    screen().type("o").press(kEnter);
+    run();
+    EXPECT_TRUE(screen().screen().colourSignal) << "graphics colour screen";
+    screen().type("o").press(kEsc);
+    run();
+    EXPECT_FALSE(screen().screen().colourSignal) << "the menu back in scheme 0";
+}
+
 TEST_F(DisplayOptions, ColourScreensUseTheirOwnRolesWhateverTheScheme) {
-    control.setByte(19, '6');  // highlight 15 on 5, messages 20
+    control.setTextScheme('6');  // highlight 15 on 5, messages 20
     screen().type("o12");
     screen().press(kEnter);
     EXPECT_EQ(run().end, Outcome::End::ScriptEnded);
@@ -74,8 +89,8 @@ TEST_F(DisplayOptions, ColourScreensUseTheirOwnRolesWhateverTheScheme) {
 }
 
 TEST_F(DisplayOptions, SchemeBytesOutOfRangeAreShownAsStoredAndUsedAsSchemeZero) {
-    control.setByte(19, ':');
-    control.setByte(20, 'Z');
+    control.setTextScheme(':');
+    control.setGraphicsScheme('Z');
     EXPECT_EQ(run().end, Outcome::End::ScriptEnded);
     EXPECT_EQ(screen().foreground(2, 1), 7);
     EXPECT_EQ(screen().background(2, 1), 0);
@@ -91,7 +106,7 @@ TEST_F(DisplayOptions, SchemeBytesOutOfRangeAreShownAsStoredAndUsedAsSchemeZero)
 }
 
 TEST_F(DisplayOptions, GraphicsColourScreen) {
-    control.setByte(20, '3');
+    control.setGraphicsScheme('3');
     screen().type("o");
     screen().press(kEnter);
     EXPECT_EQ(run().end, Outcome::End::ScriptEnded);
@@ -155,8 +170,8 @@ TEST_F(DisplayOptions, ChosenSchemesAreStoredAndTheMenuComesBackInThem) {
 }
 
 TEST_F(DisplayOptions, EnterAloneKeepsBothSchemesAndTheDateScreenFollows) {
-    control.setByte(19, '2');
-    control.setByte(20, '4');
+    control.setTextScheme('2');
+    control.setGraphicsScheme('4');
     screen().type("o");
     screen().press({kEnter, kEnter});
     EXPECT_EQ(run().end, Outcome::End::ScriptEnded);
@@ -171,7 +186,7 @@ TEST_F(DisplayOptions, EnterAloneKeepsBothSchemesAndTheDateScreenFollows) {
 }
 
 TEST_F(DisplayOptions, DateFormatScreenLayout) {
-    control.setText(21, 2, "D/");
+    control.setDateCode('D', '/');
     screen().type("o");
     screen().press({kEnter, kEnter});
     run();
@@ -205,7 +220,7 @@ TEST_F(DisplayOptions, DateFormatKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        control.setText(21, 2, c.stored);
+        control.setDateCode(c.stored[0], c.stored[1]);
         screen().type("o");
         screen().press({kEnter, kEnter});
         for (Key key : c.keys) screen().press(key);

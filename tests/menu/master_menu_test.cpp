@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/menu/menu_fixture.h"
+#include "tests/support/control_bytes.h"
 
 namespace th::menu {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(MasterMenu, ShowsAStoredPathHighlighted) {
 }
 
 TEST_F(MasterMenu, WithoutPortfolioFunctionsBReportsAndChangeAreWrongKeys) {
-    control.setByte(17, 0);
+    control.setFeatureFlags(0);
     for (Key key : {Key::plain('b'), Key::plain('B'), Key::plain('r'), Key::plain('R'), Key::plain('c'),
                     Key::plain('C'), Key::plain('x'), Key::plain('1'), Key::plain(' '), Key::extended(72),
                     Key::extended(59)}) {
@@ -232,9 +233,9 @@ TEST_F(MasterMenu, InvalidStoredPathForcesAPathEntryThatEscCannotLeave) {
     for (Stored stored : {Stored{0, ""}, Stored{32, ""}, Stored{58, ""}, Stored{255, ""}, Stored{47, "  STOCKS\\"},
                           Stored{50, "ABC.DEF"}, Stored{49, "B:STOCKS"}}) {
         SCOPED_TRACE(stored.code);
-        control.setByte(16, static_cast<std::uint8_t>(stored.code));
-        control.setText(33, 24, "");
-        if (*stored.path) control.setText(stored.code, 57 - stored.code, stored.path);
+        testing::putControlByte(control, 16, static_cast<std::uint8_t>(stored.code));
+        testing::putControlText(control, 33, 24, "");
+        if (*stored.path) testing::putControlText(control, stored.code, 57 - stored.code, stored.path);
         screen().press(kEsc);
         EXPECT_EQ(run().end, Outcome::End::ScriptEnded);
         EXPECT_EQ(message(), messageLine("No drive or sub-directory specified."));

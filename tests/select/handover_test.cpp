@@ -150,5 +150,33 @@ TEST_F(HandOvers, AnAbandonedCatalogWriteKeepsTheUserOnTheScreen) {
     EXPECT_EQ(stored().header.selectedIndex, 1);
 }
 
+// A hang-up or termination writes what leaving would write, without a
+// prompt and without starting another program.
+TEST_F(HandOvers, TheSessionsEndWritesTheCatalogAndStartsNothing) {
+    storeCatalog(numberedStocks(20));
+    screen().press(kDown).press(kDown).type("\t").press(platform::keys::kSessionEnd);
+    const Outcome outcome = run();
+
+    ASSERT_EQ(outcome.end, Outcome::End::Exited);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(screen().startedPrograms().empty());
+    EXPECT_EQ(stored().header.selectedIndex, 3);
+    EXPECT_EQ(stored().header.chartInterval, 7);
+    EXPECT_EQ(controlOnDisk().commandLetter(), '@');
+}
+
+TEST_F(HandOvers, AFailedWriteAtTheSessionsEndLeavesTheCatalogAsItWas) {
+    storeCatalog(numberedStocks(3));
+    // The diskette identifier is stamped at the start; every later write fails.
+    screen().faults().inject(FaultyFiles::Operation::Overwrite, "CATALOG.POR", 0, 1);
+    screen().faults().inject(FaultyFiles::Operation::Overwrite, "CATALOG.POR", 70);
+    screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", 70);
+    screen().press(kDown).press(platform::keys::kSessionEnd);
+    // Ended, not waiting at the write-protect prompt.
+    EXPECT_EQ(run().end, Outcome::End::Exited);
+    EXPECT_EQ(stored().header.selectedIndex, 1);
+    EXPECT_EQ(storedSymbols(), (std::vector<std::string>{"S01", "S02", "S03"}));
+}
+
 }  // namespace
 }  // namespace th::select

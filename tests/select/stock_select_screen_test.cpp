@@ -79,7 +79,7 @@ TEST_F(StockSelectScreen, DrawsTheWholeScreen) {
 }
 
 TEST_F(StockSelectScreen, WithoutPortfolioFunctionsOnlyGraphicsIsOfferedAndBIsAWrongKey) {
-    control.setByte(17, 0);
+    control.setFeatureFlags(0);
     storeCatalog(numberedStocks(3));
     screen().type("b");
     run();
@@ -226,7 +226,7 @@ TEST_F(StockSelectScreen, AnMHistoryQualifiesForTheTagOnlyWithFeatureBit2) {
     run();
     EXPECT_EQ(message(), messageLine("Cannot tag this item for rel. strength."));
 
-    control.setByte(17, 1 | 4);
+    control.setFeatureFlags(1 | 4);
     screen().type("t");
     run();
     EXPECT_EQ(text(25, 41, 9), " S01     ");

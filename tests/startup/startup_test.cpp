@@ -3,6 +3,7 @@
 #include "kit/control_record.h"
 #include "startup/stand_in.h"
 #include "startup/startup_program.h"
+#include "tests/support/control_bytes.h"
 #include "tests/support/harness.h"
 
 namespace th::startup {
@@ -31,10 +32,10 @@ TEST(StartupProgram, CreatesAFreshControlFileAndStartsTheMenuWithI) {
 TEST(StartupProgram, KeepsAValidControlFile) {
     Harness h(startup::kTraits);
     kit::ControlRecord record = kit::defaultControlRecord();
-    record.setByte(19, '7');
+    record.setTextScheme('7');
     record.setDataPath("\\STOCKS\\");
     record.setActivePortfolio("GROWTH");
-    record.setByte(120, 'r');
+    testing::putControlByte(record, 120, 'r');
     h.sandbox.write("QXSETUP3.CTL", {record.bytes().begin(), record.bytes().end()});
     h.run(runStartup);
     record.setCommandLetter('I');
