@@ -3,12 +3,14 @@
 #include <optional>
 #include <string_view>
 
+#include "entry/history_save.h"
 #include "entry/history_screen.h"
 #include "entry/history_session.h"
 #include "kit/handover.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/session_end.h"
 #include "select/access/catalog_file.h"
 #include "select/access/price_history.h"
 #include "select/access/price_ring_file.h"
@@ -72,6 +74,8 @@ void runHistoryEntry(kit::Module& module) {
     session.name.erase(session.name.find_last_not_of(' ') + 1);
     session.fileName = *fileName;
     session.catalog = std::move(catalog);
+    // A hang-up or termination saves the changes as leaving would.
+    kit::setExitSave(module, [&session] { saveHistory(session); });
     runHistoryScreen(session);
 }
 

@@ -91,6 +91,27 @@ TEST_F(EntryProgram, SaveThatFailsLeavesTheFileAndLetsTheUserStayOrLeave) {
     EXPECT_EQ(daily(), wrappedDailyFile().bytes());
 }
 
+TEST_F(EntryProgram, HangUpSavesTheChangesAsLeavingWould) {
+    storeCatalog(4);
+    storeDaily(wrappedDailyFile());
+    h.platform.press(kUp).type("N").type("I").press(platform::keys::kSessionEnd);  // at the file name
+    const Outcome outcome = run();
+    ASSERT_EQ(outcome.end, Outcome::End::Exited);
+    EXPECT_TRUE(h.platform.startedPrograms().empty());
+    FileBytes expected = wrappedDailyFile();
+    select::fixtures::putPriceDay(expected, 1, PriceDay{71002, -1, 0, 0, 0});
+    EXPECT_EQ(daily(), expected.bytes());
+}
+
+TEST_F(EntryProgram, HangUpAfterAFailedWriteLeavesTheFileAsItWas) {
+    storeCatalog(4);
+    storeDaily(wrappedDailyFile());
+    h.platform.faults().inject(platform::FaultyFiles::Operation::Replace, "DAAA.QXP", 70);
+    h.platform.type("N").press(platform::keys::kSessionEnd);
+    EXPECT_EQ(run().end, Outcome::End::Exited);  // not waiting at the write-protect prompt
+    EXPECT_EQ(daily(), wrappedDailyFile().bytes());
+}
+
 struct StartCase {
     std::string_view name;
     int interval;
