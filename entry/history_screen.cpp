@@ -167,10 +167,15 @@ private:
         module_.console.printAt(line, kDateColumn, kit::formatDate(module_, record.date()));
         for (const Column column : {Column::Close, Column::High, Column::Low, Column::Volume}) {
             const bool highlighted = index == session_.selected && column == session_.column;
-            // The other values of a day without a price are not shown.
-            if (!record.hasPrice() && column != Column::Close && !highlighted) continue;
+            // The other values of a day without a price are not shown, but
+            // the highlight shows where it is.
+            std::string shown = valueText(record, column);
+            if (!record.hasPrice() && column != Column::Close) {
+                if (!highlighted) continue;
+                shown.assign(shown.size(), ' ');
+            }
             kit::printInRole(module_, highlighted ? kit::Role::Highlight : kit::Role::Normal, line,
-                             kValueColumns[indexOf(column)], valueText(record, column));
+                             kValueColumns[indexOf(column)], shown);
         }
     }
 
@@ -230,6 +235,10 @@ private:
     void correct() {
         const PriceRecord record = session_.record(session_.selected);
         const Column column = session_.column;
+        if (!record.hasPrice() && column != Column::Close) {
+            kit::showMessage(module_, "No price that day: correct the close.");
+            return;
+        }
         kit::Console& console = module_.console;
         kit::clearRows(module_, kCommandTopRow);
         const std::string label = "New " + std::string(kValueNames[indexOf(column)]) + " of " +

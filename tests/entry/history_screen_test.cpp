@@ -23,6 +23,37 @@ TEST_F(EntryProgram, ShowsTheRecordsOldestFirstWithTheNewestHighlighted) {
     EXPECT_NE(h.platform.background(6, 14), 7);
 }
 
+TEST_F(EntryProgram, ScrollsAPageAtATimeAndStopsAtBothEnds) {
+    // 30 records dated 1 to 30 January 1991, closing at the day's number.
+    std::vector<PriceDay> days;
+    for (int day = 1; day <= 30; ++day) days.push_back({.date = 71000.0 + day, .close = static_cast<double>(day)});
+    storeCatalog(30);
+    storeDaily(select::fixtures::priceFile(1, days, 30));
+    const auto firstDateShown = [&] { return text(4, 1, 9); };
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    EXPECT_EQ(firstDateShown(), "JAN-17-91");  // the newest 14
+
+    h.platform.press({platform::script::kHome, kUp});
+    run();
+    EXPECT_EQ(firstDateShown(), "JAN-01-91");
+    expectAt(25, 1, messageLine("Selector block is at beginning of data."));
+
+    h.platform.press({platform::script::kHome, platform::script::kPgDn});
+    run();
+    EXPECT_EQ(firstDateShown(), "JAN-01-91");
+    EXPECT_EQ(h.platform.background(17, 14), 7);  // 14 January, a page on
+
+    h.platform.press({platform::script::kHome, platform::script::kPgDn, platform::script::kPgDn});
+    run();
+    EXPECT_EQ(firstDateShown(), "JAN-14-91");
+    EXPECT_EQ(h.platform.background(17, 14), 7);  // 27 January
+
+    h.platform.press({platform::script::kEnd, kDown});
+    run();
+    EXPECT_EQ(firstDateShown(), "JAN-17-91");
+    expectAt(25, 1, messageLine("Selector block is at end of data."));
+}
+
 TEST_F(EntryProgram, CorrectionsAndADayWithoutPriceAreSavedInTheirRecordsAlone) {
     storeCatalog(4);
     storeDaily(wrappedDailyFile());
@@ -41,12 +72,13 @@ TEST_F(EntryProgram, CorrectionsAndADayWithoutPriceAreSavedInTheirRecordsAlone) 
     EXPECT_EQ(daily(), expected.bytes());
 }
 
-TEST_F(EntryProgram, DayWithoutPriceShowsSo) {
+TEST_F(EntryProgram, DayWithoutPriceShowsSoAndTakesOnlyAClose) {
     storeCatalog(4);
     storeDaily(wrappedDailyFile());
-    h.platform.press({kUp, kUp}).type("N");
+    h.platform.press({kUp, kUp}).type("N").press(kRight).type("C");
     run();
     expectAt(5, 1, "DEC-31-90      no price                                             ");
+    expectAt(25, 1, messageLine("No price that day: correct the close."));
 }
 
 TEST_F(EntryProgram, CorrectionRefusesValuesOutOfRangeAndEscLeavesTheValue) {
