@@ -63,18 +63,35 @@ struct DataDisk {
         sandbox.write("DOWNLOAD.CSV", {csv.begin(), csv.end()});
         const th::select::PriceSeries series = th::select::emptySeries(kFri30Nov1990, 1).value();
         priceFile = th::select::priceFileImage(series, kRecords);
+        const std::string exported = th::entry::priceCsvText(th::select::PriceRing::fromFile(priceFile).value());
+        exportFile.assign(exported.begin(), exported.end());
     }
-    void restorePriceFile() { sandbox.write("DAAA.QXP", priceFile); }
+    // Each run starts from the same files: the price file as it was, no
+    // exported file (a write of the bytes already there is passed over).
+    void restore() {
+        sandbox.write("DAAA.QXP", priceFile);
+        (void)platform.files().remove(Place::Data, "EXPORT.CSV");
+    }
 
-    // The floor: the CSV and the price file read once, and one of them
-    // written back.
-    double floor(const std::string& written) {
-        restorePriceFile();
+    // The floors: the files the work reads, read once, and the file it
+    // writes written once with the bytes it writes.
+    double importFloor() {
+        restore();
         const auto start = Clock::now();
         std::vector<std::uint8_t> csv, prices;
         if (platform.files().readFile(Place::Data, "DOWNLOAD.CSV", csv) != 0 ||
-            platform.files().readFile(Place::Data, "DAAA.QXP", prices) != 0 ||
-            platform.files().replaceFile(Place::Data, written, written == "DAAA.QXP" ? prices : csv) != 0)
+            platform.files().readFile(Place::Data, "DAAA.QXP", prices) != 0)
+            return -1;
+        prices.back() ^= 1;  // written, not passed over as the bytes already there
+        if (platform.files().replaceFile(Place::Data, "DAAA.QXP", prices) != 0) return -1;
+        return seconds(start);
+    }
+    double exportFloor() {
+        restore();
+        const auto start = Clock::now();
+        std::vector<std::uint8_t> prices;
+        if (platform.files().readFile(Place::Data, "DAAA.QXP", prices) != 0 ||
+            platform.files().replaceFile(Place::Data, "EXPORT.CSV", exportFile) != 0)
             return -1;
         return seconds(start);
     }
@@ -83,6 +100,7 @@ struct DataDisk {
     th::platform::HeadlessPlatform platform{sandbox.settings()};
     th::kit::Module module;
     std::vector<std::uint8_t> priceFile;
+    std::vector<std::uint8_t> exportFile;
 };
 
 void BM_ImportOf20YearsIntoA319RecordFile(benchmark::State& state) {
@@ -90,7 +108,7 @@ void BM_ImportOf20YearsIntoA319RecordFile(benchmark::State& state) {
     bench::timeAgainstFloor(
         state,
         [&] {
-            disk.restorePriceFile();
+            disk.restore();
             const auto start = Clock::now();
             std::vector<std::uint8_t> csv;
             if (disk.platform.files().readFile(Place::Data, "DOWNLOAD.CSV", csv) != 0) return -1.0;
@@ -102,7 +120,7 @@ void BM_ImportOf20YearsIntoA319RecordFile(benchmark::State& state) {
                 return -1.0;
             return seconds(start);
         },
-        [&] { return disk.floor("DAAA.QXP"); }, "read_and_write_once");
+        [&] { return disk.importFloor(); }, "read_and_write_once");
 }
 BENCHMARK(BM_ImportOf20YearsIntoA319RecordFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -111,7 +129,7 @@ void BM_ExportOfA319RecordFile(benchmark::State& state) {
     bench::timeAgainstFloor(
         state,
         [&] {
-            disk.restorePriceFile();
+            disk.restore();
             const auto start = Clock::now();
             th::select::RingRead read = th::select::readPriceRing(disk.module, "DAAA.QXP");
             if (!read.ring) return -1.0;
@@ -120,7 +138,7 @@ void BM_ExportOfA319RecordFile(benchmark::State& state) {
             if (disk.platform.files().replaceFile(Place::Data, "EXPORT.CSV", bytes) != 0) return -1.0;
             return seconds(start);
         },
-        [&] { return disk.floor("EXPORT.CSV"); }, "read_and_write_once");
+        [&] { return disk.exportFloor(); }, "read_and_write_once");
 }
 BENCHMARK(BM_ExportOfA319RecordFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
