@@ -66,34 +66,21 @@ struct DataDisk {
         const std::string exported = th::entry::priceCsvText(th::select::PriceRing::fromFile(priceFile).value());
         exportFile.assign(exported.begin(), exported.end());
     }
+    // Seconds of the work, which returns false when it failed (then -1).
     // Each run starts from the same files: the price file as it was, no
     // exported file (a write of the bytes already there is passed over).
-    void restore() {
+    template <typename Work>
+    double timed(Work work) {
         sandbox.write("DAAA.QXP", priceFile);
         (void)platform.files().remove(Place::Data, "EXPORT.CSV");
-    }
-
-    // The floors: the files the work reads, read once, and the file it
-    // writes written once with the bytes it writes.
-    double importFloor() {
-        restore();
         const auto start = Clock::now();
-        std::vector<std::uint8_t> csv, prices;
-        if (platform.files().readFile(Place::Data, "DOWNLOAD.CSV", csv) != 0 ||
-            platform.files().readFile(Place::Data, "DAAA.QXP", prices) != 0)
-            return -1;
-        prices.back() ^= 1;  // written, not passed over as the bytes already there
-        if (platform.files().replaceFile(Place::Data, "DAAA.QXP", prices) != 0) return -1;
-        return seconds(start);
+        return work() ? seconds(start) : -1;
     }
-    double exportFloor() {
-        restore();
-        const auto start = Clock::now();
-        std::vector<std::uint8_t> prices;
-        if (platform.files().readFile(Place::Data, "DAAA.QXP", prices) != 0 ||
-            platform.files().replaceFile(Place::Data, "EXPORT.CSV", exportFile) != 0)
-            return -1;
-        return seconds(start);
+    bool read(const std::string& name, std::vector<std::uint8_t>& bytes) {
+        return platform.files().readFile(Place::Data, name, bytes) == 0;
+    }
+    bool write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        return platform.files().replaceFile(Place::Data, name, bytes) == 0;
     }
 
     th::platform::Sandbox sandbox;
@@ -103,42 +90,56 @@ struct DataDisk {
     std::vector<std::uint8_t> exportFile;
 };
 
+// The floor: the CSV and the price file read once, the price file
+// written once (one byte changed, so that the write is not passed over).
 void BM_ImportOf20YearsIntoA319RecordFile(benchmark::State& state) {
     DataDisk disk;
     bench::timeAgainstFloor(
         state,
         [&] {
-            disk.restore();
-            const auto start = Clock::now();
-            std::vector<std::uint8_t> csv;
-            if (disk.platform.files().readFile(Place::Data, "DOWNLOAD.CSV", csv) != 0) return -1.0;
-            th::select::RingRead read = th::select::readPriceRing(disk.module, "DAAA.QXP");
-            if (!read.ring) return -1.0;
-            const th::entry::ImportPlan plan = th::entry::planImport(*read.ring, th::entry::readPriceCsv(csv));
-            if (plan.toStore != kRecords ||
-                th::select::writePriceRing(disk.module, "DAAA.QXP", plan.ring) != th::select::RingWrite::Written)
-                return -1.0;
-            return seconds(start);
+            return disk.timed([&] {
+                std::vector<std::uint8_t> csv;
+                if (!disk.read("DOWNLOAD.CSV", csv)) return false;
+                th::select::RingRead read = th::select::readPriceRing(disk.module, "DAAA.QXP");
+                if (!read.ring) return false;
+                const th::entry::ImportPlan plan = th::entry::planImport(*read.ring, th::entry::readPriceCsv(csv));
+                return plan.toStore == kRecords &&
+                       th::select::writePriceRing(disk.module, "DAAA.QXP", plan.ring) ==
+                           th::select::RingWrite::Written;
+            });
         },
-        [&] { return disk.importFloor(); }, "read_and_write_once");
+        [&] {
+            return disk.timed([&] {
+                std::vector<std::uint8_t> csv, prices;
+                if (!disk.read("DOWNLOAD.CSV", csv) || !disk.read("DAAA.QXP", prices)) return false;
+                prices.back() ^= 1;
+                return disk.write("DAAA.QXP", prices);
+            });
+        },
+        "read_and_write_once");
 }
 BENCHMARK(BM_ImportOf20YearsIntoA319RecordFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The floor: the price file read once and the exported bytes written once.
 void BM_ExportOfA319RecordFile(benchmark::State& state) {
     DataDisk disk;
     bench::timeAgainstFloor(
         state,
         [&] {
-            disk.restore();
-            const auto start = Clock::now();
-            th::select::RingRead read = th::select::readPriceRing(disk.module, "DAAA.QXP");
-            if (!read.ring) return -1.0;
-            const std::string text = th::entry::priceCsvText(*read.ring);
-            const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-            if (disk.platform.files().replaceFile(Place::Data, "EXPORT.CSV", bytes) != 0) return -1.0;
-            return seconds(start);
+            return disk.timed([&] {
+                th::select::RingRead read = th::select::readPriceRing(disk.module, "DAAA.QXP");
+                if (!read.ring) return false;
+                const std::string text = th::entry::priceCsvText(*read.ring);
+                return disk.write("EXPORT.CSV", {text.begin(), text.end()});
+            });
         },
-        [&] { return disk.exportFloor(); }, "read_and_write_once");
+        [&] {
+            return disk.timed([&] {
+                std::vector<std::uint8_t> prices;
+                return disk.read("DAAA.QXP", prices) && disk.write("EXPORT.CSV", disk.exportFile);
+            });
+        },
+        "read_and_write_once");
 }
 BENCHMARK(BM_ExportOfA319RecordFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -1,6 +1,5 @@
 // What the kit needs to know of the historical data entry program: every
-// default but its name and title, and entries long enough for a file name
-// with its drive and directories.
+// default but its name and title.
 #pragma once
 
 #include "kit/module.h"
