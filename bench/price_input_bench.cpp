@@ -30,6 +30,7 @@ using th::platform::Place;
 
 constexpr int kRecords = 319;
 constexpr double kThu3Jan1991 = 71003;  // the day before the headless platform's today
+constexpr std::size_t kValue5OfFirstRecord = 32 + 20;
 
 std::vector<std::string> priceFileNames() {
     std::vector<std::string> names;
@@ -52,14 +53,18 @@ struct FullDataDisk {
         sandbox.write("QXSETUP3.CTL", {record.bytes().begin(), record.bytes().end()});
     }
     // The floor: the catalog and every price file read once, and with
-    // `write` each price file written back once.
+    // `write` each price file written back once. A file written back
+    // unchanged is not written at all, so one byte of the oldest record's
+    // value 5 changes each time.
     double readFloor(bool write) {
         const auto start = Clock::now();
         std::vector<std::uint8_t> bytes;
         platform.files().readFile(Place::Data, "CATALOG.POR", bytes);
         for (const std::string& name : priceFileNames()) {
             platform.files().readFile(Place::Data, name, bytes);
-            if (write) platform.files().replaceFile(Place::Data, name, bytes);
+            if (!write) continue;
+            bytes.at(kValue5OfFirstRecord) ^= 1;
+            platform.files().replaceFile(Place::Data, name, bytes);
         }
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
@@ -108,11 +113,15 @@ void BM_DailyInputSaveOf127Prices(benchmark::State& state) {
     }
     session.date = module.today;
     th::update::loadPriceRows(session);
+    // A close that differs from the last one saved, so that every file is
+    // written (one written back unchanged is left alone).
+    double close = 10;
     bench::timeAgainstFloor(
         state,
         [&] {
+            close += 1;
             for (th::update::PriceRow& row : session.rows) {
-                row.close = 10;
+                row.close = close;
                 row.typed = true;
             }
             const auto start = Clock::now();

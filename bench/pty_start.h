@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/control_record.h"
@@ -29,9 +30,10 @@ inline std::string suiteDirectory() {
     return TALLYHORN_BIN_DIR;
 }
 
-inline void writeControlFile(const fs::path& dir, char letter) {
+inline void writeControlFile(const fs::path& dir, char letter, std::string_view activePortfolio = "") {
     th::kit::ControlRecord record = th::kit::defaultControlRecord();
     record.setCommandLetter(letter);
+    record.setActivePortfolio(activePortfolio);
     std::ofstream(dir / "QXSETUP3.CTL", std::ios::binary)
         .write(reinterpret_cast<const char*>(record.bytes().data()), th::kit::ControlRecord::kSize);
 }

@@ -43,4 +43,9 @@ bool dataDiskPrompt(Module& module, DataDiskRows rows) {
     return pressEnterOrEsc(module, PressForm::Cancel);
 }
 
+bool wrongDiskPrompt(Module& module) {
+    showMessage(module, kWrongDisk);
+    return dataDiskPrompt(module);
+}
+
 }  // namespace th::kit

@@ -26,4 +26,8 @@ enum class DataDiskRows { BlankRows22To24, BlankRow22Only };
 // Returns escPressed (true = cancel).
 bool dataDiskPrompt(Module& module, DataDiskRows rows = DataDiskRows::BlankRows22To24);
 
+// "Wrong disk in drive, or missing file." and the diskette prompt, for a
+// data file that is not the one the program read; true = cancel.
+bool wrongDiskPrompt(Module& module);
+
 }  // namespace th::kit

@@ -129,7 +129,11 @@ bool completeOrUndo(Module& module, const std::string& name) {
 
 // The deciding file is looked at once, before the operation's first step.
 IntentRecord::IntentRecord(Module& module, std::string_view decidingFile)
-    : module_(module), decidingFile_(decidingFile), decidingState_(fileState(module, decidingFile_)) {}
+    : module_(module), decidingFile_(decidingFile), decidingState_(fileState(module, decidingFile_)) {
+    module_.operationUnderWay = true;
+}
+
+IntentRecord::~IntentRecord() { module_.operationUnderWay = false; }
 
 void IntentRecord::willCreate(std::string_view file) { add("UNDO CREATE " + platform::fileNamePart(file)); }
 

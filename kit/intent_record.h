@@ -34,8 +34,10 @@ class IntentRecord {
 public:
     // Names are data file names as the operation uses them (path + name);
     // all lie in the data directory.
+    // While one exists the module's operationUnderWay is set: the files are
+    // between two states, which a session's end leaves to the next start.
     IntentRecord(Module& module, std::string_view decidingFile);
-    ~IntentRecord() = default;
+    ~IntentRecord();
     IntentRecord(const IntentRecord&) = delete;
     IntentRecord& operator=(const IntentRecord&) = delete;
 

@@ -1,5 +1,6 @@
 #include "kit/mbf.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -41,16 +42,27 @@ double decode(std::span<const std::uint8_t, N> bytes) {
     std::uint64_t raw = 0;
     for (std::size_t i = N - 1; i-- > 0;) raw = raw << 8 | bytes[i];
     std::uint64_t significand = (raw & L::kMantissaMask) | (std::uint64_t{1} << L::kMantissaBits);
-    int scale = exponent - kBias - L::kMantissaBits;
+    // The value is significand / 2^(significand bits - 1) x 2^power.
+    int power = exponent - kBias;
 
+    // The significand in the 53 bits of a double, its leading 1 at bit 52.
     constexpr int kExcessBits = L::kSignificandBits - kIeeeDoubleBits;
     if constexpr (kExcessBits > 0) {
         significand = shiftRightRounded(significand, kExcessBits);
-        scale += kExcessBits;
+        if ((significand >> kIeeeDoubleBits) != 0) {  // rounded up to 2.0
+            significand >>= 1;
+            ++power;
+        }
+    } else {
+        significand <<= -kExcessBits;
     }
-    // At most 53 bits now, so the conversion and the scaling are exact.
-    const double magnitude = std::ldexp(static_cast<double>(significand), scale);
-    return (raw & L::kSignBit) != 0 ? -magnitude : magnitude;
+    // Every MBF exponent lies well inside the range of normal doubles, so the
+    // double is put together from its sign, exponent and fraction fields.
+    constexpr int kDoubleBias = 1023;
+    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << (kIeeeDoubleBits - 1)) - 1;
+    const std::uint64_t sign = (raw & L::kSignBit) != 0 ? std::uint64_t{1} << 63 : 0;
+    return std::bit_cast<double>(sign | static_cast<std::uint64_t>(power + kDoubleBias) << (kIeeeDoubleBits - 1) |
+                                 (significand & kFractionMask));
 }
 
 template <std::size_t N>

@@ -74,6 +74,8 @@ public:
     // without it (kit/session_end.h); empty when there is nothing to save.
     std::function<void()> exitSave;
     bool sessionEnding = false;  // the session is ending: key waits get Esc
+    // A multi-file operation is between its steps (intent_record.h).
+    bool operationUnderWay = false;
 };
 
 // Steps 1-8 of every program's start: screen, buffers, today's date,

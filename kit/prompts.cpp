@@ -79,9 +79,9 @@ void showProgress(Module& module, std::string_view text) {
 }
 
 void waitAfterMessage(Module& module, std::string_view above) {
-    clearRows(module, 22);
-    module.console.printAt(23, 1, above);
-    module.console.locate(24, 1);
+    clearRows(module, kProgressRow);
+    module.console.printAt(kPromptAboveRow, 1, above);
+    module.console.locate(kPromptRow, 1);
     printPrompt(module, {plain("Press the "), key("Esc"), plain(" or "), key("Enter"), plain(" key ...")});
     waitEnterOrEsc(module);
 }

@@ -8,8 +8,8 @@
 // endSession: the program's exit save runs, then the terminal is restored
 // and the program ends. Nothing is shown any more, and every key wait
 // inside the save is answered at once with Esc, so a failed write gives up
-// without a prompt; since data files are replaced whole, the stored file
-// is then as it was.
+// without a prompt; since a data file is replaced whole or has one record
+// written in place, the stored file is then as it was.
 //
 // How a program hooks in: once what its exit would write is held in
 // memory (the catalog read, the portfolio loaded), it registers that write:
@@ -32,8 +32,10 @@ class Module;
 void setExitSave(Module& module, std::function<void()> save);
 void clearExitSave(Module& module);
 
-// Runs the exit save once (not on the fatal error screen, which leaves
-// without saving), then restores the terminal and ends the program.
+// Runs the exit save once, then restores the terminal and ends the
+// program. Not on the fatal error screen, which leaves without saving, nor
+// in the middle of a multi-file operation (intent_record.h), which the
+// next start completes or undoes.
 [[noreturn]] void endSession(Module& module);
 
 }  // namespace th::kit

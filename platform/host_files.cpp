@@ -19,7 +19,7 @@
 
 namespace th::platform {
 
-struct HostFiles::OpenFile {
+struct HostFiles::HostFile {
     int fd = -1;
     bool writable = false;
     int recordLength = 0;              // records only
@@ -164,13 +164,13 @@ HostFiles::~HostFiles() {
     for (auto& [handle, file] : open_) ::close(file->fd);
 }
 
-FileHandle HostFiles::adopt(std::unique_ptr<OpenFile> file) {
+FileHandle HostFiles::adopt(std::unique_ptr<HostFile> file) {
     FileHandle handle = next_++;
     open_.emplace(handle, std::move(file));
     return handle;
 }
 
-HostFiles::OpenFile* HostFiles::find(FileHandle handle) {
+HostFiles::HostFile* HostFiles::find(FileHandle handle) {
     auto it = open_.find(handle);
     return it == open_.end() ? nullptr : it->second.get();
 }
@@ -179,7 +179,7 @@ OpenResult HostFiles::openRecords(Place place, std::string_view name, int record
     if (recordLength < 1) return {err::kInternal};
     auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return {host.error};
-    auto file = std::make_unique<OpenFile>();
+    auto file = std::make_unique<HostFile>();
     file->recordLength = recordLength;
     file->writable = true;
     file->fd = open(host.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -192,7 +192,7 @@ OpenResult HostFiles::openRecords(Place place, std::string_view name, int record
 }
 
 int HostFiles::length(FileHandle handle, std::int64_t& bytes) {
-    OpenFile* file = find(handle);
+    HostFile* file = find(handle);
     if (file == nullptr) return err::kBadFileHandle;
     struct stat status {};
     if (fstat(file->fd, &status) != 0) return lastError();
@@ -201,7 +201,7 @@ int HostFiles::length(FileHandle handle, std::int64_t& bytes) {
 }
 
 int HostFiles::readRecord(FileHandle handle, std::int64_t n, std::span<std::uint8_t> out) {
-    OpenFile* file = find(handle);
+    HostFile* file = find(handle);
     if (file == nullptr || file->recordLength == 0) return err::kBadFileHandle;
     if (out.size() > static_cast<std::size_t>(file->recordLength)) return err::kInternal;
     off_t offset = 0;
@@ -213,7 +213,7 @@ int HostFiles::readRecord(FileHandle handle, std::int64_t n, std::span<std::uint
 }
 
 int HostFiles::writeRecord(FileHandle handle, std::int64_t n, std::span<const std::uint8_t> data) {
-    OpenFile* file = find(handle);
+    HostFile* file = find(handle);
     if (file == nullptr || file->recordLength == 0) return err::kBadFileHandle;
     if (data.size() > static_cast<std::size_t>(file->recordLength)) return err::kInternal;
     off_t offset = 0;
@@ -226,7 +226,7 @@ OpenResult HostFiles::openText(Place place, std::string_view name) {
     auto host = resolveDosName(settings_, place, name);
     if (host.error != err::kOk) return {host.error};
     if (!host.exists) return {err::kFileNotFound};
-    auto file = std::make_unique<OpenFile>();
+    auto file = std::make_unique<HostFile>();
     file->fd = open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file->fd < 0) return {lastError()};
     file->lines.emplace(file->fd);
@@ -234,7 +234,7 @@ OpenResult HostFiles::openText(Place place, std::string_view name) {
 }
 
 int HostFiles::readLine(FileHandle handle, std::string& line, bool& atEnd) {
-    OpenFile* file = find(handle);
+    HostFile* file = find(handle);
     if (file == nullptr || !file->lines) return err::kBadFileHandle;
     return file->lines->next(line, atEnd);
 }

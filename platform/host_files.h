@@ -51,13 +51,13 @@ public:
     int rename(Place place, std::string_view from, std::string_view to) override;
 
 private:
-    struct OpenFile;
+    struct HostFile;
 
-    FileHandle adopt(std::unique_ptr<OpenFile> file);
-    OpenFile* find(FileHandle handle);
+    FileHandle adopt(std::unique_ptr<HostFile> file);
+    HostFile* find(FileHandle handle);
 
     const Settings& settings_;
-    std::map<FileHandle, std::unique_ptr<OpenFile>> open_;
+    std::map<FileHandle, std::unique_ptr<HostFile>> open_;
     FileHandle next_ = 1;
 };
 

@@ -1,12 +1,11 @@
 #include "select/catalog_start.h"
 
+#include "kit/capacity_question.h"
 #include "kit/colours.h"
 #include "kit/data_disk.h"
 #include "kit/entry.h"
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/prompts.h"
-#include "kit/roles.h"
 #include "platform/dos_names.h"
 #include "select/access/catalog_file.h"
 
@@ -15,28 +14,11 @@ namespace {
 
 constexpr int kSmallestMaximum = 15;
 
-// Rows 21-24 of the question for the maximum; the answer is typed at row
-// 21, column 62.
-void printMaximumQuestion(kit::Module& module) {
-    kit::Console& console = module.console;
-    kit::useRole(module, kit::Role::Normal);
-    console.printAt(21, 1, "What is the maximum number of entries you will want (15-");
-    console.print(kit::formatNumber(kMaxCatalogEntries, "###)?"));
-    console.printAt(22, 1, "(Press Enter by itself for the default, which is ");
-    console.print(kit::formatNumber(kMaxCatalogEntries, "###"));
-    console.print(".  Or you");
-    console.printAt(23, 1, "can type in a smaller value if space on diskette is limited.)");
-    kit::printInRole(module, kit::Role::SteadyMessage, 24, 1, "***WARNING***");
-    console.print(" Once specified, this number cannot be changed!");
-}
-
-// The number typed, 127 for Enter alone, or 0 after Esc.
+// The question for the maximum, rows 21-24.
 int askMaximum(kit::Module& module) {
-    printMaximumQuestion(module);
-    module.console.locate(21, 62);
-    const kit::NumberEntry entry = kit::enterNumber(module, kSmallestMaximum, kMaxCatalogEntries, true);
-    if (entry.length < 0) return 0;
-    return entry.length == 0 ? kMaxCatalogEntries : static_cast<int>(entry.value);
+    return kit::askCapacity(module, {21, kSmallestMaximum, kMaxCatalogEntries,
+                                     "can type in a smaller value if space on diskette is limited.)", "***WARNING***",
+                                     kit::enterNumber});
 }
 
 CatalogTable emptyCatalog(int maximum) {
@@ -61,8 +43,7 @@ CatalogCreation createCatalog(kit::Module& module, CatalogTable& table) {
             return CatalogCreation::LeaveForMenu;
         }
         if (!starting) {
-            kit::showMessage(module, kit::kWrongDisk);
-            return kit::dataDiskPrompt(module) ? CatalogCreation::LeaveForMenu : CatalogCreation::ReadAgain;
+            return kit::wrongDiskPrompt(module) ? CatalogCreation::LeaveForMenu : CatalogCreation::ReadAgain;
         }
 
         kit::clearRows(module, 22);

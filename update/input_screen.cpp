@@ -13,6 +13,7 @@
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/session_end.h"
 #include "update/input_session.h"
 #include "update/price_input.h"
 #include "update/price_save.h"
@@ -323,6 +324,12 @@ private:
 
 }  // namespace
 
-void runInputScreen(InputSession& session) { InputScreen(session).run(); }
+void runInputScreen(InputSession& session) {
+    // A session that ends without the user leaving saves what was typed,
+    // as Yes to the question at the exit would.
+    kit::setExitSave(session.module,
+                     [&session] { [[maybe_unused]] const SaveResult saved = saveTypedPrices(session); });
+    InputScreen(session).run();
+}
 
 }  // namespace th::update

@@ -13,6 +13,13 @@ bool sameRow(const ScreenBuffer& a, int rowOfA, const ScreenBuffer& b, int rowOf
 }  // namespace
 
 std::optional<BandMove> findBandMove(const ScreenBuffer& shown, const ScreenBuffer& next) {
+    // Most frames change a row or none (a key echoed, a message): no
+    // search for them.
+    int changedRows = 0;
+    for (int row = 1; row <= kRows; ++row)
+        if (!sameRow(next, row, shown, row)) ++changedRows;
+    if (changedRows < 2) return std::nullopt;
+
     std::optional<BandMove> best;
     int bestMoved = 1;  // a single row is as cheap to send again
     for (int lines = -kMaxBandLines; lines <= kMaxBandLines; ++lines) {

@@ -44,6 +44,25 @@ bool Renderer::looksCleared(const ScreenBuffer& screen, const Cell& cell, const 
     return pen.background == clearPen.background && !pen.underline;
 }
 
+void Renderer::setTerminalSize(int columns, int rows) {
+    terminalColumns_ = std::max(columns, kColumns);
+    terminalRows_ = std::max(rows, kRows);
+}
+
+// Blanks right of the screen's rows and below them, where the clear left
+// the terminal's own colours.
+void Renderer::paintOutsideScreen(std::string& out, const Pen& border) {
+    if (terminalColumns_ == kColumns && terminalRows_ == kRows) return;
+    out += sgrChange(pen_, border);
+    pen_ = border;
+    const std::string right(static_cast<std::size_t>(terminalColumns_ - kColumns), ' ');
+    if (!right.empty())
+        for (int row = 1; row <= kRows; ++row) out += cursorPosition(row, kColumns + 1) + right;
+    const std::string below(static_cast<std::size_t>(terminalColumns_), ' ');
+    for (int row = kRows + 1; row <= terminalRows_; ++row) out += cursorPosition(row, 1) + below;
+    row_ = column_ = 0;
+}
+
 // With rows that moved together, both ways are tried, and the shorter kept.
 std::string Renderer::render(const ScreenBuffer& next) {
     const bool sameLook = shown_ && shown_->colourSignal == next.colourSignal && shown_->border == next.border;
@@ -83,6 +102,7 @@ std::string Renderer::update(const ScreenBuffer& next) {
         out += kClearScreen;
         pen_ = clearPen;
         row_ = column_ = 1;
+        if (!erasesInColour_) paintOutsideScreen(out, borderPen(next.border, next.colourSignal, depth_));
     }
     if (!next.cursorVisible && cursorShown_ != false) {
         out += kHideCursor;

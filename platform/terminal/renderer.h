@@ -26,19 +26,23 @@ public:
 
     // The bytes that bring the terminal from its last frame to `next`. The
     // first frame, the first after forget(), and one with another colour
-    // signal or border clear and redraw all; the clear is in the border
-    // colour where the terminal erases in colour, which paints the part of
-    // a larger window outside the 80x25 screen. Autowrap must be off: the
-    // bottom-right cell is written like any other.
+    // signal or border clear and redraw all, and paint the part of a larger
+    // window outside the 80x25 screen in the border colour: the clear does
+    // it where the terminal erases in colour, blanks elsewhere. Autowrap
+    // must be off: the bottom-right cell is written like any other.
     std::string render(const ScreenBuffer& next);
 
     // The terminal's contents are no longer known (resized, or written by
     // someone else); the next frame redraws everything.
     void forget();
+    // The terminal's columns and rows (80 x 25 until told), for the part
+    // outside the screen.
+    void setTerminalSize(int columns, int rows);
 
 private:
     std::string update(const ScreenBuffer& next);
     std::string scrollBand(const BandMove& move);
+    void paintOutsideScreen(std::string& out, const Pen& border);
     Pen penOf(const ScreenBuffer& screen, const Cell& cell) const;
     bool looksCleared(const ScreenBuffer& screen, const Cell& cell, const Pen& clearPen) const;
     void moveTo(std::string& out, const ScreenBuffer& next, int row, int column);
@@ -48,6 +52,8 @@ private:
     ColourDepth depth_;
     bool erasesInColour_;
     bool scrollsRegion_;
+    int terminalColumns_ = kColumns;
+    int terminalRows_ = kRows;
     std::optional<ScreenBuffer> shown_;
     std::optional<Pen> pen_;
     // The terminal's cursor, 1-based; 0 when not known. Writing the last

@@ -64,6 +64,7 @@ void TerminalPlatform::checkSize() {
     size_ = terminal_.size();
     tooSmall_ = size_.columns < kColumns || size_.rows < kRows;
     noticeShown_ = false;
+    renderer_.setTerminalSize(size_.columns, size_.rows);
     renderer_.forget();
     if (tooSmall_) askForFullSize();
 }

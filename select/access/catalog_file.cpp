@@ -37,13 +37,6 @@ std::int16_t newDiskId(std::uint32_t seed) {
     return id;
 }
 
-// "Wrong disk in drive, or missing file." and the diskette prompt; true
-// when the user gives up.
-bool refuseWrongDiskette(kit::Module& module) {
-    kit::showMessage(module, kit::kWrongDisk);
-    return kit::dataDiskPrompt(module);
-}
-
 // The header record as the file holds it.
 std::span<const std::uint8_t> headerRecord(const std::vector<std::uint8_t>& file) {
     return std::span(file).first(std::min<std::size_t>(file.size(), kCatalogRecordLength));
@@ -84,7 +77,7 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
 
         const CatalogHeader header = decodeCatalogHeader(file);
         if (pass == CatalogPass::Full && header.hasKnownMarker() && header.diskId != table.diskId) {
-            if (refuseWrongDiskette(module)) return CatalogRead::Abandoned;
+            if (kit::wrongDiskPrompt(module)) return CatalogRead::Abandoned;
             continue;
         }
         const CatalogCheck check =
@@ -125,7 +118,7 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
                                      ? read == DataRead::Missing
                                      : read == DataRead::Read && header.hasKnownMarker() && header.diskId == table.diskId;
         if (!sameCatalog) {
-            if (refuseWrongDiskette(module)) return CatalogWrite::Abandoned;
+            if (kit::wrongDiskPrompt(module)) return CatalogWrite::Abandoned;
             continue;
         }
 
@@ -158,7 +151,7 @@ bool sameDataDiskette(kit::Module& module, const CatalogTable& table) {
         if (read == DataRead::GivenUp) return false;
         const CatalogHeader header = decodeCatalogHeader(stored);
         if (read == DataRead::Read && header.hasKnownMarker() && header.diskId == table.diskId) return true;
-        if (refuseWrongDiskette(module)) return false;
+        if (kit::wrongDiskPrompt(module)) return false;
     }
 }
 

@@ -82,10 +82,15 @@ PriceRecord PriceRecord::fromBytes(std::span<const std::uint8_t> record) {
     return out;
 }
 
-double PriceRecord::date() const { return bytes::single(bytes_, kDateAt); }
+double PriceRecord::date() const { return storedDate(bytes_); }
 void PriceRecord::setDate(double date) { bytes::setSingle(bytes_, kDateAt, date); }
 double PriceRecord::value(int n) const { return bytes::single(bytes_, kValuesAt + kSingleSize * (n - 1)); }
 void PriceRecord::setValue(int n, double value) { bytes::setSingle(bytes_, kValuesAt + kSingleSize * (n - 1), value); }
+
+double storedDate(std::span<const std::uint8_t> record) { return bytes::single(record, kDateAt); }
+double storedPrice(std::span<const std::uint8_t> record) {
+    return bytes::single(record, kValuesAt + kSingleSize * (PriceRecord::kPriceValue - 1));
+}
 
 void PriceRecord::setPrices(double close, double high, double low, double volume) {
     setValue(kPriceValue, close);

@@ -78,6 +78,12 @@ private:
     Bytes bytes_;
 };
 
+// The date and the day's price of a data record where it is stored, for
+// scans that pass over most records without taking them; a record shorter
+// than 32 bytes reads as if padded with zero bytes.
+double storedDate(std::span<const std::uint8_t> record);
+double storedPrice(std::span<const std::uint8_t> record);
+
 // The file name: the data path (trailing blanks cut), the letter, the
 // symbol without trailing blanks and ".QXP". Nothing when the symbol holds
 // a character a symbol may not have: such a name is never formed.

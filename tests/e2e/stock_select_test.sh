@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # From the master menu into stock select: a new catalog, a mutual fund with
-# daily and weekly price history files, graphics for it (a stand-in that
-# returns to the menu), back into stock select and out with X; the files
-# are on disk in their sizes.
+# daily and weekly price history files, graphics for it (whose new files
+# hold no prices yet, so the chart says so and returns to the menu), back
+# into stock select and out with X; the files are on disk in their sizes.
 set -euo pipefail
 SUITE=$1
 source "$(dirname "$0")/tmux_driver.sh"
@@ -39,7 +39,7 @@ wait_for "MASTER MENU SCREEN"
 keys s
 wait_for "1/127 full"
 keys g
-wait_for "not part of this release"
+wait_for "No prices in this price history."
 disk_id=$(byte_at CATALOG.POR 23 2 | od -An -tu2 | tr -d ' ')
 [ "$disk_id" != 0 ] || fail "the catalog carries a diskette identifier"
 [ "$(byte_at QXSETUP3.CTL 31 2 | od -An -tu2 | tr -d ' ')" = "$disk_id" ] || fail "the identifier is handed over"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/intent_record.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "tests/support/harness.h"
@@ -45,6 +46,18 @@ TEST(SessionEnd, OnTheFatalErrorScreenNothingIsSaved) {
     setExitSave(h.module, [] { ADD_FAILURE() << "saved after a failure"; });
     h.platform.press(kSessionEnd);
     EXPECT_EQ(h.run([](Module& m) { fatalErrorScreen(m, 61, 3101); }).end, Outcome::End::Exited);
+}
+
+TEST(SessionEnd, InTheMiddleOfAMultiFileOperationNothingIsSaved) {
+    Harness h;
+    bool saved = false;
+    setExitSave(h.module, [&] { saved = true; });
+    h.platform.press(kSessionEnd);
+    h.run([](Module& m) {
+        IntentRecord intent(m, "CATALOG.POR");
+        waitKey(m);
+    });
+    EXPECT_FALSE(saved);
 }
 
 }  // namespace

@@ -109,6 +109,21 @@ TEST_F(RendererTest, ABorderChangeClearsInTheBorderColour) {
     EXPECT_EQ(renderer.render(screen), "\x1b[0;30;47m\x1b[H\x1b[2J") << "black on white";
 }
 
+// Where the clear is in the terminal's own colours, blanks in the border
+// colour fill the rest of a larger window.
+TEST(Renderer, WithoutColourEraseBlanksPaintTheWindowOutsideTheScreen) {
+    Renderer renderer(ColourDepth::Sixteen, false);
+    renderer.setTerminalSize(82, 26);
+    ScreenBuffer screen;
+    screen.colourSignal = true;
+    screen.border = 1;
+    std::string outside = "\x1b[37;44m";
+    for (int row = 1; row <= kRows; ++row) outside += "\x1b[" + std::to_string(row) + ";81H  ";
+    outside += "\x1b[26H" + std::string(82, ' ');
+    const std::string expected = "\x1b[0m\x1b[H\x1b[2J" + outside;
+    EXPECT_EQ(renderer.render(screen).substr(0, expected.size()), expected);
+}
+
 // A terminal that clears in its own default colours leaves no cell to the
 // clear: every one is drawn.
 TEST(Renderer, WithoutColourEraseEveryCellIsDrawn) {

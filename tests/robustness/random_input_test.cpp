@@ -3,6 +3,7 @@
 // leaving to DOS) and leave the files it keeps readable.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@
 #include "select/files/price_ring.h"
 #include "select/files/price_series.h"
 #include "select/stock_select.h"
+#include "trans/files/portfolio.h"
+#include "trans/traits.h"
+#include "trans/transactions.h"
+#include "reports/reports_program.h"
+#include "reports/traits.h"
+#include "tests/reports/reports_fixture.h"
 #include "tests/support/harness.h"
 #include "update/price_input.h"
 #include "update/traits.h"
@@ -188,6 +195,153 @@ TEST(DamagedFiles, StockSelectRefusesThemWithoutCrashing) {
             testing::runUntilEnd([&] { kit::runModule(h.platform, select::kTraits, select::runStockSelect); });
         EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
     }
+}
+
+// A preallocated portfolio of the catalog's stocks with a few lots, one of
+// them sold.
+std::vector<std::uint8_t> portfolioWith(int lots) {
+    trans::Portfolio portfolio = trans::newPortfolio(31);
+    const std::vector<std::uint8_t> created = trans::portfolioImage(portfolio, {}, 71004);
+    portfolio.lotCount = 0;
+    for (int i = 0; i < lots; ++i) {
+        trans::Lot lot;
+        lot.record.setLotKey("HS" + std::to_string(10 + i % 4));
+        lot.record.setRawUnits(10 + i);
+        lot.record.setPurchaseDate(70100 + i);
+        lot.record.setCostBasis(100 * (i + 1));
+        if (i == 1) {
+            lot.record.setSaleDate(71001);
+            lot.record.setNetProceeds(250);
+        }
+        portfolio.insertLot(lot);
+    }
+    return trans::portfolioImage(portfolio, created, 71004);
+}
+
+// The portfolio file is as it was, or one the program can read again with
+// all its records preallocated.
+void expectReadablePortfolio(testing::Harness& h, const std::vector<std::uint8_t>& before, unsigned seed) {
+    if (!h.sandbox.exists("GROWTH.POR")) return;
+    const auto bytes = h.sandbox.read("GROWTH.POR");
+    if (bytes == before) return;
+    trans::Portfolio portfolio;
+    ASSERT_EQ(trans::takePortfolio(portfolio, bytes, trans::CatalogKeys{}), trans::PortfolioCheck::Usable)
+        << "seed " << seed;
+    EXPECT_EQ(bytes.size() % 64, 0u) << "seed " << seed;
+    EXPECT_GE(bytes.size(), static_cast<std::size_t>(portfolio.capacity + 1) * 64) << "seed " << seed;
+    for (int i = 1; i <= portfolio.size(); ++i) {
+        const trans::LotRecord& lot = portfolio.lot(i).record;
+        EXPECT_TRUE(std::isfinite(lot.rawUnits()) && std::isfinite(lot.costBasis()) &&
+                    std::isfinite(lot.netProceeds()) && std::isfinite(lot.unitsSold()))
+            << "seed " << seed << ", lot " << i;
+    }
+}
+
+// Whatever was bought, sold or corrected, each security's lots are still in
+// date order.
+void expectLotsInDateOrder(testing::Harness& h, unsigned seed) {
+    if (!h.sandbox.exists("GROWTH.POR")) return;
+    trans::Portfolio portfolio;
+    if (trans::takePortfolio(portfolio, h.sandbox.read("GROWTH.POR"), trans::CatalogKeys{}) !=
+        trans::PortfolioCheck::Usable)
+        return;
+    for (int i = 2; i <= portfolio.size(); ++i) {
+        const trans::LotRecord& lot = portfolio.lot(i).record;
+        const trans::LotRecord& previous = portfolio.lot(i - 1).record;
+        if (previous.lotKey() == lot.lotKey()) {
+            EXPECT_LE(previous.purchaseDate(), lot.purchaseDate()) << "seed " << seed << ", lot " << i;
+        }
+    }
+}
+
+TEST(RandomKeys, TransactionsAlwaysEndCleanlyAndKeepTheirPortfolioReadable) {
+    std::vector<std::uint8_t> before;
+    runWithRandomKeys(
+        trans::kTraits, trans::runTransactions, 'M', "bBcCwWdDsShHyYnNSlLfFeE",
+        [&](testing::Harness& h, unsigned seed) {
+            h.sandbox.write("CATALOG.POR", catalogWith(static_cast<int>(seed % 6)));
+            before = seed % 7 == 0 ? std::vector<std::uint8_t>{} : portfolioWith(static_cast<int>(seed % 14));
+            if (!before.empty()) h.sandbox.write("GROWTH.POR", before);
+        },
+        [&](testing::Harness& h, unsigned seed) {
+            expectReadablePortfolio(h, before, seed);
+            expectLotsInDateOrder(h, seed);
+        });
+}
+
+TEST(DamagedFiles, TransactionsNeverWriteOverADamagedPortfolio) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        testing::Harness h(trans::kTraits);
+        kit::ControlRecord control = kit::defaultControlRecord();
+        control.setCommandLetter('M');
+        control.setActivePortfolio("GROWTH");
+        h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
+        h.sandbox.write("CATALOG.POR", catalogWith(4));
+        std::mt19937 random(seed);
+        std::vector<std::uint8_t> portfolio = portfolioWith(static_cast<int>(random() % 12));
+        const int damage = 1 + static_cast<int>(random() % 20);
+        for (int i = 0; i < damage; ++i) portfolio[random() % 640] = static_cast<std::uint8_t>(random());
+        if (seed % 4 == 0) portfolio.resize(random() % portfolio.size());
+        h.sandbox.write("GROWTH.POR", portfolio);
+        for (int i = 0; i < 60; ++i) h.platform.press(randomKey(random, "bBcCwWyYnNxX"));
+        Outcome outcome = testing::runUntilEnd(
+            [&] { kit::runModule(h.platform, trans::kTraits, trans::runTransactions); });
+        EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
+        trans::Portfolio taken;
+        if (trans::takePortfolio(taken, portfolio, trans::CatalogKeys{}) == trans::PortfolioCheck::Damaged)
+            EXPECT_EQ(h.sandbox.read("GROWTH.POR"), portfolio) << "seed " << seed;
+        else
+            expectReadablePortfolio(h, portfolio, seed);
+    }
+}
+
+// The data files of a report: a catalog, two portfolios and the price
+// histories of their securities.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> reportFiles() {
+    using namespace reports::fixtures;
+    return {
+        {"CATALOG.POR", catalogFile({security('A', "MMF", "MONEY FUND", 5), security('H', "ABC", "ABC CORP", 1, 2),
+                                     security('H', "XYZ", "XYZ INC")})},
+        {"GROWTH.POR", portfolioFile({lot("AMMF", 0, 1000, date(1989, 6, 1)), lot("AMMF", 0, 1200, date(1990, 6, 1)),
+                                      lot("HABC", 10, 100, date(1989, 1, 2)),
+                                      lot("HABC", 10, 100, date(1989, 3, 2), date(1990, 6, 1), 150)})},
+        {"IRA.POR", portfolioFile({lot("HABC", 5, 60, date(1989, 2, 1)), lot("HXYZ", 3, 30, date(1990, 2, 1))})},
+        {"DABC.QXP", priceFile({{date(1989, 12, 29), 11}, {date(1990, 12, 31), -1}, {date(1991, 1, 4), 12}})},
+        {"WXYZ.QXP", priceFile({{date(1989, 12, 29), 9}, {date(1990, 12, 28), 10}})},
+    };
+}
+
+// A selection that reaches the report (remembered portfolios, all types,
+// a period or none), then random keys with the report's commands.
+void runReportsWithDamage(unsigned seed, bool damaging) {
+    testing::Harness h(reports::kTraits);
+    kit::ControlRecord control = kit::defaultControlRecord();
+    control.setCommandLetter('R');
+    control.setReportPortfolio(0, "GROWTH");
+    control.setReportPortfolio(1, "IRA");
+    h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
+    std::mt19937 random(seed);
+    auto files = reportFiles();
+    if (damaging) {
+        auto& [name, bytes] = files[random() % files.size()];
+        const int damage = 1 + static_cast<int>(random() % 20);
+        for (int i = 0; i < damage; ++i) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+        if (seed % 3 == 0) bytes.resize(random() % bytes.size());
+    }
+    for (const auto& [name, bytes] : files) h.sandbox.write(name, bytes);
+    h.platform.type(seed % 2 ? "Y\r010190\r123190\rY" : "Y\r\r010491\rY");
+    for (int i = 0; i < 80; ++i) h.platform.press(randomKey(random, "tTfFpPhH2389"));
+    Outcome outcome = testing::runUntilEnd([&] { kit::runModule(h.platform, reports::kTraits, reports::runReports); });
+    EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
+    for (const auto& [name, bytes] : files) EXPECT_EQ(h.sandbox.read(name), bytes) << name << ", seed " << seed;
+}
+
+TEST(RandomKeys, ReportsAlwaysEndCleanlyAndNeverChangeTheDataFiles) {
+    for (unsigned seed = 1; seed <= 100; ++seed) runReportsWithDamage(seed, false);
+}
+
+TEST(DamagedFiles, ReportsReadThemWithoutCrashing) {
+    for (unsigned seed = 1; seed <= 200; ++seed) runReportsWithDamage(seed, true);
 }
 
 }  // namespace

@@ -513,6 +513,30 @@ TEST_F(AddSecurity, AnExistingPriceHistoryFileMayBeKept) {
     EXPECT_EQ(h.sandbox.read("WNEW.QXP").size(), 41u * 32u);
 }
 
+// A hang-up between the files of a new security leaves them to the next
+// start, which undoes them: a write of the catalog then (the selection
+// moved) would make that start take the operation for done.
+TEST_F(AddSecurity, ASessionEndingBetweenItsFilesLeavesThemToTheNextStart) {
+    storeCatalog(numberedStocks(2));
+    const std::optional<PriceSeries> series = emptySeries(71001, 7);
+    ASSERT_TRUE(series);
+    h.sandbox.write("WNEW.QXP", priceFileImage(*series, 40));
+    screen().press(platform::script::kDown);
+    startAdding(kCommonStock, "NEW");
+    screen().type("\r\r31\r100\r");
+    enters(8);
+    // At "Do you want to keep it", the daily file made.
+    screen().press(platform::keys::kSessionEnd);
+    EXPECT_EQ(run().end, Outcome::End::Exited);
+    EXPECT_TRUE(h.sandbox.exists("DNEW.QXP"));
+    EXPECT_EQ(stored().header.selectedIndex, 1);
+    EXPECT_EQ(stored().entries.size(), 2u);
+
+    run();
+    EXPECT_FALSE(h.sandbox.exists("DNEW.QXP"));
+    EXPECT_EQ(h.sandbox.read("WNEW.QXP").size(), 41u * 32u) << "the file that was there stays";
+}
+
 // A catalog made elsewhere gives types 1-5 a 7-character symbol and no
 // exchange, and holds larger dividends.
 TEST_F(AddSecurity, ACat3CatalogTakesLongSymbolsAndLargeDividends) {

@@ -7,28 +7,16 @@
 #include <vector>
 
 #include "tests/select/file_bytes.h"
+#include "tests/select/price_days.h"
 
 namespace th::select {
 namespace {
 
+using namespace priceDates;
 using fixtures::FileBytes;
 using fixtures::PriceDay;
 using fixtures::priceFile;
 using fixtures::putPriceDay;
-
-constexpr double kFri28Dec1990 = 70362;
-constexpr double kMon31Dec1990 = 70365;
-constexpr double kTue1Jan1991 = 71001;
-constexpr double kWed2Jan1991 = 71002;
-constexpr double kThu3Jan1991 = 71003;
-constexpr double kFri4Jan1991 = 71004;
-constexpr double kSat5Jan1991 = 71005;
-constexpr double kMon7Jan1991 = 71007;
-constexpr double kTue8Jan1991 = 71008;
-constexpr double kThu10Jan1991 = 71010;
-constexpr double kFri11Jan1991 = 71011;
-constexpr double kMon14Jan1991 = 71014;
-constexpr double kTue15Jan1991 = 71015;
 
 // Four weekdays, Monday 31 December 1990 to Thursday 3 January 1991, the
 // newest at position 4; Wednesday carries a value 5.

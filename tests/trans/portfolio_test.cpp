@@ -11,7 +11,6 @@ namespace th::trans {
 namespace {
 
 using fixtures::FileBytes;
-using fixtures::LotFields;
 using fixtures::portfolioFile;
 using fixtures::putLot;
 
@@ -76,12 +75,13 @@ TEST(PortfolioOrder, ResortMovesARenamedGroupTogetherInDateOrder) {
                                     lotOf("IAAA", 5, 4), lotOf("IMMM", 1, 5), lotOf("IZZZ", 1, 6)});
     for (int i = 1; i <= 4; ++i) portfolio.lot(i).record.setSymbol("PPP");
     portfolio.resortLots();
-    EXPECT_EQ(lotsOf(portfolio), (std::vector<std::string>{"IMMM@1/5", "IPPP@2/1", "IPPP@3/2", "IPPP@3/3",
-                                                           "IPPP@5/4", "IZZZ@1/6"}));
+    EXPECT_EQ(lotsOf(portfolio),
+              (std::vector<std::string>{"IMMM@1/5", "IPPP@2/1", "IPPP@3/2", "IPPP@3/3", "IPPP@5/4", "IZZZ@1/6"}));
 }
 
 TEST(PortfolioCapacity, RoundsUpToTheNext32kMinus1) {
-    const std::pair<int, int> cases[] = {{31, 31}, {32, 63}, {63, 63}, {64, 95}, {100, 127}, {224, 255}, {255, 255}};
+    const std::pair<int, int> cases[] = {{31, 31},   {32, 63},   {63, 63},  {64, 95},
+                                         {100, 127}, {224, 255}, {255, 255}};
     for (const auto& [asked, capacity] : cases) EXPECT_EQ(roundedCapacity(asked), capacity) << asked;
 }
 
@@ -163,7 +163,8 @@ TEST(PortfolioLoad, DamagedFilesAreRefusedAndLeaveThePortfolio) {
     FileBytes tooManyLots = portfolioFile(31, 32);
     FileBytes above255 = portfolioFile(300, 256);
     const FileBytes threeLots = portfolioFile(31, 3);
-    FileBytes shortFile(64, std::vector<std::uint8_t>(threeLots.bytes().begin(), threeLots.bytes().begin() + 64 * 3));
+    FileBytes shortFile(64,
+                        std::vector<std::uint8_t>(threeLots.bytes().begin(), threeLots.bytes().begin() + 64 * 3));
     FileBytes badType = portfolioFile(31, 2);
     putLot(badType, 1, {"IABC", 1, 1, 1});
     putLot(badType, 2, {"NDJI", 1, 1, 1});
@@ -174,6 +175,8 @@ TEST(PortfolioLoad, DamagedFilesAreRefusedAndLeaveThePortfolio) {
         {"lot count above capacity", tooManyLots},
         {"lot count above 255", above255},
         {"file shorter than its lots", shortFile},
+        {"file shorter than its capacity",
+         FileBytes(64, std::vector<std::uint8_t>(threeLots.bytes().begin(), threeLots.bytes().end() - 1))},
         {"type letter N", badType},
         {"blank lot in use", blankType},
         {"negative capacity", negativeCapacity},

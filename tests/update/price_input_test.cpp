@@ -2,25 +2,15 @@
 
 #include <string>
 
+#include "tests/select/price_days.h"
 #include "tests/update/update_fixture.h"
 #include "update/price_date.h"
 
 namespace th::update {
 namespace {
 
+using namespace select::priceDates;
 using select::PriceLetter;
-
-constexpr double kFri21Dec1990 = 70355;
-constexpr double kMon24Dec1990 = 70358;
-constexpr double kTue25Dec1990 = 70359;
-constexpr double kWed26Dec1990 = 70360;
-constexpr double kThu27Dec1990 = 70361;
-constexpr double kFri28Dec1990 = 70362;
-constexpr double kMon31Dec1990 = 70365;
-constexpr double kTue1Jan1991 = 71001;
-constexpr double kWed2Jan1991 = 71002;
-constexpr double kThu3Jan1991 = 71003;
-constexpr double kFri4Jan1991 = 71004;  // the headless platform's today
 
 bool leftForMenu(const Outcome& outcome) {
     return outcome.end == Outcome::End::Started && outcome.started == "QXMMENU3";
@@ -205,6 +195,20 @@ TEST_F(DailyInput, ThirteenSecuritiesToAPageInCatalogOrder) {
     expectAt(18, 1, "-----");
 }
 
+TEST_F(DailyInput, AHangUpSavesWhatWasTypedAsYesWould) {
+    storeCatalog({stock("AAA", 2), stock("BBB", 2)});
+    storeFile("DAAA.QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2));
+    storeFile("DBBB.QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2));
+    date("");
+    h.platform.press(kEnter);
+    values({"3", "3.5", "2.5", "700", "4"});  // BBB's close typed, its high not yet
+    h.platform.press(platform::keys::kSessionEnd);
+    EXPECT_EQ(runLetter('D').end, Outcome::End::Exited);
+    EXPECT_EQ(file("DAAA.QXP"), priceFile(1, {{kFri4Jan1991, 3, 3.5, 2.5, 700}, {kThu3Jan1991, 2}}, 1).bytes());
+    EXPECT_EQ(file("DBBB.QXP"), priceFile(1, {{kFri4Jan1991, 4}, {kThu3Jan1991, 2}}, 1).bytes());
+    EXPECT_EQ(storedCatalog().entries[1].currentPrice(), 4);
+}
+
 TEST_F(DailyInput, WithoutACatalogItSaysSoAndGoesBack) {
     ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
     EXPECT_EQ(message(), testing::messageLine("File CATALOG.POR missing from data disk."));
@@ -249,7 +253,7 @@ TEST(PriceDate, DefaultsToTheLastWeekdayOrFridayNotAfterToday) {
     };
     const Case cases[] = {
         {kFri4Jan1991, PriceLetter::Daily, kFri4Jan1991}, {kFri4Jan1991, PriceLetter::Weekly, kFri4Jan1991},
-        {71005, PriceLetter::Daily, kFri4Jan1991},        {71006, PriceLetter::Weekly, kFri4Jan1991},
+        {kSat5Jan1991, PriceLetter::Daily, kFri4Jan1991}, {kSun6Jan1991, PriceLetter::Weekly, kFri4Jan1991},
         {kTue1Jan1991, PriceLetter::Daily, kTue1Jan1991}, {kTue1Jan1991, PriceLetter::Weekly, kFri28Dec1990},
     };
     for (const Case& c : cases)

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/select/file_bytes.h"
+#include "tests/select/price_days.h"
 
 namespace th::update {
 namespace {
 
+using namespace select::priceDates;
 using select::PriceRing;
 using select::fixtures::FileBytes;
 using select::fixtures::priceFile;
@@ -16,22 +18,22 @@ using select::fixtures::putPriceDay;
 // the second has two holidays, one of them its Friday.
 FileBytes dailyFile() {
     return priceFile(1,
-                     {{71003, 9, 9.5, 8.5, 50},  // Thursday 3 and Friday 4: a week the weekly file has
-                      {71004, 9.5, 10, 9, 50},
-                      {71007, 10, 10.5, 9.5, 100},
-                      {71008, 11, 11.5, 10.5, 100},
-                      {71009, 12, 12.5, 11.5, 100},
-                      {71010, 13, 13.5, 12.5, 100},
-                      {71011, 14, 14.5, 13.5, 100},
-                      {71014, 20, 21, 19, 200},
-                      {71015, -1},
-                      {71016, 22, 23, 18.5, 300},
-                      {71017, 21, 22, 20, 100},
-                      {71018, -1}},
+                     {{kThu3Jan1991, 9, 9.5, 8.5, 50},  // Thursday 3 and Friday 4: a week the weekly file has
+                      {kFri4Jan1991, 9.5, 10, 9, 50},
+                      {kMon7Jan1991, 10, 10.5, 9.5, 100},
+                      {kTue8Jan1991, 11, 11.5, 10.5, 100},
+                      {kWed9Jan1991, 12, 12.5, 11.5, 100},
+                      {kThu10Jan1991, 13, 13.5, 12.5, 100},
+                      {kFri11Jan1991, 14, 14.5, 13.5, 100},
+                      {kMon14Jan1991, 20, 21, 19, 200},
+                      {kTue15Jan1991, -1},
+                      {kWed16Jan1991, 22, 23, 18.5, 300},
+                      {kThu17Jan1991, 21, 22, 20, 100},
+                      {kFri18Jan1991, -1}},
                      12);
 }
 
-FileBytes weeklyFile() { return priceFile(7, {{70355, 1}, {70362, 2}, {71004, 3}}, 3); }
+FileBytes weeklyFile() { return priceFile(7, {{kFri21Dec1990, 1}, {kFri28Dec1990, 2}, {kFri4Jan1991, 3}}, 3); }
 
 TEST(WeeklyTransfer, NewWeeksBecomeRecordsOnTheirFriday) {
     const PriceRing daily = PriceRing::fromFile(dailyFile().bytes()).value();
@@ -40,9 +42,9 @@ TEST(WeeklyTransfer, NewWeeksBecomeRecordsOnTheirFriday) {
 
     FileBytes expected = weeklyFile();
     expected.int16(1, 13, 2);
-    putPriceDay(expected, 1, {71011, 14, 14.5, 9.5, 500});
+    putPriceDay(expected, 1, {kFri11Jan1991, 14, 14.5, 9.5, 500});
     // The last close that is not -1, the lowest low above 0, the volumes summed.
-    putPriceDay(expected, 2, {71018, 21, 23, 18.5, 600});
+    putPriceDay(expected, 2, {kFri18Jan1991, 21, 23, 18.5, 600});
     EXPECT_EQ(weekly.image(), expected.bytes());
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "select/files/catalog_format.h"
+#include "select/files/security_type.h"
 #include "trans/files/portfolio_format.h"
 
 namespace th::trans {
@@ -21,8 +22,11 @@ inline constexpr int kMaxCatalogKeys = 255;
 
 struct CatalogKey {
     LotKey key = LotKey(8, '\0');  // the entry's securityKey
-    double unitMultiplier = 0;      // 0 stands for 1
-    double currentPrice = 0;        // 0: no price recorded
+    double unitMultiplier = 0;     // 0 stands for 1
+    double currentPrice = 0;       // 0: no price recorded
+
+    std::uint8_t typeLetter() const { return static_cast<std::uint8_t>(key[0]); }
+    int typeNumber() const { return select::typeNumber(typeLetter()); }
 };
 
 struct CatalogKeys {
@@ -30,8 +34,8 @@ struct CatalogKeys {
     std::array<CatalogKey, kMaxCatalogKeys + 1> keys{};
     int entryCount = 0;
     select::CatalogVariant variant = select::CatalogVariant::cat2;
-    int selectedIndex = 0;     // the entry selected on the stock select screen
-    std::int16_t diskId = 0;   // the identifier this program stamped
+    int selectedIndex = 0;           // the entry selected on the stock select screen
+    std::int16_t diskId = 0;         // the identifier this program stamped
     int keyLimit = kMaxCatalogKeys;  // lowered to a smaller stored maximum
     bool catalogChanged = false;     // a multiplier or price differs from the file
 

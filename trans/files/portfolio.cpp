@@ -10,8 +10,6 @@ namespace {
 constexpr std::size_t kRecord = kPortfolioRecordLength;
 constexpr std::uint8_t kBlank = ' ';
 constexpr std::size_t kLastKeyByte = 7;
-// Types "A" to "M" can be held in a portfolio.
-constexpr int kLastLotType = 13;
 
 // Whether lot a belongs after lot b.
 bool after(const Lot& a, const Lot& b) {
@@ -43,7 +41,8 @@ int Portfolio::insertLot(const Lot& lot) {
 
 void Portfolio::removeLot(int k) {
     lot(k) = Lot{};
-    for (int i = k; i < lotCount; ++i) std::swap(lots[static_cast<std::size_t>(i)], lots[static_cast<std::size_t>(i + 1)]);
+    for (int i = k; i < lotCount; ++i)
+        std::swap(lots[static_cast<std::size_t>(i)], lots[static_cast<std::size_t>(i + 1)]);
     --lotCount;
 }
 
@@ -74,7 +73,8 @@ PortfolioCheck takePortfolio(Portfolio& portfolio, std::span<const std::uint8_t>
     const PortfolioHeader header = decodePortfolioHeader(file.first(kRecord));
     const int capacity = std::min(kMaxLots, header.capacity);
     const int lotCount = std::max(0, header.lotCount);
-    if (lotCount > capacity || file.size() < static_cast<std::size_t>(lotCount + 1) * kRecord)
+    // A file is preallocated to all its records when it is created.
+    if (lotCount > capacity || file.size() < static_cast<std::size_t>(capacity + 1) * kRecord)
         return PortfolioCheck::Damaged;
 
     Portfolio taken;

@@ -71,9 +71,10 @@ enum class PortfolioCheck {
     Damaged,  // outside what the file can hold; never to be written over
 };
 
-// Takes a whole stored file. Damaged: a file shorter than its header or its
-// lots, a lot count above the capacity (at most 255), or a lot whose type
-// letter is not "A"-"M"; the portfolio is then left as it was. A header
+// Takes a whole stored file. Damaged: a file shorter than the header and
+// the capacity records it was created with, a lot count above the capacity
+// (at most 255), or a lot whose type letter is not "A"-"M"; the portfolio is
+// then left as it was. A header
 // capacity above 255 is taken as 255. Each lot gets its catalog index, and a
 // byte 8 below a blank becomes a blank; lotsChanged becomes false.
 PortfolioCheck takePortfolio(Portfolio& portfolio, std::span<const std::uint8_t> file, const CatalogKeys& keys);

@@ -17,6 +17,8 @@ inline constexpr int kPortfolioRecordLength = 64;
 inline constexpr std::string_view kPortfolioSignature = "POR2";
 // The largest number of lots a portfolio holds, whatever its header says.
 inline constexpr int kMaxLots = 255;
+// Types 1-13 ("A" to "M") can be held in a portfolio and bought.
+inline constexpr int kLastLotType = 13;
 // The values a new header carries in bytes 19-22; no program uses them,
 // every save writes back what it read.
 inline constexpr std::int16_t kReservedA = 2800;
@@ -25,7 +27,7 @@ inline constexpr std::int16_t kReservedB = 1000;
 // Record 1, decoded. Bytes it does not list are zero when written, and the
 // signature is written as "POR2" whatever was read.
 struct PortfolioHeader {
-    int capacity = 0;     // as stored; the program holds at most kMaxLots
+    int capacity = 0;  // as stored; the program holds at most kMaxLots
     int lotCount = 0;
     double lastUpdated = 0;  // date number of the last save that wrote the lots
     int windowTop = 0;

@@ -1,0 +1,54 @@
+// The lines of the report list, its headings and the totals tables, as
+// pieces of text at print positions, so that the screen and the printer
+// show the same lines.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "kit/roles.h"
+#include "reports/computations.h"
+#include "reports/report_lot.h"
+#include "reports/report_selection.h"
+
+namespace th::reports {
+
+// A piece of text at its print position and the colour role it has on
+// the screen (the printer shows only the text): negative amounts, losses
+// and missing prices in SteadyMessage, the rules in Key.
+struct Piece {
+    int column = 1;
+    std::string text;
+    kit::Role role = kit::Role::Normal;
+};
+
+using ReportLine = std::vector<Piece>;
+
+// The line as printed: the pieces at their columns, padded with blanks to
+// at least column 79.
+std::string plainText(const ReportLine& line);
+
+// How dates are shown: the 9-character form of the configured order.
+struct DateStyle {
+    char order = 'M';
+    char separator = '-';
+    std::string operator()(double date) const;
+};
+
+std::string money(double value);  // "#########,.##"
+
+// Title row and the two heading rows of a format, and the rule below them.
+ReportLine titleLine(ReportFormat format, const ReportSelection& selection, const DateStyle& dates);
+std::array<ReportLine, 2> headingLines(ReportFormat format);
+ReportLine ruleLine();
+
+std::array<ReportLine, 2> lotLines(ReportFormat format, const ReportLot& lot, const ReportSelection& selection,
+                                   const DateStyle& dates);
+
+// The totals table of a format, without the title row.
+std::vector<ReportLine> totalsTable(ReportFormat format, const TypeTotals& totals);
+// The type rows a printed totals table holds, and the lines around them.
+int printedTotalsLines(ReportFormat format, const TypeTotals& totals);
+
+}  // namespace th::reports

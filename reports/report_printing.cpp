@@ -1,0 +1,134 @@
+#include "reports/report_printing.h"
+
+#include <string>
+
+#include "kit/module.h"
+#include "kit/prompts.h"
+#include "reports/report_drawing.h"
+#include "reports/report_rows.h"
+#include "reports/report_session.h"
+
+namespace th::reports {
+namespace {
+
+using kit::key;
+using kit::plain;
+
+constexpr int kFirstLotLine = 5;
+constexpr int kPageLength = 57;
+constexpr std::string_view kFormFeed = "\f";
+constexpr std::string_view kLineEnd = "\r\n";
+
+enum class Outcome { GoOn, Stop };
+
+class Printout {
+public:
+    Printout(ReportSession& session, bool pausing)
+        : session_(session), module_(session.module), pausing_(pausing) {}
+
+    void run() {
+        if (startPage(true) == Outcome::Stop) return;
+        const int count = static_cast<int>(session_.lots.size());
+        const DateStyle dates = dateStyle(module_);
+        for (int index = 1; index <= count; ++index) {
+            if (lineCount_ >= kPageLength && startPage(true) == Outcome::Stop) return;
+            if (cancelled()) return;
+            const auto lines = lotLines(session_.selection.format, session_.lot(index), session_.selection, dates);
+            if (!line(lines[0]) || !line(lines[1])) return;
+            if (index < count && !send(kLineEnd)) return;
+            lineCount_ += 3;
+        }
+        if (cancelled()) return;
+        const ReportFormat format = session_.selection.format;
+        if (printedTotalsLines(format, session_.totals) + lineCount_ > kPageLength) {
+            if (startPage(false) == Outcome::Stop) return;
+        } else if (!send(kLineEnd) || !send(kLineEnd) || !line(ruleLine())) {
+            return;
+        }
+        for (const ReportLine& totalsLine : totalsTable(format, session_.totals))
+            if (!line(totalsLine)) return;
+        send(kFormFeed);
+    }
+
+    // Ends the printout once whatever stopped it; a close that fails is a fault too.
+    void finish() {
+        const int closed = module_.platform.printerClose();
+        if (closed != 0 && !failed_) fault();
+    }
+
+private:
+    // A form feed before every page but the first, the pause or cancel
+    // check, then the title (and, for a page of lots, the headings).
+    Outcome startPage(bool withHeadings) {
+        if (pages_++ > 0 && !send(kFormFeed)) return Outcome::Stop;
+        if (pausing_ ? !waitForPrinter() : cancelled()) return Outcome::Stop;
+        const ReportFormat format = session_.selection.format;
+        if (!line(titleLine(format, session_.selection, dateStyle(module_)))) return Outcome::Stop;
+        if (withHeadings) {
+            const auto headings = headingLines(format);
+            if (!line(headings[0]) || !line(headings[1]) || !line(ruleLine())) return Outcome::Stop;
+        }
+        lineCount_ = kFirstLotLine;
+        return Outcome::GoOn;
+    }
+
+    bool waitForPrinter() {
+        module_.console.locate(24, 1);
+        kit::printPrompt(module_, {plain("Get printer ready and press "), key("Enter"), plain(" to continue.")});
+        const bool esc = kit::waitEnterOrEsc(module_);
+        blankRow(module_, 24);
+        return !esc;
+    }
+
+    // A waiting Esc asks whether to stop; other waiting keys are dropped.
+    bool cancelled() {
+        bool escWaiting = false;
+        while (const auto waiting = module_.platform.pollKey())
+            if (waiting->code == platform::keys::kEsc) escWaiting = true;
+        if (!escWaiting) return false;
+        const bool yes = kit::askYesNoAt(module_, 24, "Cancel printing");
+        const bool stop = yes || module_.escPressed;
+        module_.escPressed = false;
+        blankRow(module_, 24);
+        return stop;
+    }
+
+    bool line(const ReportLine& reportLine) { return send(plainText(reportLine) + std::string(kLineEnd)); }
+
+    bool send(std::string_view text) {
+        if (failed_) return false;
+        if (module_.platform.printerWrite(text) == 0) return true;
+        fault();
+        return false;
+    }
+
+    void fault() {
+        failed_ = true;
+        kit::showMessage(module_, "Printer fault");
+    }
+
+    ReportSession& session_;
+    kit::Module& module_;
+    bool pausing_;
+    int pages_ = 0;
+    int lineCount_ = kFirstLotLine;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+void printReport(ReportSession& session) {
+    kit::Module& module = session.module;
+    for (int row = 20; row <= 24; ++row) blankRow(module, row);
+    module.console.locate(20, 1);
+    kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key to cancel printing any time.")});
+    module.console.printAt(21, 1, "Do you wish to pause between pages");
+    const bool pausing = kit::askYesNo(module);
+    if (module.escPressed) return;
+    blankRow(module, 21);
+    Printout printout(session, pausing);
+    printout.run();
+    printout.finish();
+}
+
+}  // namespace th::reports

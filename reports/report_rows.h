@@ -1,0 +1,19 @@
+// Rows the reports program writes outside its report list: the progress
+// line and blanked rows.
+#pragma once
+
+#include <string_view>
+
+namespace th::kit {
+class Module;
+}
+
+namespace th::reports {
+
+// Blanks the row in the normal colours.
+void blankRow(kit::Module& module, int row);
+// "One moment please ..." on the progress row, the rest of the row blank.
+void replaceProgress(kit::Module& module, std::string_view text);
+void blankProgress(kit::Module& module);
+
+}  // namespace th::reports

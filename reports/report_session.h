@@ -1,0 +1,32 @@
+// What the reports program holds while it runs: the selection, the lots
+// with their figures and totals, and where the report list stands.
+#pragma once
+
+#include <vector>
+
+#include "kit/module.h"
+#include "reports/computations.h"
+#include "reports/lot_collection.h"
+#include "reports/report_lot.h"
+#include "reports/report_selection.h"
+#include "select/files/catalog_format.h"
+
+namespace th::reports {
+
+struct ReportSession {
+    explicit ReportSession(kit::Module& m) : module(m) {}
+
+    kit::Module& module;
+    ReportSelection selection;
+    int lotCapacity = kLotCapacity;
+    int lotCount = 0;  // lots accepted, also those beyond the capacity
+    std::vector<ReportLot> lots;
+    TypeTotals totals;
+    select::CatalogVariant catalogVariant = select::CatalogVariant::cat2;
+    int topLot = 1;     // lot on row 5
+    int bottomLot = 1;  // last lot drawn
+
+    const ReportLot& lot(int index) const { return lots.at(static_cast<std::size_t>(index - 1)); }
+};
+
+}  // namespace th::reports

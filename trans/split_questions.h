@@ -1,0 +1,23 @@
+// The questions of the distribution-or-split command and the note shown
+// after it was applied. Nothing is changed here; the answer is the price
+// factor for applyPriceFactor.
+#pragma once
+
+#include <optional>
+
+namespace th::kit {
+class Module;
+}
+
+namespace th::trans {
+
+// Asks, for a security of the given type number (8 common stock, 9 mutual
+// fund, 10-12 warrants and options), for a distribution or a split, and
+// returns its price factor; empty when the user cancelled.
+std::optional<double> askPriceFactor(kit::Module& module, int typeNumber);
+
+// After the change: what it leaves to the data entry screen, until Enter
+// or Esc.
+void showPriceFactorNote(kit::Module& module);
+
+}  // namespace th::trans
