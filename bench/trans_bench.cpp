@@ -68,10 +68,26 @@ struct FullFiles {
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The dates the floor and the measured save write in turn, so that each
+// write changes its file (one that would leave the file as it is is skipped).
+constexpr double kFloorDate = kBenchToday;
+constexpr double kSaveDate = kBenchToday + 1;
+
+// Dates the copies of the floor: the catalog's transactions date, the
+// portfolio's last update.
+void dateCopies(std::vector<std::uint8_t>& catalog, std::vector<std::uint8_t>& portfolio) {
+    th::select::stampTransactionsDate(catalog, kFloorDate);
+    PortfolioHeader header = decodePortfolioHeader(portfolio);
+    header.lastUpdated = kFloorDate;
+    const auto record = encodePortfolioHeader(header);
+    std::copy(record.begin(), record.end(), portfolio.begin());
+}
+
 // One load at the start and one save of changed lots and prices at the
-// exit, against reading both files and writing them back unchanged.
+// exit, against reading both files and writing them back.
 void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
     FullFiles files;
+    files.module.today = kSaveDate;
     loadCatalogKeys(files.session, CatalogPass::Stamp);
     double work = 0, floor = 0;
     for (auto _ : state) {
@@ -79,9 +95,12 @@ void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
         std::vector<std::uint8_t> catalog, portfolio;
         using th::kit::DataRead;
         using th::kit::DataWrite;
-        const bool copied =
+        const bool read =
             th::kit::readDataFile(files.module, files.session.catalogName, catalog, 0) == DataRead::Read &&
-            th::kit::readDataFile(files.module, files.session.portfolioName, portfolio, 0) == DataRead::Read &&
+            th::kit::readDataFile(files.module, files.session.portfolioName, portfolio, 0) == DataRead::Read;
+        if (read) dateCopies(catalog, portfolio);
+        const bool copied =
+            read &&
             th::kit::replaceDataFile(files.module, files.session.catalogName, catalog, 0) == DataWrite::Written &&
             th::kit::replaceDataFile(files.module, files.session.portfolioName, portfolio, 0) ==
                 DataWrite::Written;
