@@ -17,6 +17,7 @@
 #include "kit/number_mask.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 
 namespace th::entry {
 namespace {
@@ -149,7 +150,7 @@ private:
         console.locate(kCommandTopRow + 3, 1);
         kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" or "), kit::key("X"),
                                    kit::plain("=save the changes and return to the master menu")});
-        console.locate(24, 1);
+        console.locate(kit::kPromptRow, 1);
         kit::printPrompt(module_, {kit::plain("Press appropriate key for required function:")});
     }
 
@@ -244,9 +245,9 @@ private:
         const std::string label = "New " + std::string(kValueNames[indexOf(column)]) + " of " +
                                   kit::formatDate(module_, record.date()) + ":";
         console.printAt(kTypingRow, 1, label);
-        console.locate(23, 1);
+        console.locate(kit::kPromptAboveRow, 1);
         kit::printPrompt(module_, {kit::key("Enter"), kit::plain(" by itself leaves the value as it is.")});
-        console.locate(24, 1);
+        console.locate(kit::kPromptRow, 1);
         kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" cancels the correction.")});
         console.locate(kTypingRow, static_cast<int>(label.size()) + 2);
         const bool volume = column == Column::Volume;
