@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/floor_ratio.h"
@@ -198,5 +199,26 @@ void BM_BytesForScrollingDown(benchmark::State& state) {
                 th::platform::script::kDown);
 }
 BENCHMARK(BM_BytesForScrollingDown);
+
+// Typed text as keys, "\r" for Enter.
+std::vector<th::platform::Key> typed(std::string_view text) {
+    std::vector<th::platform::Key> keys;
+    for (const char c : text) keys.push_back(th::platform::Key::plain(static_cast<std::uint8_t>(c)));
+    return keys;
+}
+
+// The Enter after the proceeds of a sale of the first lot whole: its row,
+// the totals and the command rows change.
+void BM_BytesForSellingALotWhole(benchmark::State& state) {
+    bytesPerKey(state, typed("ss\r010391\r100"), th::platform::script::kEnter);
+}
+BENCHMARK(BM_BytesForSellingALotWhole);
+
+// The Yes of a 2-for-1 split: the units of the security's lots and the
+// note below.
+void BM_BytesForASplit(benchmark::State& state) {
+    bytesPerKey(state, typed("ds2\r1\r"), th::platform::Key::plain('y'));
+}
+BENCHMARK(BM_BytesForASplit);
 
 }  // namespace

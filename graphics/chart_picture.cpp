@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "graphics/time_axis.h"
@@ -28,6 +29,9 @@ constexpr std::uint8_t kCursorMark = 30;  // the triangle pointing up
 // Labels of the price scale and of the lower panel.
 constexpr int kPriceLabels = 5;
 constexpr int kStrengthLabels = 3;
+
+// The level before the first point of a line, or after a gap in it.
+constexpr int kNoLevel = std::numeric_limits<int>::min();
 
 constexpr int kNoColour = -1;
 
@@ -77,10 +81,10 @@ public:
         for (int level = std::min(from, to); level <= std::max(from, to); ++level) set(column, level, colour);
     }
     // The levels from `level` towards the one before, so that two
-    // neighbouring columns join into one line.
-    void joined(int column, int level, std::optional<int> before, int colour) {
-        if (!before || *before == level) return set(column, level, colour);
-        span(column, level, *before < level ? *before + 1 : *before - 1, colour);
+    // neighbouring columns join into one line; kNoLevel starts a new line.
+    void joined(int column, int level, int before, int colour) {
+        if (before == kNoLevel || before == level) return set(column, level, colour);
+        span(column, level, before < level ? before + 1 : before - 1, colour);
     }
     void horizontal(int level, int colour) {
         for (int column = 0; column < kPlotWidth; ++column) set(column, level, colour);
@@ -178,11 +182,11 @@ void drawPrices(Canvas& canvas, const ChartView& view) {
     }
 
     if (!view.average.empty()) {
-        std::optional<int> before;
+        int before = kNoLevel;
         for (int offset = 0; offset < view.count; ++offset) {
             const std::optional<double> average = view.average[static_cast<std::size_t>(view.first + offset)];
             if (!average) {
-                before.reset();
+                before = kNoLevel;
                 continue;
             }
             const int level = scale.level(*average);
@@ -191,11 +195,11 @@ void drawPrices(Canvas& canvas, const ChartView& view) {
         }
     }
 
-    std::optional<int> before;
+    int before = kNoLevel;
     for (int offset = 0; offset < view.count; ++offset) {
         const ChartPoint& point = pointAt(view, offset);
         if (!point.hasPrice()) {
-            before.reset();
+            before = kNoLevel;
             continue;
         }
         const int close = scale.level(point.close);
@@ -275,11 +279,11 @@ void drawStrength(Canvas& canvas, const ChartView& view) {
         return;
     }
     const ValueScale scale = roundScale(low, high, panel.levels(), kStrengthLabels);
-    std::optional<int> before;
+    int before = kNoLevel;
     for (int offset = 0; offset < view.count; ++offset) {
         const std::optional<double> value = view.strength[static_cast<std::size_t>(view.first + offset)];
         if (!value) {
-            before.reset();
+            before = kNoLevel;
             continue;
         }
         const int level = scale.level(*value);
