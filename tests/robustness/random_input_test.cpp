@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "entry/history_program.h"
+#include "entry/traits.h"
 #include "graphics/graphic_analysis.h"
 #include "graphics/traits.h"
 #include "kit/control_record.h"
@@ -195,6 +197,27 @@ TEST(RandomKeys, GraphicAnalysisAlwaysEndsCleanlyAndChangesNoFile) {
         [&](testing::Harness& h, unsigned seed) {
             for (const auto& [name, bytes] : before)
                 EXPECT_EQ(h.sandbox.read(name), bytes) << name << ", seed " << seed;
+        });
+}
+
+TEST(RandomKeys, HistoryEntryAlwaysEndsCleanlyAndKeepsItsPriceFileSound) {
+    runWithRandomKeys(
+        entry::kTraits, entry::runHistoryEntry, 'E', "cCnNiIoOhHyY",
+        [](testing::Harness& h, unsigned seed) {
+            // As stock select hands over: the catalog's diskette identifier passed.
+            kit::ControlRecord control = kit::defaultControlRecord();
+            control.setCommandLetter('E');
+            control.setCatalogDiskId(5);
+            h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
+            std::mt19937 random(seed);
+            h.sandbox.write("CATALOG.POR", catalogWith(1));
+            storePriceFiles(h, 1, random);
+            h.sandbox.writeText("PRICES.CSV", "Date,Close\n1991-01-03,12.5\n1991-01-07,13\nx,y\n");
+        },
+        [](testing::Harness& h, unsigned seed) {
+            const auto bytes = h.sandbox.read("DS10.QXP");
+            EXPECT_EQ(bytes.size(), 32u * 32) << "seed " << seed;
+            EXPECT_TRUE(select::PriceRing::fromFile(bytes)) << "seed " << seed;
         });
 }
 
