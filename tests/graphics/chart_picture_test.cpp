@@ -54,6 +54,19 @@ TEST(ChartPicture, FlatCloseLiesMidwayAndGapsStayEmpty) {
     EXPECT_EQ(columnText(cells, 10, 19, 23), std::string(5, kFull)) << "the volume of the day stays";
 }
 
+// The largest volume of the records shown labels the top of the panel.
+TEST(ChartPicture, VolumeScaleFitsItsColumns) {
+    struct Case {
+        double volume;
+        std::string label;
+    };
+    for (const Case& c : {Case{9999999, "9999999"}, Case{10000000, " 10000K"}, Case{2.5e9, "  2500M"}}) {
+        ChartSeries series = closes({1});
+        series[0].volume = c.volume;
+        EXPECT_EQ(rowText(draw(series), 19, 1, 7), c.label);
+    }
+}
+
 TEST(ChartPicture, OneRecord) {
     const ChartCells cells = draw(closes({5}));
     EXPECT_EQ(priceColumn(cells, 9), blanks(7) + kUpper + blanks(7));
