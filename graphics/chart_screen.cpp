@@ -27,7 +27,21 @@ using platform::Key;
 using select::PriceLetter;
 namespace keys = platform::keys;
 
-enum class Command { Left, Right, Oldest, Newest, PageBack, PageForth, Interval, Bars, Average, Strength, Print, Help, Exit };
+enum class Command {
+    Left,
+    Right,
+    Oldest,
+    Newest,
+    PageBack,
+    PageForth,
+    Interval,
+    Bars,
+    Average,
+    Strength,
+    Print,
+    Help,
+    Exit
+};
 
 constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
     {kit::CommandKey::extended(keys::kLeft), Command::Left},
@@ -54,6 +68,7 @@ constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
 
 constexpr std::string_view kNoTag = "No security is tagged for rel.strength.";
 constexpr std::string_view kPrinterFault = "Printer fault";
+constexpr std::string_view kPrinted = "The chart has been printed.             ";
 // Columns of the message row a message takes.
 constexpr int kMessageWidth = 40;
 
@@ -73,7 +88,8 @@ std::string priceText(double value) {
 
 class ChartScreen {
 public:
-    explicit ChartScreen(ChartSession& session) : session_(session), module_(session.module), window_(recordCount()) {
+    explicit ChartScreen(ChartSession& session)
+        : session_(session), module_(session.module), window_(recordCount()) {
         refreshAverage();
     }
 
@@ -109,9 +125,7 @@ private:
             case Command::PageForth: return refuseUnless(window_.page(1), "Chart is at end of data.");
             case Command::Interval: return switchInterval();
             case Command::Bars: bars_ = !bars_; return;
-            case Command::Average:
-                averagePeriod_ = nextAveragePeriod(averagePeriod_);
-                return refreshAverage();
+            case Command::Average: averagePeriod_ = nextAveragePeriod(averagePeriod_); return refreshAverage();
             case Command::Strength: return toggleStrength();
             case Command::Print: return print();
             case Command::Help: kit::showHelp(module_, "QXGRAPH3.HLP"); return;
@@ -224,12 +238,12 @@ private:
         kit::clearRows(module_, kCommandRow);
         module_.console.locate(kCommandRow, 1);
         const std::string arrows{static_cast<char>(27), static_cast<char>(26)};
-        kit::printPrompt(module_, {kit::key(arrows), kit::plain(" "), kit::key("B"),
-                                   kit::plain(bars_ ? "=Line  " : "=Bars  "), kit::key("M"), kit::plain("=Average  "),
-                                   kit::key("R"), kit::plain("=Rel.strength  "), kit::key("Tab"),
-                                   kit::plain(isDaily(session_.letter) ? "=Weekly  " : "=Daily  "), kit::key("P"),
-                                   kit::plain("=Print  "), kit::key("H"), kit::plain("=Help  "), kit::key("X"),
-                                   kit::plain("=eXit")});
+        kit::printPrompt(
+            module_,
+            {kit::key(arrows), kit::plain(" "), kit::key("B"), kit::plain(bars_ ? "=Line  " : "=Bars  "),
+             kit::key("M"), kit::plain("=Average  "), kit::key("R"), kit::plain("=Rel.strength  "),
+             kit::key("Tab"), kit::plain(isDaily(session_.letter) ? "=Weekly  " : "=Daily  "), kit::key("P"),
+             kit::plain("=Print  "), kit::key("H"), kit::plain("=Help  "), kit::key("X"), kit::plain("=eXit")});
     }
 
     // The record under the cursor, on the message row; beside a message,
@@ -237,7 +251,8 @@ private:
     void drawRecord() {
         kit::useRole(module_, kit::Role::Normal);
         if (!module_.messageLineClear) {
-            module_.console.printAt(kit::kMessageRow, kMessageWidth + 1, std::string(platform::kColumns - 1 - kMessageWidth, ' '));
+            module_.console.printAt(kit::kMessageRow, kMessageWidth + 1,
+                                    std::string(platform::kColumns - 1 - kMessageWidth, ' '));
             return;
         }
         const ChartPoint& point = session_.series[static_cast<std::size_t>(window_.cursor())];
@@ -265,7 +280,10 @@ private:
         }
         if (failure == 0) failure = module_.platform.printerWrite("\f");
         const int closed = module_.platform.printerClose();
-        if (failure != 0 || closed != 0) kit::showMessage(module_, kPrinterFault);
+        if (failure != 0 || closed != 0) return kit::showMessage(module_, kPrinterFault);
+        // Said without a beep, and cleared by the next key like a message.
+        kit::printInRole(module_, kit::Role::SteadyMessage, kit::kMessageRow, 1, kPrinted);
+        module_.messageLineClear = false;
     }
 
     ChartSession& session_;

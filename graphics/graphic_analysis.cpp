@@ -34,12 +34,16 @@ void runGraphicAnalysis(kit::Module& module) {
     }
     session.security = session.catalog.selectedIndex;
     session.letter = session.catalog.chartInterval == select::ChartInterval::weekly ? select::PriceLetter::Weekly
-                                                                                     : select::PriceLetter::Daily;
+                                                                                    : select::PriceLetter::Daily;
     SeriesLoad load = loadSeries(module, session.catalog, session.security, session.letter);
     if (load.result == SeriesLoad::Result::GivenUp) leaveForMenu(module);
     if (load.result != SeriesLoad::Result::Read) leaveAfterMessage(module);
     session.series = std::move(load.series);
-    session.colours = graphColours(graphSchemeNumber(module.control.graphicsScheme()));
+    const int scheme = graphSchemeNumber(module.control.graphicsScheme());
+    session.colours = graphColours(scheme);
+    // The palettes need colour even where the text scheme is shown in
+    // black and white; scheme 0 keeps the text scheme's presentation.
+    if (scheme != 0) module.console.setColourSignal(true);
     runChartScreen(session);
 }
 

@@ -42,7 +42,10 @@ struct GraphicAnalysis : testing::ProgramTest<kTraits, runGraphicAnalysis> {
         select::SecurityRecord aaa = select::security('H', "AAA", 3);
         aaa.setBuyTarget(11);
         h.sandbox.write("CATALOG.POR", select::catalogBytes(header, {aaa, select::security('H', "BBB", 3, 3)}));
-        h.sandbox.write("DAAA.QXP", priceFile(1, {{kMon7Jan, 10, 10.5, 9.5, 300}, {kTue8Jan, -1}, {kWed9Jan, 12, 12.5, 11, 400}}, 3).bytes());
+        h.sandbox.write(
+            "DAAA.QXP",
+            priceFile(1, {{kMon7Jan, 10, 10.5, 9.5, 300}, {kTue8Jan, -1}, {kWed9Jan, 12, 12.5, 11, 400}}, 3)
+                .bytes());
         h.sandbox.write("DBBB.QXP", priceFile(1, {{kMon7Jan, 5}, {kTue8Jan, 5}, {kWed9Jan, 4}}, 3).bytes());
     }
 
@@ -64,6 +67,16 @@ TEST_F(GraphicAnalysis, ShowsTheNewestRecordAndReadsNoFileItChanges) {
     EXPECT_EQ(text(25, 1, 61), "JAN-09-91  High 12.500  Low 11.000  Close 12.000  Volume 400 ");
     EXPECT_EQ(h.sandbox.read("CATALOG.POR"), catalog);
     EXPECT_EQ(h.sandbox.read("DAAA.QXP"), prices);
+}
+
+// Text scheme 0 is shown in black and white; the blue graphics scheme
+// still needs the colour signal.
+TEST_F(GraphicAnalysis, APaletteIsShownInColour) {
+    storeCatalog();
+    control.bytes()[19] = '3';
+    run();
+    EXPECT_TRUE(screen().screen().colourSignal);
+    EXPECT_EQ(screen().background(2, 20), 1);
 }
 
 TEST_F(GraphicAnalysis, TheCursorShowsADayWithoutPrice) {
@@ -105,6 +118,8 @@ TEST_F(GraphicAnalysis, PrintsTheChartRowsAsTheScreenShowsThem) {
     EXPECT_EQ(firstLine, screen().row(1).substr(0, firstLine.size()));
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 23);
     EXPECT_EQ(printed.back(), '\f');
+    EXPECT_EQ(message(), messageLine("The chart has been printed."));
+    EXPECT_EQ(screen().beeps(), 0);
 }
 
 TEST_F(GraphicAnalysis, PrinterFault) {
@@ -131,7 +146,8 @@ TEST_F(GraphicAnalysis, AFileThatCannotBeChartedSaysSoAndReturns) {
         SCOPED_TRACE(c.name);
         storeCatalog();
         if (c.file.empty()) std::filesystem::remove(h.sandbox.root() + "/DAAA.QXP");
-        if (c.file == "unfilled") h.sandbox.write("DAAA.QXP", priceFile(1, {{kMon7Jan, -1}, {kTue8Jan, 0}}, 2).bytes());
+        if (c.file == "unfilled")
+            h.sandbox.write("DAAA.QXP", priceFile(1, {{kMon7Jan, -1}, {kTue8Jan, 0}}, 2).bytes());
         if (c.file == "short") h.sandbox.write("DAAA.QXP", std::vector<std::uint8_t>(40, 0));
         h.platform.forgetKeys();
         std::string shown;
