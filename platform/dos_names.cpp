@@ -133,7 +133,11 @@ std::string fileNamePart(std::string_view name) {
     return upperCase(name);
 }
 
-HostName resolveDosName(const Settings& settings, Place place, std::string_view name) {
+namespace {
+
+// The host directory of a data name and, when `findFile`, its file: a
+// directory alone is resolved without reading its entries.
+HostName resolve(const Settings& settings, Place place, std::string_view name, bool findFile) {
     HostName result;
     bool bareOnly = place != Place::Data;
     auto parsed = parseDosName(name);
@@ -151,6 +155,7 @@ HostName resolveDosName(const Settings& settings, Place place, std::string_view 
         if (result.error != err::kOk) return result;
         result.directory += "/" + found;
     }
+    if (!findFile) return result;
     result.error = findEntry(result.directory, parsed->file, found);
     if (result.error != err::kOk) return result;
     result.exists = !found.empty();
@@ -158,9 +163,16 @@ HostName resolveDosName(const Settings& settings, Place place, std::string_view 
     return result;
 }
 
+}  // namespace
+
+HostName resolveDosName(const Settings& settings, Place place, std::string_view name) {
+    return resolve(settings, place, name, true);
+}
+
 HostName resolveDosDirectory(const Settings& settings, Place place, std::string_view path) {
-    // Any valid file name finds the directory that would hold it.
-    HostName result = resolveDosName(settings, place, std::string(path) + "_");
+    // Any valid file name makes the path a name to parse; the file itself
+    // is not looked for.
+    HostName result = resolve(settings, place, std::string(path) + "_", false);
     result.path = result.directory;
     result.exists = result.error == err::kOk;
     return result;

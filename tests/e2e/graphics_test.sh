@@ -30,13 +30,7 @@ add_fund() {
     done
 }
 
-start_suite QX3
-wait_for "Press appropriate key for required function:"
-keys s
-wait_for "Are you starting a new catalog file"
-keys y
-wait_for "maximum number of entries"
-keys Enter
+start_with_new_catalog
 add_fund FUNDA
 wait_for "1/127 full"
 keys a

@@ -29,17 +29,22 @@ start_suite() {
 
 screen() { tmux -L "$e2e_socket" capture-pane -p -t 0; }
 
-# From the start-up program into stock select with a new catalog of the
-# default size, up to the choice of its first security's type.
-start_with_new_catalog() {
-    start_suite QX3
-    wait_for "Press appropriate key for required function:"
+# From the master menu into stock select with a new catalog of the default
+# size, up to the choice of its first security's type.
+new_catalog_from_menu() {
     keys s
     wait_for "Are you starting a new catalog file"
     keys y
     wait_for "maximum number of entries"
     keys Enter
     wait_for "to select security type"
+}
+
+# The same from the start-up program.
+start_with_new_catalog() {
+    start_suite QX3
+    wait_for "Press appropriate key for required function:"
+    new_catalog_from_menu
 }
 
 # The screen with its colours and the cursor, to see that anything changed.

@@ -36,12 +36,7 @@ wait_for "The active portfolio for update is:"
 keys g r o w t h Enter
 wait_for "GROWTH"
 
-keys s
-wait_for "Are you starting a new catalog file"
-keys y
-wait_for "maximum number of entries"
-keys Enter
-wait_for "to select security type"
+new_catalog_from_menu
 keys Enter
 wait_for "Enter the ticker symbol"
 keys a c m e Enter

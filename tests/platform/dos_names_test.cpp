@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/error_codes.h"
+#include "scratch_drive.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +66,33 @@ TEST(DosNames, FileNamePartIsTheUpperCaseNameAfterTheLastSeparator) {
     EXPECT_EQ(fileNamePart("b:x.por"), "X.POR");
     EXPECT_EQ(fileNamePart("QXSETUP3.CTL"), "QXSETUP3.CTL");
     EXPECT_EQ(fileNamePart("\\MOTHER\\"), "");
+}
+
+TEST(DosNames, DirectoryOfADataPathIsFoundWhateverItsCase) {
+    ScratchDrive drive;
+    drive.makeDirectory("c/stocks/old");
+    struct Case {
+        std::string path;
+        int error;
+        std::string directory;  // below the scratch tree
+    };
+    const Case cases[] = {
+        {"", err::kOk, "c"},
+        {"\\STOCKS\\", err::kOk, "c/stocks"},
+        {"C:\\STOCKS\\OLD\\", err::kOk, "c/stocks/old"},
+        {"\\NOSUCH\\", err::kPathNotFound, ""},
+        {"B:", err::kPathNotFound, ""},
+        {"\\ST*CKS\\", err::kFileNotFound, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const HostName found = resolveDosDirectory(drive.settings, Place::Data, c.path);
+        EXPECT_EQ(found.error, c.error);
+        EXPECT_EQ(found.exists, c.error == err::kOk);
+        if (c.error == err::kOk) {
+            EXPECT_EQ(found.path, drive.path(c.directory));
+        }
+    }
 }
 
 }  // namespace
