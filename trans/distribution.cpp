@@ -21,6 +21,9 @@ Restore applyDistribution(Session& session) {
     const std::optional<double> factor = askPriceFactor(session.module, lot.record.typeNumber());
     if (!factor) return Restore::CommandRows;
     applyPriceFactor(session.catalog, lot, *factor);
+    // The split is done once confirmed: the note only informs, and a
+    // session that ends while it shows keeps the split.
+    session.commit();
     // The new units and prices show before the note; the totals stay, as
     // they change only by the rounding of the price.
     drawWindow(session);

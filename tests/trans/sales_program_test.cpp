@@ -101,6 +101,28 @@ TEST_F(Sales, HelpAtTheMethodQuestionGivesTheScreenBackWhole) {
     EXPECT_EQ(screen().background(6, 2), colours.highlightBg) << "the selected item is highlighted again";
 }
 
+// A hang-up or termination saves what X would: the sales and splits
+// confirmed by then, not a sale whose questions were still open.
+TEST_F(Sales, TheSessionsEndKeepsTheSalesConfirmedByThen) {
+    store({{"HACME", 100, kBought, 1000}});
+    screen().type(sale("40\r", "500") + "s10\r120190\r");  // a second sale left at its proceeds
+    screen().press(platform::keys::kSessionEnd);
+    EXPECT_EQ(run().end, testing::Outcome::End::Exited);
+    const FileBytes file = storedPortfolio();
+    EXPECT_EQ(file.int16At(1, 9), 3);
+    expectLot(file, 2, {"HACME", 40, kBought, 400, 40, kSold, 500});
+    expectLot(file, 3, {"HACME", 60, kBought, 600});
+}
+
+TEST_F(Sales, TheSessionsEndAtTheNoteAfterASplitKeepsTheSplit) {
+    store({{"HACME", 100, kBought, 1000}});
+    screen().type("ds3\r2\ry");
+    screen().press(platform::keys::kSessionEnd);
+    EXPECT_EQ(run().end, testing::Outcome::End::Exited);
+    EXPECT_EQ(storedCatalog().singleAt(3, 49), 1.5);
+    EXPECT_EQ(storedCatalog().singleAt(3, 53), 20);
+}
+
 // A sale in a portfolio with no room left: whole lots are sold, a sale that
 // may break a lot up is refused.
 struct FullCase {
