@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "demo/demo_securities.h"
 #include "demo/lot_history.h"
 #include "demo/price_walk.h"
-#include "demo/demo_securities.h"
 #include "kit/control_record.h"
 #include "select/files/catalog_table.h"
 #include "select/files/price_format.h"
@@ -101,7 +101,8 @@ std::vector<DemoFile> demoFiles(std::uint64_t seed, double today) {
             files.push_back({platform::Place::Data,
                              *select::priceFileName(kDemoDataPath, letter, security, keys.variant), file});
     }
-    files.push_back({platform::Place::Data, dataName(select::kCatalogName), trans::catalogUpdateImage(keys, added, today)});
+    files.push_back(
+        {platform::Place::Data, dataName(select::kCatalogName), trans::catalogUpdateImage(keys, added, today)});
     for (const auto& [name, portfolio] : portfolios)
         files.push_back({platform::Place::Data, dataName(name + ".POR"), portfolioFile(portfolio, today)});
     files.push_back({platform::Place::Work, std::string(kControlFile), controlFile()});

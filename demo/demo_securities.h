@@ -25,9 +25,9 @@ struct DemoSecurity {
     double highGoal = 0;
     double buyTarget = 0;
     double sellTarget = 0;
-    double price = 0;        // the latest close, for a priced security
-    double volatility = 0;   // of the daily change of the price's logarithm
-    double volume = 0;       // a usual day's volume
+    double price = 0;       // the latest close, for a priced security
+    double volatility = 0;  // of the daily change of the price's logarithm
+    double volume = 0;      // a usual day's volume
 };
 
 std::span<const DemoSecurity> demoSecurities();

@@ -204,7 +204,7 @@ double pricePaid(const DemoMarket& market, std::string_view symbol, std::size_t 
 }
 
 std::map<std::string, trans::Portfolio, std::less<>> recordHistory(const DemoMarket& market,
-                                                                     trans::CatalogKeys& keys) {
+                                                                   trans::CatalogKeys& keys) {
     std::vector<HistoryEvent> events(std::begin(kHistory), std::end(kHistory));
     std::stable_sort(events.begin(), events.end(),
                      [](const HistoryEvent& a, const HistoryEvent& b) { return a.weekdaysAgo > b.weekdaysAgo; });

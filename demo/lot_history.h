@@ -54,6 +54,6 @@ double pricePaid(const DemoMarket& market, std::string_view symbol, std::size_t 
 // multipliers and prices of the catalog keys as the splits and
 // distributions do; keys holds the catalog's entries.
 std::map<std::string, trans::Portfolio, std::less<>> recordHistory(const DemoMarket& market,
-                                                                     trans::CatalogKeys& keys);
+                                                                   trans::CatalogKeys& keys);
 
 }  // namespace th::demo

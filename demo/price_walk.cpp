@@ -8,6 +8,7 @@
 #include "kit/compact_date.h"
 #include "kit/rounding.h"
 #include "select/files/price_series.h"
+#include "update/weekly_transfer.h"
 
 namespace th::demo {
 namespace {
@@ -30,6 +31,17 @@ int nthWeekday(int yr, int month, int weekday, int n) {
     const long first = kit::compactDate(yr, month, 1);
     const int firstWeekday = kit::weekday(static_cast<double>(first));
     return 1 + (weekday - firstWeekday + 7) % 7 + 7 * (n - 1);
+}
+
+// The day as the daily file holds it; a holiday has no price.
+PriceRecord dailyRecord(const DailyBar& bar) {
+    PriceRecord record;
+    if (bar.priced) {
+        record.setPrices(bar.close, bar.high, bar.low, bar.volume);
+    } else {
+        record.setPrices(PriceRecord::kNoPrice, 0, 0, 0);
+    }
+    return record;
 }
 
 }  // namespace
@@ -84,37 +96,21 @@ std::vector<std::uint8_t> dailyPriceFile(const std::vector<DailyBar>& bars) {
     PriceSeries series = seriesEndingOn(bars.back().date, 1);
     // The daily series steps on every weekday, as the walk does.
     const std::size_t first = bars.size() - select::kSeriesLength;
-    for (int n = 1; n <= select::kSeriesLength; ++n) {
-        const DailyBar& bar = bars[first + static_cast<std::size_t>(n - 1)];
-        if (bar.priced) {
-            series.slot(n).setPrices(bar.close, bar.high, bar.low, bar.volume);
-        } else {
-            series.slot(n).setPrices(PriceRecord::kNoPrice, 0, 0, 0);
-        }
-    }
+    for (int n = 1; n <= select::kSeriesLength; ++n)
+        series.slot(n).takeValues(dailyRecord(bars[first + static_cast<std::size_t>(n - 1)]));
     return select::priceFileImage(series, select::kSeriesLength);
 }
 
 std::vector<std::uint8_t> weeklyPriceFile(const std::vector<DailyBar>& bars) {
-    // Each week closes on its Friday, whether or not that day is priced.
-    std::map<double, DailyBar> weeks;
-    DailyBar week;
-    bool open = false;
+    // Each week as the transfer from the daily file makes it, dated on its
+    // Friday.
+    std::map<double, update::WeekValues> weeks;
+    update::WeekValues week;
     for (const DailyBar& bar : bars) {
-        if (bar.priced) {
-            if (!open) {
-                week = bar;
-                open = true;
-            } else {
-                week.close = bar.close;
-                week.high = std::max(week.high, bar.high);
-                week.low = std::min(week.low, bar.low);
-                week.volume += bar.volume;
-            }
-        }
-        if (kit::weekday(bar.date) == kFriday && open) {
+        week.add(dailyRecord(bar));
+        if (kit::weekday(bar.date) == kFriday) {
             weeks[bar.date] = week;
-            open = false;
+            week = {};
         }
     }
     double lastFriday = bars.back().date;
@@ -124,7 +120,7 @@ std::vector<std::uint8_t> weeklyPriceFile(const std::vector<DailyBar>& bars) {
     for (int n = 1; n <= select::kSeriesLength; ++n) {
         const auto found = weeks.find(series.slot(n).date());
         if (found == weeks.end()) throw std::logic_error("the walk is shorter than a weekly file");
-        const DailyBar& w = found->second;
+        const update::WeekValues& w = found->second;
         series.slot(n).setPrices(w.close, w.high, w.low, w.volume);
     }
     return select::priceFileImage(series, select::kSeriesLength);

@@ -43,7 +43,8 @@ struct DemoSet : ::testing::Test {
 
     trans::Portfolio portfolio(const std::string& name) const {
         trans::Portfolio taken;
-        EXPECT_EQ(trans::takePortfolio(taken, files.at(dataFile(name + ".POR")), keys), trans::PortfolioCheck::Usable)
+        EXPECT_EQ(trans::takePortfolio(taken, files.at(dataFile(name + ".POR")), keys),
+                  trans::PortfolioCheck::Usable)
             << name;
         return taken;
     }
@@ -75,10 +76,10 @@ TEST_F(DemoSet, EveryPricedSecurityHasFullFilesEndingOnTheLastPriceDayWithHolida
     for (int i = 1; i <= catalog.entryCount; ++i) {
         const select::SecurityRecord& security = catalog.entry(i);
         const std::string symbol = security.trimmedSymbol(CatalogVariant::cat2);
-        const auto daily = files.find(*select::priceFileName(kDemoDataPath, PriceLetter::Daily, security,
-                                                             CatalogVariant::cat2));
-        const auto weekly = files.find(*select::priceFileName(kDemoDataPath, PriceLetter::Weekly, security,
-                                                              CatalogVariant::cat2));
+        const auto daily =
+            files.find(*select::priceFileName(kDemoDataPath, PriceLetter::Daily, security, CatalogVariant::cat2));
+        const auto weekly =
+            files.find(*select::priceFileName(kDemoDataPath, PriceLetter::Weekly, security, CatalogVariant::cat2));
         if (security.dailyCapacity() == 0) {
             EXPECT_EQ(security.weeklyCapacity(), 0) << symbol;
             EXPECT_EQ(daily, files.end()) << symbol;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,7 +70,8 @@ struct OnDemoData : ::testing::Test {
         control.setCommandLetter(letter);
         control.setActivePortfolio(portfolio);
         EXPECT_EQ(h.platform.files().replaceFile(platform::Place::Work, "QXSETUP3.CTL", control.bytes()), 0);
-        for (const Key key : keysToPress) h.platform.meanwhile([this] { seen += h.platform.text() + "\n"; }).press(key);
+        for (const Key key : keysToPress)
+            h.platform.meanwhile([this] { seen += h.platform.text() + "\n"; }).press(key);
         const testing::Outcome outcome =
             testing::runUntilEnd([&] { kit::runModule(h.platform, traits, program); });
         seen += h.platform.text();
@@ -97,7 +98,8 @@ struct EveryProgram : OnDemoData, ::testing::WithParamInterface<ProgramCase> {};
 
 TEST_P(EveryProgram, ShowsItsScreenWithoutAMissingPriceOrADefectiveFile) {
     const ProgramCase& program = GetParam();
-    const testing::Outcome outcome = run(*program.traits, program.program, program.letter, program.keys, program.portfolio);
+    const testing::Outcome outcome =
+        run(*program.traits, program.program, program.letter, program.keys, program.portfolio);
     EXPECT_EQ(outcome.end, testing::Outcome::End::ScriptEnded) << outcome.started << "\n" << seen;
     EXPECT_NE(seen.find(program.shown), std::string::npos) << seen;
     for (const char* fault : {"missing", "defective", "unuseable", "not found", "Wrong disk", "not applicable"})
@@ -114,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "ADD/DELETE TRANSACTIONS"},
         ProgramCase{"TransactionsIncome", &trans::kTraits, trans::runTransactions, 'M', pageDowns(3),
                     "ADD/DELETE TRANSACTIONS", "INCOME"},
-        ProgramCase{"Reports", &reports::kTraits, reports::runReports, 'R', kReportKeys + pageDowns(12) + typed("T"),
-                    "TOTALS"},
+        ProgramCase{"Reports", &reports::kTraits, reports::runReports, 'R',
+                    kReportKeys + pageDowns(12) + typed("T"), "TOTALS"},
         ProgramCase{"DailyPrices", &update::kTraits, update::runPriceInput, 'D', typed("\r"), "TB26W"},
         ProgramCase{"WeeklyPrices", &update::kTraits, update::runPriceInput, 'W', typed("\r"), "TB26W"},
         ProgramCase{"Graphics", &graphics::kTraits, graphics::runGraphicAnalysis, 'G', {}, "FENWK"}),
@@ -163,8 +165,8 @@ Holdings holdingsToday() {
         for (int i = 1; i <= portfolio.size(); ++i) {
             const trans::Lot& lot = portfolio.lot(i);
             if (lot.record.isCashType()) {
-                const bool latest = i == portfolio.size() ||
-                                    portfolio.lot(i + 1).record.lotKey() != lot.record.lotKey();
+                const bool latest =
+                    i == portfolio.size() || portfolio.lot(i + 1).record.lotKey() != lot.record.lotKey();
                 if (!latest) continue;
                 holdings.marketValue += lot.record.costBasis();
                 holdings.cost += lot.record.costBasis();
