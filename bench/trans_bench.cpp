@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/floor_ratio.h"
@@ -68,10 +69,26 @@ struct FullFiles {
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The dates the floor and the measured save write in turn, so that each
+// write changes its file (one that would leave the file as it is is skipped).
+constexpr double kFloorDate = kBenchToday;
+constexpr double kSaveDate = kBenchToday + 1;
+
+// Dates the copies of the floor: the catalog's transactions date, the
+// portfolio's last update.
+void dateCopies(std::vector<std::uint8_t>& catalog, std::vector<std::uint8_t>& portfolio) {
+    th::select::stampTransactionsDate(catalog, kFloorDate);
+    PortfolioHeader header = decodePortfolioHeader(portfolio);
+    header.lastUpdated = kFloorDate;
+    const auto record = encodePortfolioHeader(header);
+    std::copy(record.begin(), record.end(), portfolio.begin());
+}
+
 // One load at the start and one save of changed lots and prices at the
-// exit, against reading both files and writing them back unchanged.
+// exit, against reading both files and writing them back.
 void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
     FullFiles files;
+    files.module.today = kSaveDate;
     loadCatalogKeys(files.session, CatalogPass::Stamp);
     double work = 0, floor = 0;
     for (auto _ : state) {
@@ -79,9 +96,12 @@ void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
         std::vector<std::uint8_t> catalog, portfolio;
         using th::kit::DataRead;
         using th::kit::DataWrite;
-        const bool copied =
+        const bool read =
             th::kit::readDataFile(files.module, files.session.catalogName, catalog, 0) == DataRead::Read &&
-            th::kit::readDataFile(files.module, files.session.portfolioName, portfolio, 0) == DataRead::Read &&
+            th::kit::readDataFile(files.module, files.session.portfolioName, portfolio, 0) == DataRead::Read;
+        if (read) dateCopies(catalog, portfolio);
+        const bool copied =
+            read &&
             th::kit::replaceDataFile(files.module, files.session.catalogName, catalog, 0) == DataWrite::Written &&
             th::kit::replaceDataFile(files.module, files.session.portfolioName, portfolio, 0) ==
                 DataWrite::Written;
@@ -179,5 +199,26 @@ void BM_BytesForScrollingDown(benchmark::State& state) {
                 th::platform::script::kDown);
 }
 BENCHMARK(BM_BytesForScrollingDown);
+
+// Typed text as keys, "\r" for Enter.
+std::vector<th::platform::Key> typed(std::string_view text) {
+    std::vector<th::platform::Key> keys;
+    for (const char c : text) keys.push_back(th::platform::Key::plain(static_cast<std::uint8_t>(c)));
+    return keys;
+}
+
+// The Enter after the proceeds of a sale of the first lot whole: its row,
+// the totals and the command rows change.
+void BM_BytesForSellingALotWhole(benchmark::State& state) {
+    bytesPerKey(state, typed("ss\r010391\r100"), th::platform::script::kEnter);
+}
+BENCHMARK(BM_BytesForSellingALotWhole);
+
+// The Yes of a 2-for-1 split: the units of the security's lots and the
+// note below.
+void BM_BytesForASplit(benchmark::State& state) {
+    bytesPerKey(state, typed("ds2\r1\r"), th::platform::Key::plain('y'));
+}
+BENCHMARK(BM_BytesForASplit);
 
 }  // namespace

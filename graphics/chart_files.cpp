@@ -34,9 +34,7 @@ CatalogLoad loadCatalog(kit::Module& module, select::CatalogTable& catalog) {
     switch (kit::retrying([&] { return kit::readDataFile(module, name, bytes, kLocationCatalog); })) {
         case DataRead::Read: break;
         case DataRead::Missing:
-        case DataRead::Retry:
-            kit::showMessage(module, select::kCatalogMissing);
-            return CatalogLoad::Failed;
+        case DataRead::Retry: kit::showMessage(module, select::kCatalogMissing); return CatalogLoad::Failed;
         case DataRead::GivenUp: return CatalogLoad::GivenUp;
     }
     if (select::loadCatalog(catalog, bytes) == select::CatalogCheck::Defective) {
@@ -64,9 +62,7 @@ SeriesLoad loadSeries(kit::Module& module, const select::CatalogTable& catalog, 
     switch (kit::retrying([&] { return kit::readDataFile(module, *name, bytes, kLocationPrices); })) {
         case DataRead::Read: break;
         case DataRead::Missing:
-        case DataRead::Retry:
-            kit::showMessage(module, select::kPriceHistoryMissing);
-            return {Result::Missing, {}};
+        case DataRead::Retry: kit::showMessage(module, select::kPriceHistoryMissing); return {Result::Missing, {}};
         case DataRead::GivenUp: return {Result::GivenUp, {}};
     }
     const std::optional<select::PriceRing> ring = select::PriceRing::fromFile(bytes);

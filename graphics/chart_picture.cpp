@@ -30,6 +30,7 @@ constexpr int kPriceLabels = 5;
 constexpr int kStrengthLabels = 3;
 
 constexpr int kNoColour = -1;
+constexpr int kNoLevel = -1;
 
 class Canvas {
 public:
@@ -62,7 +63,8 @@ private:
 // its bottom row. Each half row holds one colour or none.
 class Panel {
 public:
-    Panel(int topRow, int rows) : topRow_(topRow), rows_(rows), dots_(static_cast<std::size_t>(kPlotWidth * rows * 2), kNoColour) {}
+    Panel(int topRow, int rows)
+        : topRow_(topRow), rows_(rows), dots_(static_cast<std::size_t>(kPlotWidth * rows * 2), kNoColour) {}
 
     int levels() const { return rows_ * 2; }
     int topRow() const { return topRow_; }
@@ -71,16 +73,16 @@ public:
 
     void set(int column, int level, int colour) {
         if (column < 0 || column >= kPlotWidth || level < 0 || level >= levels()) return;
-        dots_[index(column, level)] = static_cast<std::int8_t>(colour);
+        dots_[index(column, level)] = colour;
     }
     void span(int column, int from, int to, int colour) {
         for (int level = std::min(from, to); level <= std::max(from, to); ++level) set(column, level, colour);
     }
-    // The levels from `level` towards the one before, so that two
-    // neighbouring columns join into one line.
-    void joined(int column, int level, std::optional<int> before, int colour) {
-        if (!before || *before == level) return set(column, level, colour);
-        span(column, level, *before < level ? *before + 1 : *before - 1, colour);
+    // The levels from `level` towards the one before (kNoLevel after a
+    // gap), so that two neighbouring columns join into one line.
+    void joined(int column, int level, int before, int colour) {
+        if (before == kNoLevel || before == level) return set(column, level, colour);
+        span(column, level, before < level ? before + 1 : before - 1, colour);
     }
     void horizontal(int level, int colour) {
         for (int column = 0; column < kPlotWidth; ++column) set(column, level, colour);
@@ -98,10 +100,14 @@ public:
                 const int screenRow = topRow_ + row;
                 const int screenColumn = kPlotColumn + column;
                 if (upper == kNoColour && lower == kNoColour) continue;
-                if (lower == kNoColour) canvas.put(screenRow, screenColumn, kUpperHalf, upper, background);
-                else if (upper == kNoColour) canvas.put(screenRow, screenColumn, kLowerHalf, lower, background);
-                else if (upper == lower) canvas.put(screenRow, screenColumn, kFullBlock, upper, background);
-                else canvas.put(screenRow, screenColumn, kUpperHalf, upper, lower);
+                if (lower == kNoColour)
+                    canvas.put(screenRow, screenColumn, kUpperHalf, upper, background);
+                else if (upper == kNoColour)
+                    canvas.put(screenRow, screenColumn, kLowerHalf, lower, background);
+                else if (upper == lower)
+                    canvas.put(screenRow, screenColumn, kFullBlock, upper, background);
+                else
+                    canvas.put(screenRow, screenColumn, kUpperHalf, upper, lower);
             }
         }
     }
@@ -111,7 +117,20 @@ private:
 
     int topRow_;
     int rows_;
-    std::vector<std::int8_t> dots_;
+    std::vector<int> dots_;
+};
+
+// The least and the greatest of the values taken.
+struct Range {
+    double low = 0;
+    double high = 0;
+    bool any = false;
+
+    void take(double value) {
+        low = any ? std::min(low, value) : value;
+        high = any ? std::max(high, value) : value;
+        any = true;
+    }
 };
 
 const ChartPoint& pointAt(const ChartView& view, int offset) {
@@ -129,39 +148,53 @@ std::pair<double, double> barRange(const ChartPoint& point) {
 // The price scale holds every close (or bar) and average of the records
 // shown; a page without any price takes the scale of the whole file.
 ValueScale priceScale(const ChartView& view, int levels) {
-    double low = 0;
-    double high = 0;
-    bool any = false;
-    const auto take = [&](double value) {
-        low = any ? std::min(low, value) : value;
-        high = any ? std::max(high, value) : value;
-        any = true;
-    };
+    Range range;
     for (int offset = 0; offset < view.count; ++offset) {
         const ChartPoint& point = pointAt(view, offset);
         if (!point.hasPrice()) continue;
         const auto [barLow, barHigh] = view.bars ? barRange(point) : std::pair{point.close, point.close};
-        take(barLow);
-        take(barHigh);
+        range.take(barLow);
+        range.take(barHigh);
         if (!view.average.empty()) {
             if (const std::optional<double> average = view.average[static_cast<std::size_t>(view.first + offset)])
-                take(*average);
+                range.take(*average);
         }
     }
-    if (!any) {
+    if (!range.any) {
         for (const ChartPoint& point : view.series)
-            if (point.hasPrice()) take(point.close);
+            if (point.hasPrice()) range.take(point.close);
     }
-    return roundScale(low, high, levels, kPriceLabels);
+    return roundScale(range.low, range.high, levels, kPriceLabels);
+}
+
+void drawAxisColumn(Canvas& canvas, const Panel& panel) {
+    for (int row = panel.topRow(); row < panel.topRow() + panel.levels() / 2; ++row)
+        canvas.put(row, kAxisColumn, kVertical, canvas.colours().text, canvas.colours().background);
 }
 
 void drawScaleLabels(Canvas& canvas, const Panel& panel, const ValueScale& scale) {
-    for (int row = panel.topRow(); row < panel.topRow() + panel.levels() / 2; ++row)
-        canvas.put(row, kAxisColumn, kVertical, canvas.colours().text, canvas.colours().background);
+    drawAxisColumn(canvas, panel);
     for (const double value : scale.labels()) {
         const int row = panel.rowOf(scale.level(value));
         canvas.rightAligned(row, kScaleWidth, scale.labelText(value));
         canvas.put(row, kAxisColumn, kVerticalTick, canvas.colours().text, canvas.colours().background);
+    }
+}
+
+// Values of the records shown (the average, the strength) as one line,
+// broken where a record has none.
+void drawValueLine(Panel& panel, const ChartView& view, const std::vector<std::optional<double>>& values,
+                   const ValueScale& scale, int colour) {
+    int before = kNoLevel;
+    for (int offset = 0; offset < view.count; ++offset) {
+        const std::optional<double> value = values[static_cast<std::size_t>(view.first + offset)];
+        if (!value) {
+            before = kNoLevel;
+            continue;
+        }
+        const int level = scale.level(*value);
+        panel.joined(offset, level, before, colour);
+        before = level;
     }
 }
 
@@ -177,25 +210,13 @@ void drawPrices(Canvas& canvas, const ChartView& view) {
         canvas.text(panel.rowOf(level), kLineLabelColumn, line.label);
     }
 
-    if (!view.average.empty()) {
-        std::optional<int> before;
-        for (int offset = 0; offset < view.count; ++offset) {
-            const std::optional<double> average = view.average[static_cast<std::size_t>(view.first + offset)];
-            if (!average) {
-                before.reset();
-                continue;
-            }
-            const int level = scale.level(*average);
-            panel.joined(offset, level, before, colours.average);
-            before = level;
-        }
-    }
+    if (!view.average.empty()) drawValueLine(panel, view, view.average, scale, colours.average);
 
-    std::optional<int> before;
+    int before = kNoLevel;
     for (int offset = 0; offset < view.count; ++offset) {
         const ChartPoint& point = pointAt(view, offset);
         if (!point.hasPrice()) {
-            before.reset();
+            before = kNoLevel;
             continue;
         }
         const int close = scale.level(point.close);
@@ -221,12 +242,14 @@ void drawTimeAxis(Canvas& canvas, const ChartView& view) {
         canvas.put(kAxisRow, kPlotColumn + offset, kHorizontal, colours.text, colours.background);
     const int labelWidth = platform::kColumns - kPlotColumn + 1;
     for (const DateLabel& label : dateLabels(view.series, view.first, view.count, view.weekly, labelWidth)) {
-        if (label.tick) canvas.put(kAxisRow, kPlotColumn + label.offset, kHorizontalTick, colours.text, colours.background);
+        if (label.tick)
+            canvas.put(kAxisRow, kPlotColumn + label.offset, kHorizontalTick, colours.text, colours.background);
         canvas.text(kDateRow, kPlotColumn + label.offset, label.text);
     }
     // The cursor mark stands out in the background colour on the text colour.
     const int cursor = view.cursor - view.first;
-    if (cursor >= 0 && cursor < view.count) canvas.put(kAxisRow, kPlotColumn + cursor, kCursorMark, colours.background, colours.text);
+    if (cursor >= 0 && cursor < view.count)
+        canvas.put(kAxisRow, kPlotColumn + cursor, kCursorMark, colours.background, colours.text);
 }
 
 // Whole numbers of up to 7 digits; above, thousands or millions.
@@ -240,8 +263,7 @@ void drawVolume(Canvas& canvas, const ChartView& view) {
     Panel panel(kLowerTopRow, kLowerRows);
     double largest = 0;
     for (int offset = 0; offset < view.count; ++offset) largest = std::max(largest, pointAt(view, offset).volume);
-    for (int row = kLowerTopRow; row < kLowerTopRow + kLowerRows; ++row)
-        canvas.put(row, kAxisColumn, kVertical, canvas.colours().text, canvas.colours().background);
+    drawAxisColumn(canvas, panel);
     canvas.rightAligned(kLowerTopRow + kLowerRows - 1, kScaleWidth, "Volume");
     if (largest <= 0) return;
     canvas.rightAligned(kLowerTopRow, kScaleWidth, volumeText(largest));
@@ -258,34 +280,17 @@ void drawVolume(Canvas& canvas, const ChartView& view) {
 
 void drawStrength(Canvas& canvas, const ChartView& view) {
     Panel panel(kLowerTopRow, kLowerRows);
-    double low = 0;
-    double high = 0;
-    bool any = false;
-    for (int offset = 0; offset < view.count; ++offset) {
-        if (const std::optional<double> value = view.strength[static_cast<std::size_t>(view.first + offset)]) {
-            low = any ? std::min(low, *value) : *value;
-            high = any ? std::max(high, *value) : *value;
-            any = true;
-        }
-    }
-    if (!any) {
-        for (int row = kLowerTopRow; row < kLowerTopRow + kLowerRows; ++row)
-            canvas.put(row, kAxisColumn, kVertical, canvas.colours().text, canvas.colours().background);
+    Range range;
+    for (int offset = 0; offset < view.count; ++offset)
+        if (const std::optional<double> value = view.strength[static_cast<std::size_t>(view.first + offset)])
+            range.take(*value);
+    if (!range.any) {
+        drawAxisColumn(canvas, panel);
         canvas.text(kLowerTopRow + 2, kPlotColumn + 1, "No dates in common with the tagged security");
         return;
     }
-    const ValueScale scale = roundScale(low, high, panel.levels(), kStrengthLabels);
-    std::optional<int> before;
-    for (int offset = 0; offset < view.count; ++offset) {
-        const std::optional<double> value = view.strength[static_cast<std::size_t>(view.first + offset)];
-        if (!value) {
-            before.reset();
-            continue;
-        }
-        const int level = scale.level(*value);
-        panel.joined(offset, level, before, canvas.colours().strength);
-        before = level;
-    }
+    const ValueScale scale = roundScale(range.low, range.high, panel.levels(), kStrengthLabels);
+    drawValueLine(panel, view, view.strength, scale, canvas.colours().strength);
     panel.paint(canvas);
     drawScaleLabels(canvas, panel, scale);
 }
@@ -299,8 +304,10 @@ ChartCells drawChart(const ChartView& view, const GraphColours& colours) {
     canvas.text(kTitleRow, 1, view.title);
     drawPrices(canvas, view);
     drawTimeAxis(canvas, view);
-    if (view.strength.empty()) drawVolume(canvas, view);
-    else drawStrength(canvas, view);
+    if (view.strength.empty())
+        drawVolume(canvas, view);
+    else
+        drawStrength(canvas, view);
     return cells;
 }
 

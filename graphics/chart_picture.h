@@ -24,9 +24,9 @@ struct PriceLine {
 
 struct ChartView {
     const ChartSeries& series;
-    int first = 0;   // the record in the leftmost column
-    int count = 0;   // records shown, at most kPlotWidth
-    int cursor = 0;  // the record under the cursor
+    int first = 0;      // the record in the leftmost column
+    int count = 0;      // records shown, at most kPlotWidth
+    int cursor = 0;     // the record under the cursor
     bool bars = false;  // high-low bars with the close marked, else the close line
     bool weekly = false;
     std::string title{};  // row 1

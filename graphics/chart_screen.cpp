@@ -27,7 +27,21 @@ using platform::Key;
 using select::PriceLetter;
 namespace keys = platform::keys;
 
-enum class Command { Left, Right, Oldest, Newest, PageBack, PageForth, Interval, Bars, Average, Strength, Print, Help, Exit };
+enum class Command {
+    Left,
+    Right,
+    Oldest,
+    Newest,
+    PageBack,
+    PageForth,
+    Interval,
+    Bars,
+    Average,
+    Strength,
+    Print,
+    Help,
+    Exit
+};
 
 constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
     {kit::CommandKey::extended(keys::kLeft), Command::Left},
@@ -73,7 +87,8 @@ std::string priceText(double value) {
 
 class ChartScreen {
 public:
-    explicit ChartScreen(ChartSession& session) : session_(session), module_(session.module), window_(recordCount()) {
+    explicit ChartScreen(ChartSession& session)
+        : session_(session), module_(session.module), window_(recordCount()) {
         refreshAverage();
     }
 
@@ -109,9 +124,7 @@ private:
             case Command::PageForth: return refuseUnless(window_.page(1), "Chart is at end of data.");
             case Command::Interval: return switchInterval();
             case Command::Bars: bars_ = !bars_; return;
-            case Command::Average:
-                averagePeriod_ = nextAveragePeriod(averagePeriod_);
-                return refreshAverage();
+            case Command::Average: averagePeriod_ = nextAveragePeriod(averagePeriod_); return refreshAverage();
             case Command::Strength: return toggleStrength();
             case Command::Print: return print();
             case Command::Help: kit::showHelp(module_, "QXGRAPH3.HLP"); return;
@@ -224,12 +237,12 @@ private:
         kit::clearRows(module_, kCommandRow);
         module_.console.locate(kCommandRow, 1);
         const std::string arrows{static_cast<char>(27), static_cast<char>(26)};
-        kit::printPrompt(module_, {kit::key(arrows), kit::plain(" "), kit::key("B"),
-                                   kit::plain(bars_ ? "=Line  " : "=Bars  "), kit::key("M"), kit::plain("=Average  "),
-                                   kit::key("R"), kit::plain("=Rel.strength  "), kit::key("Tab"),
-                                   kit::plain(isDaily(session_.letter) ? "=Weekly  " : "=Daily  "), kit::key("P"),
-                                   kit::plain("=Print  "), kit::key("H"), kit::plain("=Help  "), kit::key("X"),
-                                   kit::plain("=eXit")});
+        kit::printPrompt(
+            module_,
+            {kit::key(arrows), kit::plain(" "), kit::key("B"), kit::plain(bars_ ? "=Line  " : "=Bars  "),
+             kit::key("M"), kit::plain("=Average  "), kit::key("R"), kit::plain("=Rel.strength  "),
+             kit::key("Tab"), kit::plain(isDaily(session_.letter) ? "=Weekly  " : "=Daily  "), kit::key("P"),
+             kit::plain("=Print  "), kit::key("H"), kit::plain("=Help  "), kit::key("X"), kit::plain("=eXit")});
     }
 
     // The record under the cursor, on the message row; beside a message,
@@ -237,7 +250,8 @@ private:
     void drawRecord() {
         kit::useRole(module_, kit::Role::Normal);
         if (!module_.messageLineClear) {
-            module_.console.printAt(kit::kMessageRow, kMessageWidth + 1, std::string(platform::kColumns - 1 - kMessageWidth, ' '));
+            module_.console.printAt(kit::kMessageRow, kMessageWidth + 1,
+                                    std::string(platform::kColumns - 1 - kMessageWidth, ' '));
             return;
         }
         const ChartPoint& point = session_.series[static_cast<std::size_t>(window_.cursor())];

@@ -14,14 +14,24 @@ constexpr int kWhite = 7;
 
 // Palette 1: white prices, a cyan average and strength, magenta targets.
 constexpr GraphColours palette1(int background) {
-    return {.background = background, .text = kWhite, .price = kWhite, .closeMark = kMagenta, .average = kCyan,
-            .targets = kMagenta, .strength = kCyan};
+    return {.background = background,
+            .text = kWhite,
+            .price = kWhite,
+            .closeMark = kMagenta,
+            .average = kCyan,
+            .targets = kMagenta,
+            .strength = kCyan};
 }
 
 // Palette 0: green prices, a brown average and strength, red targets.
 constexpr GraphColours palette0(int background) {
-    return {.background = background, .text = kBrown, .price = kGreen, .closeMark = kRed, .average = kBrown,
-            .targets = kRed, .strength = kBrown};
+    return {.background = background,
+            .text = kBrown,
+            .price = kGreen,
+            .closeMark = kRed,
+            .average = kBrown,
+            .targets = kRed,
+            .strength = kBrown};
 }
 
 }  // namespace

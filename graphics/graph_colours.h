@@ -15,8 +15,8 @@ struct GraphColours {
     int price = 7;      // the close line, the high-low bars and the volume
     int closeMark = 7;  // the close on a high-low bar
     int average = 7;
-    int targets = 7;    // buy and sell targets, price goals
-    int strength = 7;   // relative strength
+    int targets = 7;   // buy and sell targets, price goals
+    int strength = 7;  // relative strength
 
     bool operator==(const GraphColours&) const = default;
 };

@@ -34,7 +34,7 @@ void runGraphicAnalysis(kit::Module& module) {
     }
     session.security = session.catalog.selectedIndex;
     session.letter = session.catalog.chartInterval == select::ChartInterval::weekly ? select::PriceLetter::Weekly
-                                                                                     : select::PriceLetter::Daily;
+                                                                                    : select::PriceLetter::Daily;
     SeriesLoad load = loadSeries(module, session.catalog, session.security, session.letter);
     if (load.result == SeriesLoad::Result::GivenUp) leaveForMenu(module);
     if (load.result != SeriesLoad::Result::Read) leaveAfterMessage(module);

@@ -15,8 +15,8 @@ std::vector<std::optional<double>> relativeStrength(const ChartSeries& own, cons
     std::optional<double> base;
     for (std::size_t i = 0; i < own.size(); ++i) {
         if (!own[i].hasPrice()) continue;
-        const auto found = std::ranges::lower_bound(taggedCloses, own[i].date, {},
-                                                    &std::pair<double, double>::first);
+        const auto found =
+            std::ranges::lower_bound(taggedCloses, own[i].date, {}, &std::pair<double, double>::first);
         if (found == taggedCloses.end() || found->first != own[i].date) continue;
         const double ratio = own[i].close / found->second;
         if (!base) base = ratio;

@@ -36,7 +36,8 @@ std::vector<DateLabel> dateLabels(const ChartSeries& series, int first, int coun
     std::vector<DateLabel> starts;  // every period's first column in the chart
     std::optional<Period> previous;
     for (int offset = 0; offset < count; ++offset) {
-        const std::optional<Period> period = periodOf(series[static_cast<std::size_t>(first + offset)].date, weekly);
+        const std::optional<Period> period =
+            periodOf(series[static_cast<std::size_t>(first + offset)].date, weekly);
         if (!period) continue;
         if (period != previous) starts.push_back({offset, labelOf(*period, weekly), offset > 0});
         previous = period;

@@ -38,7 +38,6 @@ Piece gainPiece(int column, double gain) {
     return alert(column, money(-gain) + "(L)");
 }
 
-std::string symbolOf(const ReportLot& lot) { return lot.symbol(); }
 std::string typeNameOf(const ReportLot& lot) { return std::string(securityTypeName(lot.typeNumber())); }
 
 std::array<ReportLine, 2> performanceLines(const ReportLot& lot, const ReportSelection& selection) {
@@ -61,7 +60,7 @@ std::array<ReportLine, 2> performanceLines(const ReportLot& lot, const ReportSel
     first.push_back(gainPiece(64, figures.gain));
 
     second.push_back(plain(1, typeNameOf(lot)));
-    second.push_back(plain(19, symbolOf(lot)));
+    second.push_back(plain(19, lot.symbol()));
     if (lot.isCash()) {
         second.push_back(number(49, lot.endValue, kMoney));
     } else {
@@ -88,7 +87,7 @@ std::array<ReportLine, 2> gainsLines(const ReportLot& lot, const ReportSelection
 
     first.push_back(lot.inCatalog() ? plain(1, lot.name + "  ") : alert(1, "*not found in catalog*"));
     second.push_back(plain(1, typeNameOf(lot)));
-    second.push_back(plain(17, symbolOf(lot)));
+    second.push_back(plain(17, lot.symbol()));
     if (!lot.isCash()) {
         second.push_back(plain(27, dates(lot.purchaseDate)));
         if (sold) {

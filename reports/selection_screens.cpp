@@ -90,7 +90,12 @@ bool askAboutRememberedNames(ReportSession& session, bool& accepted) {
             }
             if (*answer == Answer::Exit) return false;
             if (*answer == Answer::Help) {
-                if (kit::showHelp(module, "QXPORTA3.HLP")) break;  // the screen was cleared: ask again
+                if (kit::showHelp(module, "QXPORTA3.HLP")) {
+                    // Asked again on a clear screen; the title stays off.
+                    setNormal(module);
+                    console.clear();
+                    break;
+                }
                 continue;
             }
             accepted = *answer == Answer::Yes;

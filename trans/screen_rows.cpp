@@ -18,20 +18,9 @@ constexpr std::string_view kAmountMask = "########.## ";
 constexpr std::string_view kUnitsMask = "#####.### ";
 constexpr std::string_view kPriceMask = "######.### ";
 
-// Where each data item of a lot row begins, and how wide it is; the gain
-// follows at column 69.
-struct ItemPlace {
-    int column, width;
-};
-constexpr std::array<ItemPlace, 7> kItems{{
-    {0, 0},
-    {2, 8},
-    {10, 10},
-    {21, 11},
-    {32, 12},
-    {46, 11},
-    {57, 12},
-}};
+// The column where each data item of a lot row begins (index 1-6; each
+// text fills its columns up to the next); the gain follows at column 69.
+constexpr std::array<int, 7> kItemColumns{0, 2, 10, 21, 32, 46, 57};
 constexpr int kGainColumn = 69;
 
 kit::Console& normal(Session& session) {
@@ -52,7 +41,7 @@ std::string dateColumns(Session& session, double date) {
     return session.module.work.substr(1, 11);
 }
 
-// The gain or loss of a lot: market value or proceeds minus cost.
+// What an open lot is worth now, or what a closed one was sold for.
 double valueOf(Session& session, const Lot& lot) {
     return lot.record.isOpen() ? marketValue(lot, session.catalog) : lot.record.netProceeds();
 }
@@ -84,7 +73,7 @@ int rowOf(const Session& session, int index) { return kFirstListRow + index - se
 
 void printItem(Session& session, int row, const Lot& lot, int item, bool highlighted) {
     kit::printInRole(session.module, highlighted ? kit::Role::Highlight : kit::Role::Normal, row,
-                     kItems[static_cast<std::size_t>(item)].column, itemText(session, lot, item));
+                     kItemColumns[static_cast<std::size_t>(item)], itemText(session, lot, item));
 }
 
 void printGain(Session& session, int row, const Lot& lot) {

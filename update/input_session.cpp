@@ -4,7 +4,7 @@
 
 #include "kit/prompts.h"
 #include "kit/screen_rows.h"
-#include "update/price_files.h"
+#include "select/access/price_ring_file.h"
 
 namespace th::update {
 namespace {
@@ -59,14 +59,14 @@ void loadPriceRows(InputSession& session) {
         row.symbol = security.trimmedSymbol(catalog.variant);
         row.name = security.name();
         if (const std::optional<std::string> name =
-                priceFileName(module, session.letter, security, catalog.variant)) {
+                select::priceFileName(module, session.letter, security, catalog.variant)) {
             row.fileName = *name;
-            const RingRead read = readPriceRing(module, row.fileName);
+            const select::RingRead read = select::readPriceRing(module, row.fileName);
             switch (read.result) {
-                case RingRead::Result::Read: takeFile(row, *read.ring, session.date); break;
-                case RingRead::Result::Missing: row.file = PriceRow::File::Missing; break;
-                case RingRead::Result::Defective: row.file = PriceRow::File::Defective; break;
-                case RingRead::Result::GivenUp: row.file = PriceRow::File::NotRead; break;
+                case select::RingRead::Result::Read: takeFile(row, *read.ring, session.date); break;
+                case select::RingRead::Result::Missing: row.file = PriceRow::File::Missing; break;
+                case select::RingRead::Result::Defective: row.file = PriceRow::File::Defective; break;
+                case select::RingRead::Result::GivenUp: row.file = PriceRow::File::NotRead; break;
             }
         }
         session.rows.push_back(std::move(row));

@@ -10,7 +10,7 @@
 #include "select/access/catalog_file.h"
 #include "select/access/price_history.h"
 #include "update/input_session.h"
-#include "update/price_files.h"
+#include "select/access/price_ring_file.h"
 
 namespace th::update {
 namespace {
@@ -46,21 +46,21 @@ RowSave saveRow(InputSession& session, PriceRow& row) {
     kit::showProgress(module, "One moment please, saving the prices of " + row.symbol + " ...");
     if (row.fileName.empty()) return refuse(module, row, select::kImproperSymbol);
     if (!select::sameDataDiskette(module, session.catalog)) return RowSave::GivenUp;
-    RingRead read = readPriceRing(module, row.fileName);
+    select::RingRead read = select::readPriceRing(module, row.fileName);
     switch (read.result) {
-        case RingRead::Result::Read: break;
-        case RingRead::Result::Missing: return refuse(module, row, select::kPriceHistoryMissing);
-        case RingRead::Result::Defective: return refuse(module, row, select::kPriceHistoryDefective);
-        case RingRead::Result::GivenUp: return RowSave::GivenUp;
+        case select::RingRead::Result::Read: break;
+        case select::RingRead::Result::Missing: return refuse(module, row, select::kPriceHistoryMissing);
+        case select::RingRead::Result::Defective: return refuse(module, row, select::kPriceHistoryDefective);
+        case select::RingRead::Result::GivenUp: return RowSave::GivenUp;
     }
     PriceRing& ring = *read.ring;
     row.fit = ring.store(session.date, row.close, row.high, row.low, row.volume);
     if (row.fit != PriceRing::Fit::Stored)
         return refuse(module, row, row.symbol + ": " + std::string(row.refusal()));
-    switch (writePriceRing(module, row.fileName, ring)) {
-        case RingWrite::Written: break;
-        case RingWrite::NoRoom: reportNotSaved(module, row); return RowSave::NotSaved;
-        case RingWrite::GivenUp: return RowSave::GivenUp;
+    switch (select::writePriceRing(module, row.fileName, ring)) {
+        case select::RingWrite::Written: break;
+        case select::RingWrite::NoRoom: reportNotSaved(module, row); return RowSave::NotSaved;
+        case select::RingWrite::GivenUp: return RowSave::GivenUp;
     }
     row.typed = false;
     row.newestDate = ring.newest().date();

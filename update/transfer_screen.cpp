@@ -8,7 +8,7 @@
 #include "kit/roles.h"
 #include "select/access/catalog_file.h"
 #include "select/files/catalog_table.h"
-#include "update/price_files.h"
+#include "select/access/price_ring_file.h"
 #include "update/price_input.h"
 #include "update/weekly_transfer.h"
 
@@ -73,18 +73,18 @@ private:
     std::optional<select::PriceRing> read(const select::SecurityRecord& security, PriceLetter letter,
                                           std::string& name) {
         const std::string kind = letter == PriceLetter::Daily ? "daily" : "weekly";
-        const std::optional<std::string> fileName = priceFileName(module_, letter, security, catalog_.variant);
+        const std::optional<std::string> fileName = select::priceFileName(module_, letter, security, catalog_.variant);
         if (!fileName) {
             endLine("improper characters in symbol");
             return std::nullopt;
         }
         name = *fileName;
-        RingRead read = readPriceRing(module_, name);
+        select::RingRead read = select::readPriceRing(module_, name);
         switch (read.result) {
-            case RingRead::Result::Read: return std::move(read.ring);
-            case RingRead::Result::Missing: endLine(kind + " price history missing"); break;
-            case RingRead::Result::Defective: endLine(kind + " price history defective"); break;
-            case RingRead::Result::GivenUp:
+            case select::RingRead::Result::Read: return std::move(read.ring);
+            case select::RingRead::Result::Missing: endLine(kind + " price history missing"); break;
+            case select::RingRead::Result::Defective: endLine(kind + " price history defective"); break;
+            case select::RingRead::Result::GivenUp:
                 endLine("stopped");
                 givenUp_ = true;
                 break;
@@ -106,10 +106,10 @@ private:
         if (!weekly) return !givenUp_;
         const int weeks = transferWeeks(*daily, *weekly);
         if (weeks > 0) {
-            switch (writePriceRing(module_, weeklyName, *weekly)) {
-                case RingWrite::Written: break;
-                case RingWrite::NoRoom: endLine("weekly price history not written"); return true;
-                case RingWrite::GivenUp: endLine("stopped"); return false;
+            switch (select::writePriceRing(module_, weeklyName, *weekly)) {
+                case select::RingWrite::Written: break;
+                case select::RingWrite::NoRoom: endLine("weekly price history not written"); return true;
+                case select::RingWrite::GivenUp: endLine("stopped"); return false;
             }
         }
         ++securities_;

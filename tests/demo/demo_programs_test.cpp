@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "entry/history_program.h"
+#include "entry/traits.h"
 #include "graphics/graphic_analysis.h"
 #include "graphics/traits.h"
 #include "kit/control_record.h"
@@ -120,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kReportKeys + pageDowns(12) + typed("T"), "TOTALS"},
         ProgramCase{"DailyPrices", &update::kTraits, update::runPriceInput, 'D', typed("\r"), "TB26W"},
         ProgramCase{"WeeklyPrices", &update::kTraits, update::runPriceInput, 'W', typed("\r"), "TB26W"},
-        ProgramCase{"Graphics", &graphics::kTraits, graphics::runGraphicAnalysis, 'G', {}, "FENWK"}),
+        ProgramCase{"Graphics", &graphics::kTraits, graphics::runGraphicAnalysis, 'G', {}, "FENWK"},
+        ProgramCase{"HistoryEntry", &entry::kTraits, entry::runHistoryEntry, 'E', {}, "FENWK"}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
 
 // 1234567.891 as "1,234,567.89".

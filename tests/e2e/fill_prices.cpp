@@ -24,7 +24,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s is no price history\n", argv[1]);
         return 1;
     }
-    const double base = std::atof(argv[2]);
+    char* end = nullptr;
+    const double base = std::strtod(argv[2], &end);
+    if (end == argv[2] || *end != '\0' || base <= 0) {
+        std::fprintf(stderr, "BASE must be a price above 0\n");
+        return 2;
+    }
     for (int age = 0; age < ring->records(); ++age) {
         const double date = ring->byAge(age).date();
         const double close = age % 9 == 4 ? th::select::PriceRecord::kNoPrice : base + age / 10.0;

@@ -57,16 +57,19 @@ def price_file(interval, dates):
     return bytes(header) + b"".join(mbf(date) + bytes(28) for date in dates)
 
 
-def newest_record(data):
-    """Date, close, high, low and volume of the newest record."""
-    at = int16(data, 12) * 32
+def newest_record(data, age=0):
+    """Date, close, high, low and volume of the newest record, or of the
+    one `age` records older."""
+    records = int16(data, 8)
+    at = ((int16(data, 12) - 1 - age) % records + 1) * 32
     return [single(data, at)] + [single(data, at + offset) for offset in (16, 4, 8, 12)]
 
 
 if __name__ == "__main__":
     command, path = sys.argv[1], sys.argv[2]
     if command == "newest":
-        print(" ".join("%g" % value for value in newest_record(open(path, "rb").read())))
+        age = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+        print(" ".join("%g" % value for value in newest_record(open(path, "rb").read(), age)))
     elif command == "current-price":
         data = open(path, "rb").read()
         print("%g" % single(data, int(sys.argv[3]) * 128 + 52))

@@ -1,15 +1,35 @@
 #!/usr/bin/env bash
 # From the master menu into the reports: a common stock added in stock
-# select, two portfolios and its price history written by the test, then R,
-# both report formats and their totals on the screen, the printout in the
-# printer file, and back to the menu with the portfolio names remembered.
+# select, bought into two portfolios by the transactions program, its daily
+# price history filled by the test; then R, both report formats and their
+# totals on the screen, the printout in the printer file, and back to the
+# menu with the portfolio names remembered.
 set -euo pipefail
 SUITE=$1
 source "$(dirname "$0")/tmux_driver.sh"
 data() { python3 "$(dirname "$0")/report_data.py" "$e2e_work" "$@"; }
 
+# Answers the transactions program's questions for a lot of ABC, from the
+# symbol on.
+buy_abc() {
+    local date=$1 shares=$2 cost=$3 count=$4
+    wait_for "Enter the ticker symbol"
+    keys a b c Enter
+    wait_for "Enter the date of purchase"
+    keys $date Enter
+    wait_for "Enter the number of shares"
+    keys $shares Enter
+    wait_for "Enter the purchase cost basis"
+    keys $cost Enter
+    wait_for "$count/ 31 full"
+}
+
 start_suite QX3
 wait_for "Press appropriate key for required function:"
+keys c
+wait_for "The active portfolio for update is:"
+keys g r o w t h Enter
+wait_for "GROWTH"
 keys s
 wait_for "Are you starting a new catalog file"
 keys y
@@ -34,18 +54,52 @@ for _ in $(seq 10); do
     keys Enter
 done
 wait_for "1/127 full"
+
+# GROWTH: bought from stock select, then once more in the transactions program.
+keys b
+wait_for "Do you want to start a new portfolio"
+keys y
+wait_for "What is the maximum number of entries"
+keys 3 1 Enter
+wait_for "Do you want to buy ABC"
+keys y
+wait_for "Enter the date of purchase"
+keys 0 3 0 1 8 9 Enter
+wait_for "Enter the number of shares"
+keys 1 0 0 Enter
+wait_for "Enter the purchase cost basis"
+keys 1 0 0 0 Enter
+wait_for "Enter the current price"
+keys 1 2 Enter
+wait_for "1/ 31 full"
+keys b
+buy_abc "0 6 0 1 8 9" "5 0" "4 0 0" 2
 keys x
 wait_for "MASTER MENU SCREEN"
 
-# Bought in 1989 in two portfolios; 11.00 at the beginning of 1990, 12.10
-# at its end (a Monday, so the beginning price is Friday's).
-data portfolio GROWTH HABC:100:1000:1989-03-01 HABC:50:400:1989-06-01
-data portfolio IRA HABC:100:900:1989-04-03
+# IRA: from the master menu.
+keys c
+wait_for "The active portfolio for update is:"
+keys i r a Enter
+wait_for "IRA"
+keys b
+wait_for "Do you want to start a new portfolio"
+keys y
+wait_for "What is the maximum number of entries"
+# A new portfolio starts with a purchase.
+keys 3 1 Enter
+buy_abc "0 4 0 3 8 9" "1 0 0" "9 0 0" 1
+keys x
+wait_for "MASTER MENU SCREEN"
+
+# 11.00 at the beginning of 1990, 12.10 at its end (a Monday, so the
+# beginning price is Friday's).
 data prices DABC.QXP 1989-12-29:11 1990-12-28:12 1990-12-31:12.10
 
 keys r
-wait_for "Type the new portfolio names here:"
-keys g r o w t h Space i r a Enter
+# The active portfolio is offered; GROWTH is typed after it.
+wait_for "Type the new portfolio names here: IRA"
+keys g r o w t h Enter
 wait_for "Type the letters that correspond"
 keys Enter
 wait_for "Beginning report date"
@@ -81,6 +135,6 @@ grep -E -q "^TOTALS +3,025.00 +2,300.00" "$printout" || fail "the printed totals
 
 keys x
 wait_for "MASTER MENU SCREEN"
-[ "$(byte_at QXSETUP3.CTL 65 16)" = "GROWTH  IRA     " ] || fail "the portfolio names are remembered"
+[ "$(byte_at QXSETUP3.CTL 65 16)" = "IRA     GROWTH  " ] || fail "the portfolio names are remembered"
 keys q
 wait_for "ENDED-0"

@@ -20,7 +20,9 @@ using testing::rowText;
 const GraphColours kColours = graphColours(1);
 
 ChartCells draw(const ChartSeries& series, std::vector<PriceLine> lines = {}) {
-    ChartView view{.series = series, .first = 0, .count = static_cast<int>(series.size()),
+    ChartView view{.series = series,
+                   .first = 0,
+                   .count = static_cast<int>(series.size()),
                    .cursor = static_cast<int>(series.size()) - 1};
     view.lines = std::move(lines);
     return drawChart(view, kColours);
@@ -97,8 +99,10 @@ TEST(ChartPicture, BarsMarkTheClose) {
 
 TEST(ChartPicture, DatesUnderTheAxis) {
     ChartSeries series;
-    for (int day = 28; day <= 31; ++day) series.push_back({static_cast<double>(kit::compactDate(65, 1, day)), 1, 1, 1, 0});
-    for (int day = 1; day <= 8; ++day) series.push_back({static_cast<double>(kit::compactDate(65, 2, day)), 1, 1, 1, 0});
+    for (int day = 28; day <= 31; ++day)
+        series.push_back({static_cast<double>(kit::compactDate(65, 1, day)), 1, 1, 1, 0});
+    for (int day = 1; day <= 8; ++day)
+        series.push_back({static_cast<double>(kit::compactDate(65, 2, day)), 1, 1, 1, 0});
     const ChartCells cells = draw(series);
     EXPECT_EQ(rowText(cells, 18, 9, 12), "JAN FEB     ");
     EXPECT_EQ(cellAt(cells, 17, 13).ch, 194) << "a tick where February begins";

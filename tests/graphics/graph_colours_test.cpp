@@ -15,12 +15,12 @@ struct SchemeCase {
 
 // 0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 white.
 TEST(GraphColours, EachSchemeGivesItsRoles) {
-    const GraphColours monochrome{.background = 0, .text = 7, .price = 7, .closeMark = 0, .average = 7, .targets = 7,
-                                  .strength = 7};
-    const GraphColours palette1{.background = 0, .text = 7, .price = 7, .closeMark = 5, .average = 3, .targets = 5,
-                                .strength = 3};
-    const GraphColours palette0{.background = 0, .text = 6, .price = 2, .closeMark = 4, .average = 6, .targets = 4,
-                                .strength = 6};
+    const GraphColours monochrome{
+        .background = 0, .text = 7, .price = 7, .closeMark = 0, .average = 7, .targets = 7, .strength = 7};
+    const GraphColours palette1{
+        .background = 0, .text = 7, .price = 7, .closeMark = 5, .average = 3, .targets = 5, .strength = 3};
+    const GraphColours palette0{
+        .background = 0, .text = 6, .price = 2, .closeMark = 4, .average = 6, .targets = 4, .strength = 6};
     GraphColours palette1OnBlue = palette1;
     palette1OnBlue.background = 1;
     GraphColours palette0OnBlue = palette0;

@@ -42,7 +42,10 @@ struct GraphicAnalysis : testing::ProgramTest<kTraits, runGraphicAnalysis> {
         select::SecurityRecord aaa = select::security('H', "AAA", 3);
         aaa.setBuyTarget(11);
         h.sandbox.write("CATALOG.POR", select::catalogBytes(header, {aaa, select::security('H', "BBB", 3, 3)}));
-        h.sandbox.write("DAAA.QXP", priceFile(1, {{kMon7Jan, 10, 10.5, 9.5, 300}, {kTue8Jan, -1}, {kWed9Jan, 12, 12.5, 11, 400}}, 3).bytes());
+        h.sandbox.write(
+            "DAAA.QXP",
+            priceFile(1, {{kMon7Jan, 10, 10.5, 9.5, 300}, {kTue8Jan, -1}, {kWed9Jan, 12, 12.5, 11, 400}}, 3)
+                .bytes());
         h.sandbox.write("DBBB.QXP", priceFile(1, {{kMon7Jan, 5}, {kTue8Jan, 5}, {kWed9Jan, 4}}, 3).bytes());
     }
 
@@ -131,7 +134,8 @@ TEST_F(GraphicAnalysis, AFileThatCannotBeChartedSaysSoAndReturns) {
         SCOPED_TRACE(c.name);
         storeCatalog();
         if (c.file.empty()) std::filesystem::remove(h.sandbox.root() + "/DAAA.QXP");
-        if (c.file == "unfilled") h.sandbox.write("DAAA.QXP", priceFile(1, {{kMon7Jan, -1}, {kTue8Jan, 0}}, 2).bytes());
+        if (c.file == "unfilled")
+            h.sandbox.write("DAAA.QXP", priceFile(1, {{kMon7Jan, -1}, {kTue8Jan, 0}}, 2).bytes());
         if (c.file == "short") h.sandbox.write("DAAA.QXP", std::vector<std::uint8_t>(40, 0));
         h.platform.forgetKeys();
         std::string shown;

@@ -107,6 +107,17 @@ TEST_F(ReportList, FindPutsTheSymbolsLatestLotAtTheBottom) {
     EXPECT_EQ(message(), testing::messageLine("That symbol is not in the selected data."));
 }
 
+TEST_F(ReportList, HelpPagesGiveWayToTheWholeReportAgain) {
+    storeStocks(12);
+    h.sandbox.writeProgramFile("QXPFRET3.HLP", "WHAT THE COLUMNS MEAN\n");
+    openGainsReport();
+    h.platform.press(kPgUp).type("H").press(kEsc);
+    run();
+    expectAt(1, 1, "PORTFOLIO GAINS/LOSSES SINCE PURCHASE, BY TAX LOT");
+    EXPECT_EQ(page(), (Symbols{"S04", "S05", "S06", "S07", "S08"}));
+    EXPECT_TRUE(screen().rowContains(24, " 12/999 full"));
+}
+
 TEST_F(ReportList, TabNeedsABeginningDate) {
     storeStocks(1);
     openGainsReport();

@@ -183,6 +183,20 @@ TEST_F(Selection, RememberedNamesAreOfferedHighlightedWithTheirKeys) {
     EXPECT_EQ(message(), testing::messageLine("Wrong key pressed, try again."));
 }
 
+TEST_F(Selection, HelpAtTheRememberedNamesAsksAgainWithoutTheTitle) {
+    remember({"GROWTH"});
+    h.platform.type("H");
+    run();
+    EXPECT_EQ(message(), testing::messageLine("Help screen not available."));
+
+    h.sandbox.writeProgramFile("QXPORTA3.HLP", "HOW TO CHOOSE PORTFOLIOS\n");
+    h.platform.type("H").press(platform::script::kEsc);
+    run();
+    EXPECT_EQ(text(1, 1, 10), "          ");
+    EXPECT_EQ(text(8, 1, 9), " GROWTH  ");
+    EXPECT_TRUE(screen().rowContains(10, "=eXit to Master Menu"));
+}
+
 TEST_F(Selection, XAtTheRememberedNamesLeavesForTheMasterMenu) {
     remember({"GROWTH"});
     h.platform.type("x");

@@ -3,25 +3,31 @@
 // leaving to DOS) and leave the files it keeps readable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "entry/history_program.h"
+#include "entry/traits.h"
+#include "graphics/graphic_analysis.h"
+#include "graphics/traits.h"
 #include "kit/control_record.h"
 #include "kit/module.h"
 #include "menu/master_menu.h"
+#include "reports/reports_program.h"
+#include "reports/traits.h"
 #include "select/files/catalog_format.h"
 #include "select/files/price_ring.h"
 #include "select/files/price_series.h"
 #include "select/stock_select.h"
+#include "tests/reports/reports_fixture.h"
+#include "tests/support/harness.h"
 #include "trans/files/portfolio.h"
 #include "trans/traits.h"
 #include "trans/transactions.h"
-#include "reports/reports_program.h"
-#include "reports/traits.h"
-#include "tests/reports/reports_fixture.h"
-#include "tests/support/harness.h"
 #include "update/price_input.h"
 #include "update/traits.h"
 
@@ -154,6 +160,67 @@ TEST(RandomKeys, PriceInputAlwaysEndsCleanlyAndKeepsItsPriceFilesSound) {
     }
 }
 
+// The chart over the catalog of catalogWith, a security selected and
+// another tagged by the seed, daily files with random prices and gaps and
+// each third one damaged: every file stays exactly as it was.
+TEST(RandomKeys, GraphicAnalysisAlwaysEndsCleanlyAndChangesNoFile) {
+    std::map<std::string, std::vector<std::uint8_t>> before;
+    runWithRandomKeys(
+        graphics::kTraits, graphics::runGraphicAnalysis, 'G', "bBmMrRpP",
+        [&](testing::Harness& h, unsigned seed) {
+            std::mt19937 random(seed);
+            const int entries = 1 + static_cast<int>(seed % 11);
+            std::vector<std::uint8_t> catalog = catalogWith(entries);
+            select::CatalogHeader header = select::decodeCatalogHeader(catalog);
+            header.selectedIndex = 1 + static_cast<int>(random() % entries);
+            header.rsTagIndex = static_cast<int>(random() % (entries + 1));
+            const auto head = select::encodeCatalogHeader(header);
+            std::copy(head.begin(), head.end(), catalog.begin());
+            before = {{"CATALOG.POR", catalog}};
+            select::PriceSeries series = select::emptySeries(71003, 1).value();
+            for (int i = 0; i < entries; ++i) {
+                for (int n = 1; n <= select::kSeriesLength; ++n)
+                    series.slot(n).setPrices(random() % 7 == 0 ? -1 : 0.5 + random() % 5000, 0, 0,
+                                             random() % 1000);
+                std::vector<std::uint8_t> file = select::priceFileImage(series, 31);
+                if (i % 3 == 2)
+                    for (int n = 0; n < 10; ++n)
+                        file[random() % file.size()] = static_cast<std::uint8_t>(random());
+                before["DS" + std::to_string(10 + i) + ".QXP"] = file;
+            }
+            for (const auto& [name, bytes] : before) h.sandbox.write(name, bytes);
+            kit::ControlRecord control = kit::defaultControlRecord();
+            control.setCommandLetter('G');
+            control.setCatalogDiskId(header.diskId);
+            h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
+        },
+        [&](testing::Harness& h, unsigned seed) {
+            for (const auto& [name, bytes] : before)
+                EXPECT_EQ(h.sandbox.read(name), bytes) << name << ", seed " << seed;
+        });
+}
+
+TEST(RandomKeys, HistoryEntryAlwaysEndsCleanlyAndKeepsItsPriceFileSound) {
+    runWithRandomKeys(
+        entry::kTraits, entry::runHistoryEntry, 'E', "cCnNiIoOhHyY",
+        [](testing::Harness& h, unsigned seed) {
+            // As stock select hands over: the catalog's diskette identifier passed.
+            kit::ControlRecord control = kit::defaultControlRecord();
+            control.setCommandLetter('E');
+            control.setCatalogDiskId(5);
+            h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
+            std::mt19937 random(seed);
+            h.sandbox.write("CATALOG.POR", catalogWith(1));
+            storePriceFiles(h, 1, random);
+            h.sandbox.writeText("PRICES.CSV", "Date,Close\n1991-01-03,12.5\n1991-01-07,13\nx,y\n");
+        },
+        [](testing::Harness& h, unsigned seed) {
+            const auto bytes = h.sandbox.read("DS10.QXP");
+            EXPECT_EQ(bytes.size(), 32u * 32) << "seed " << seed;
+            EXPECT_TRUE(select::PriceRing::fromFile(bytes)) << "seed " << seed;
+        });
+}
+
 TEST(DamagedFiles, StockSelectRefusesThemWithoutCrashing) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         testing::Harness h(select::kTraits);
@@ -261,8 +328,8 @@ TEST(DamagedFiles, TransactionsNeverWriteOverADamagedPortfolio) {
         if (seed % 4 == 0) portfolio.resize(random() % portfolio.size());
         h.sandbox.write("GROWTH.POR", portfolio);
         for (int i = 0; i < 60; ++i) h.platform.press(randomKey(random, "bBcCwWyYnNxX"));
-        Outcome outcome = testing::runUntilEnd(
-            [&] { kit::runModule(h.platform, trans::kTraits, trans::runTransactions); });
+        Outcome outcome =
+            testing::runUntilEnd([&] { kit::runModule(h.platform, trans::kTraits, trans::runTransactions); });
         EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
         trans::Portfolio taken;
         if (trans::takePortfolio(taken, portfolio, trans::CatalogKeys{}) == trans::PortfolioCheck::Damaged)
@@ -279,9 +346,10 @@ std::vector<std::pair<std::string, std::vector<std::uint8_t>>> reportFiles() {
     return {
         {"CATALOG.POR", catalogFile({security('A', "MMF", "MONEY FUND", 5), security('H', "ABC", "ABC CORP", 1, 2),
                                      security('H', "XYZ", "XYZ INC")})},
-        {"GROWTH.POR", portfolioFile({lot("AMMF", 0, 1000, date(1989, 6, 1)), lot("AMMF", 0, 1200, date(1990, 6, 1)),
-                                      lot("HABC", 10, 100, date(1989, 1, 2)),
-                                      lot("HABC", 10, 100, date(1989, 3, 2), date(1990, 6, 1), 150)})},
+        {"GROWTH.POR",
+         portfolioFile({lot("AMMF", 0, 1000, date(1989, 6, 1)), lot("AMMF", 0, 1200, date(1990, 6, 1)),
+                        lot("HABC", 10, 100, date(1989, 1, 2)),
+                        lot("HABC", 10, 100, date(1989, 3, 2), date(1990, 6, 1), 150)})},
         {"IRA.POR", portfolioFile({lot("HABC", 5, 60, date(1989, 2, 1)), lot("HXYZ", 3, 30, date(1990, 2, 1))})},
         {"DABC.QXP", priceFile({{date(1989, 12, 29), 11}, {date(1990, 12, 31), -1}, {date(1991, 1, 4), 12}})},
         {"WXYZ.QXP", priceFile({{date(1989, 12, 29), 9}, {date(1990, 12, 28), 10}})},
@@ -308,7 +376,8 @@ void runReportsWithDamage(unsigned seed, bool damaging) {
     for (const auto& [name, bytes] : files) h.sandbox.write(name, bytes);
     h.platform.type(seed % 2 ? "Y\r010190\r123190\rY" : "Y\r\r010491\rY");
     for (int i = 0; i < 80; ++i) h.platform.press(randomKey(random, "tTfFpPhH2389"));
-    Outcome outcome = testing::runUntilEnd([&] { kit::runModule(h.platform, reports::kTraits, reports::runReports); });
+    Outcome outcome =
+        testing::runUntilEnd([&] { kit::runModule(h.platform, reports::kTraits, reports::runReports); });
     EXPECT_NE(outcome.end, Outcome::End::Returned) << "seed " << seed;
     for (const auto& [name, bytes] : files) EXPECT_EQ(h.sandbox.read(name), bytes) << name << ", seed " << seed;
 }

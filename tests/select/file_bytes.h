@@ -127,7 +127,7 @@ inline void putPriceDay(FileBytes& file, int position, const PriceDay& day) {
 
 // A "QXP2" price history holding the days at positions 1, 2, ... and its
 // newest record at newestPosition.
-inline FileBytes priceFile(int interval, std::initializer_list<PriceDay> days, int newestPosition) {
+inline FileBytes priceFile(int interval, const std::vector<PriceDay>& days, int newestPosition) {
     const int records = static_cast<int>(days.size());
     FileBytes file(32, records + 1);
     file.text(1, 1, "QXP2")
@@ -139,6 +139,9 @@ inline FileBytes priceFile(int interval, std::initializer_list<PriceDay> days, i
     int position = 1;
     for (const PriceDay& day : days) putPriceDay(file, position++, day);
     return file;
+}
+inline FileBytes priceFile(int interval, std::initializer_list<PriceDay> days, int newestPosition) {
+    return priceFile(interval, std::vector<PriceDay>(days), newestPosition);
 }
 
 }  // namespace th::select::fixtures

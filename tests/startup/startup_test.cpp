@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "kit/control_record.h"
-#include "startup/stand_in.h"
 #include "startup/startup_program.h"
 #include "tests/support/control_bytes.h"
 #include "tests/support/harness.h"
@@ -9,7 +8,6 @@
 namespace th::startup {
 namespace {
 
-using platform::script::kEnter;
 using testing::Harness;
 using testing::Outcome;
 
@@ -40,19 +38,6 @@ TEST(StartupProgram, KeepsAValidControlFile) {
     h.run(runStartup);
     record.setCommandLetter('I');
     EXPECT_EQ(h.sandbox.read("QXSETUP3.CTL"), std::vector<std::uint8_t>(record.bytes().begin(), record.bytes().end()));
-}
-
-TEST(StandIn, NamesItsFunctionAndReturnsToTheMenu) {
-    Harness h(startup::standInTraits("QXENTRY3"));
-    kit::ControlRecord record = kit::defaultControlRecord();
-    record.setCommandLetter('E');
-    h.sandbox.write("QXSETUP3.CTL", {record.bytes().begin(), record.bytes().end()});
-    h.platform.press(kEnter);
-    Outcome outcome = testing::runUntilEnd(
-        [&] { kit::runModule(h.platform, startup::standInTraits("QXENTRY3"), runStandIn); });
-    EXPECT_EQ(outcome.started, "QXMMENU3");
-    EXPECT_EQ(h.sandbox.read("QXSETUP3.CTL")[14], 'M');
-    EXPECT_NE(h.platform.text().find("not part of this release"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "update/price_files.h"
+#include "select/access/price_ring_file.h"
 
 #include <cstdint>
 #include <vector>
@@ -6,21 +6,21 @@
 #include "kit/data_file.h"
 #include "kit/module.h"
 
-namespace th::update {
+namespace th::select {
 namespace {
 
 using kit::DataRead;
 using kit::DataWrite;
 
 // Fatal error screen locations.
-constexpr int kLocationRead = 8101;
-constexpr int kLocationWrite = 8102;
+constexpr int kLocationRead = 3301;
+constexpr int kLocationWrite = 3302;
 
 }  // namespace
 
-std::optional<std::string> priceFileName(const kit::Module& module, select::PriceLetter letter,
-                                         const select::SecurityRecord& security, select::CatalogVariant variant) {
-    return select::priceFileName(module.control.dataPath(), letter, security, variant);
+std::optional<std::string> priceFileName(const kit::Module& module, PriceLetter letter,
+                                         const SecurityRecord& security, CatalogVariant variant) {
+    return th::select::priceFileName(module.control.dataPath(), letter, security, variant);
 }
 
 RingRead readPriceRing(kit::Module& module, const std::string& name) {
@@ -31,12 +31,12 @@ RingRead readPriceRing(kit::Module& module, const std::string& name) {
         case DataRead::Retry: return {RingRead::Result::Missing, std::nullopt};
         case DataRead::GivenUp: return {RingRead::Result::GivenUp, std::nullopt};
     }
-    std::optional<select::PriceRing> ring = select::PriceRing::fromFile(bytes);
+    std::optional<PriceRing> ring = PriceRing::fromFile(bytes);
     if (!ring) return {RingRead::Result::Defective, std::nullopt};
     return {RingRead::Result::Read, std::move(ring)};
 }
 
-RingWrite writePriceRing(kit::Module& module, const std::string& name, const select::PriceRing& ring) {
+RingWrite writePriceRing(kit::Module& module, const std::string& name, const PriceRing& ring) {
     const std::vector<std::uint8_t> image = ring.image();
     switch (kit::retrying([&] { return kit::replaceDataFile(module, name, image, kLocationWrite); })) {
         case DataWrite::Written: return RingWrite::Written;
@@ -47,4 +47,4 @@ RingWrite writePriceRing(kit::Module& module, const std::string& name, const sel
     return RingWrite::GivenUp;
 }
 
-}  // namespace th::update
+}  // namespace th::select

@@ -12,7 +12,7 @@ namespace th::kit {
 class Module;
 }
 
-namespace th::update {
+namespace th::select {
 
 struct RingRead {
     enum class Result {
@@ -21,13 +21,13 @@ struct RingRead {
         Defective,  // the bytes are no price history
         GivenUp,    // the user pressed Esc at a prompt
     } result = Result::Missing;
-    std::optional<select::PriceRing> ring;  // for Read
+    std::optional<PriceRing> ring;  // for Read
 };
 
 // The file's name in the data directory; nothing for a symbol that can
 // bear no file name.
-std::optional<std::string> priceFileName(const kit::Module& module, select::PriceLetter letter,
-                                         const select::SecurityRecord& security, select::CatalogVariant variant);
+std::optional<std::string> priceFileName(const kit::Module& module, PriceLetter letter,
+                                         const SecurityRecord& security, CatalogVariant variant);
 
 // Shows no message of its own: the caller says what a result means.
 RingRead readPriceRing(kit::Module& module, const std::string& name);
@@ -39,6 +39,6 @@ enum class RingWrite {
 };
 
 // Replaces the whole file at once: a failed write leaves it as it was.
-RingWrite writePriceRing(kit::Module& module, const std::string& name, const select::PriceRing& ring);
+RingWrite writePriceRing(kit::Module& module, const std::string& name, const PriceRing& ring);
 
-}  // namespace th::update
+}  // namespace th::select

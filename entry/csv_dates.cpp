@@ -1,0 +1,54 @@
+#include "entry/csv_dates.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+#include "kit/compact_date.h"
+
+namespace th::entry {
+namespace {
+
+constexpr int kFirstYear = 1920;
+constexpr int kLastYear = 2059;
+
+// The three numbers of the text split at `separator`, each of 1 to `widths`
+// digits.
+std::optional<std::array<int, 3>> splitNumbers(std::string_view text, char separator, std::array<int, 3> widths) {
+    std::array<int, 3> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::size_t end = i + 1 < numbers.size() ? text.find(separator) : text.size();
+        if (end == std::string_view::npos || end == 0 || end > static_cast<std::size_t>(widths[i]))
+            return std::nullopt;
+        const auto [rest, error] = std::from_chars(text.data(), text.data() + end, numbers[i]);
+        if (error != std::errc{} || rest != text.data() + end) return std::nullopt;
+        text.remove_prefix(i + 1 < numbers.size() ? end + 1 : end);
+    }
+    return numbers;
+}
+
+std::optional<double> dateOf(int year, int month, int day) {
+    if (year < kFirstYear || year > kLastYear) return std::nullopt;
+    const int yr = year - kFirstYear;
+    if (day < 1 || day > kit::monthLength(yr, month)) return std::nullopt;
+    return static_cast<double>(kit::compactDate(yr, month, day));
+}
+
+}  // namespace
+
+std::optional<double> parseCsvDate(std::string_view text) {
+    if (const auto ymd = splitNumbers(text, '-', {4, 2, 2})) return dateOf((*ymd)[0], (*ymd)[1], (*ymd)[2]);
+    if (const auto mdy = splitNumbers(text, '/', {2, 2, 4})) return dateOf((*mdy)[2], (*mdy)[0], (*mdy)[1]);
+    if (const auto dmy = splitNumbers(text, '.', {2, 2, 4})) return dateOf((*dmy)[2], (*dmy)[1], (*dmy)[0]);
+    return std::nullopt;
+}
+
+std::string isoDate(double date) {
+    const std::optional<kit::MonthDay> split = kit::splitCompactDate(date);
+    if (!split) return {};
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", split->yr + kFirstYear, split->month, split->day);
+    return text;
+}
+
+}  // namespace th::entry

@@ -1,0 +1,306 @@
+#include "entry/history_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "entry/csv_dialogs.h"
+#include "entry/history_program.h"
+#include "entry/history_save.h"
+#include "entry/history_session.h"
+#include "entry/price_csv.h"
+#include "kit/command_keys.h"
+#include "kit/entry.h"
+#include "kit/help_viewer.h"
+#include "kit/module.h"
+#include "kit/number_mask.h"
+#include "kit/prompts.h"
+#include "kit/roles.h"
+#include "kit/screen_rows.h"
+
+namespace th::entry {
+namespace {
+
+using select::PriceRecord;
+
+constexpr int kTableTopRow = 4;
+constexpr int kTableRows = 14;
+constexpr int kPageStep = kTableRows - 1;
+constexpr int kCommandTopRow = 19;
+constexpr int kTypingRow = 21;
+
+// Columns of a table row: the date, then the values in Column order.
+constexpr int kDateColumn = 1;
+constexpr std::array<int, 4> kValueColumns{14, 28, 42, 56};
+constexpr std::array<std::string_view, 4> kValueNames{"close", "high", "low", "volume"};
+constexpr std::array<std::string_view, 4> kHeadings{"     CLOSE", "      HIGH", "       LOW", "     VOLUME"};
+constexpr std::string_view kPriceMask = "##,###.###";
+constexpr std::string_view kVolumeMask = "###,###,###";
+constexpr std::string_view kNoPriceText = "  no price";
+
+constexpr char kUpArrow = 24, kDownArrow = 25, kRightArrow = 26, kLeftArrow = 27;  // the PC arrow characters
+
+enum class Command {
+    Up,
+    Down,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Correct,
+    NoPrice,
+    Import,
+    Export,
+    Help,
+    Exit
+};
+
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
+    {kit::CommandKey::extended(platform::keys::kUp), Command::Up},
+    {kit::CommandKey::extended(platform::keys::kDown), Command::Down},
+    {kit::CommandKey::extended(platform::keys::kLeft), Command::Left},
+    {kit::CommandKey::extended(platform::keys::kRight), Command::Right},
+    {kit::CommandKey::extended(platform::keys::kPgUp), Command::PageUp},
+    {kit::CommandKey::extended(platform::keys::kPgDn), Command::PageDown},
+    {kit::CommandKey::extended(platform::keys::kHome), Command::Home},
+    {kit::CommandKey::extended(platform::keys::kEnd), Command::End},
+    {kit::CommandKey::letter('c'), Command::Correct},
+    {kit::CommandKey::letter('n'), Command::NoPrice},
+    {kit::CommandKey::letter('i'), Command::Import},
+    {kit::CommandKey::letter('o'), Command::Export},
+    {kit::CommandKey::letter('h'), Command::Help},
+    {kit::CommandKey::letter('x'), Command::Exit},
+    {kit::CommandKey::plain(platform::keys::kEsc), Command::Exit},
+});
+
+std::size_t indexOf(Column column) { return static_cast<std::size_t>(column); }
+
+double valueOf(const PriceRecord& record, Column column) {
+    switch (column) {
+        case Column::Close: return record.price();
+        case Column::High: return record.high();
+        case Column::Low: return record.low();
+        case Column::Volume: return record.volume();
+    }
+    return 0;
+}
+
+std::string valueText(const PriceRecord& record, Column column) {
+    if (column == Column::Close && !record.hasPrice()) return std::string(kNoPriceText);
+    return kit::formatNumber(valueOf(record, column), column == Column::Volume ? kVolumeMask : kPriceMask);
+}
+
+class HistoryScreen {
+public:
+    explicit HistoryScreen(HistorySession& session) : session_(session), module_(session.module) {}
+
+    [[noreturn]] void run() {
+        showNewest();
+        drawScreen();
+        for (;;) {
+            switch (const Command command = kit::waitForCommand(module_, kCommands)) {
+                case Command::Correct: correct(); break;
+                case Command::NoPrice: markNoPrice(); break;
+                case Command::Import: importFile(); break;
+                case Command::Export: exportFile(); break;
+                case Command::Help: help(); break;
+                case Command::Exit: leave(); break;
+                default: move(command); break;
+            }
+        }
+    }
+
+private:
+    void showNewest() {
+        session_.selected = session_.records() - 1;
+        session_.top = std::max(0, session_.records() - kTableRows);
+    }
+
+    void drawScreen() {
+        kit::Console& console = module_.console;
+        kit::useRole(module_, kit::Role::Normal);
+        console.clear();
+        const std::string title = "HISTORICAL DATA OF " + session_.symbol + "  " + session_.name + "  -  " +
+                                  (session_.letter == select::PriceLetter::Weekly ? "WEEKLY" : "DAILY");
+        console.printAt(1, std::max(1, static_cast<int>(41 - title.size() / 2)), title);
+        console.printAt(3, kDateColumn, "     DATE");
+        for (std::size_t i = 0; i < kHeadings.size(); ++i) console.printAt(3, kValueColumns[i], kHeadings[i]);
+        drawTable();
+        drawCommandRows();
+    }
+
+    void drawCommandRows() {
+        kit::Console& console = module_.console;
+        kit::clearRows(module_, kCommandTopRow + 3);
+        const char arrows[] = {kUpArrow, kDownArrow, kLeftArrow, kRightArrow};
+        console.locate(kCommandTopRow, 1);
+        kit::printPrompt(module_,
+                         {kit::plain("The  "), kit::key(std::string_view(arrows, 4)), kit::plain("  keys, "),
+                          kit::key("PgUp"), kit::plain(", "), kit::key("PgDn"), kit::plain(", "), kit::key("Home"),
+                          kit::plain(" and "), kit::key("End"), kit::plain(" move the highlight.")});
+        console.locate(kCommandTopRow + 1, 1);
+        kit::printPrompt(module_, {kit::key("C"), kit::plain("=Correct the highlighted value   "), kit::key("N"),
+                                   kit::plain("=mark the day as No price")});
+        console.locate(kCommandTopRow + 2, 1);
+        kit::printPrompt(module_, {kit::key("I"), kit::plain("=Import a CSV file   "), kit::key("O"),
+                                   kit::plain("=Output to a CSV file   "), kit::key("H"), kit::plain("=Help")});
+        console.locate(kCommandTopRow + 3, 1);
+        kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" or "), kit::key("X"),
+                                   kit::plain("=save the changes and return to the master menu")});
+        console.locate(kit::kPromptRow, 1);
+        kit::printPrompt(module_, {kit::plain("Press appropriate key for required function:")});
+    }
+
+    void drawTable() {
+        for (int line = 0; line < kTableRows; ++line) drawRow(session_.top + line);
+    }
+
+    void drawRow(int index) {
+        const int line = kTableTopRow + index - session_.top;
+        if (line < kTableTopRow || line >= kTableTopRow + kTableRows) return;
+        kit::useRole(module_, kit::Role::Normal);
+        module_.console.printAt(line, 1, std::string(80, ' '));
+        if (index >= session_.records()) return;
+        const PriceRecord& record = session_.record(index);
+        module_.console.printAt(line, kDateColumn, kit::formatDate(module_, record.date()));
+        for (const Column column : {Column::Close, Column::High, Column::Low, Column::Volume}) {
+            const bool highlighted = index == session_.selected && column == session_.column;
+            // The other values of a day without a price are not shown, but
+            // the highlight shows where it is.
+            std::string shown = valueText(record, column);
+            if (!record.hasPrice() && column != Column::Close) {
+                if (!highlighted) continue;
+                shown.assign(shown.size(), ' ');
+            }
+            kit::printInRole(module_, highlighted ? kit::Role::Highlight : kit::Role::Normal, line,
+                             kValueColumns[indexOf(column)], shown);
+        }
+    }
+
+    void select(int index, Column column) {
+        const int previous = session_.selected;
+        session_.selected = index;
+        session_.column = column;
+        const int top = std::clamp(session_.top, index - (kTableRows - 1), index);
+        if (top != session_.top) {
+            session_.top = top;
+            drawTable();
+            return;
+        }
+        drawRow(previous);
+        drawRow(index);
+    }
+
+    void move(Command command) {
+        const int last = session_.records() - 1;
+        int target = session_.selected;
+        int column = static_cast<int>(session_.column);
+        switch (command) {
+            case Command::Up: target -= 1; break;
+            case Command::Down: target += 1; break;
+            case Command::PageUp: target -= kPageStep; break;
+            case Command::PageDown: target += kPageStep; break;
+            case Command::Home: target = 0; break;
+            case Command::End: target = last; break;
+            case Command::Left: column -= 1; break;
+            case Command::Right: column += 1; break;
+            default: return;
+        }
+        target = std::clamp(target, 0, last);
+        column = std::clamp(column, 0, static_cast<int>(Column::Volume));
+        if (target == session_.selected && column == static_cast<int>(session_.column)) {
+            const bool backwards =
+                command == Command::Up || command == Command::PageUp || command == Command::Home;
+            if (command == Command::Left || command == Command::Right)
+                kit::showMessage(module_, "The highlight is at the edge of the table.");
+            else
+                kit::showMessage(module_, backwards ? "Selector block is at beginning of data."
+                                                    : "Selector block is at end of data.");
+            return;
+        }
+        select(target, static_cast<Column>(column));
+    }
+
+    // The day's values with one of them replaced.
+    void store(const PriceRecord& record, Column column, double value) {
+        std::array<double, 4> values{record.price(), record.high(), record.low(), record.volume()};
+        values[indexOf(column)] = value;
+        session_.ring.store(record.date(), values[0], values[1], values[2], values[3]);
+        session_.changed = true;
+        drawRow(session_.selected);
+    }
+
+    void correct() {
+        const PriceRecord record = session_.record(session_.selected);
+        const Column column = session_.column;
+        if (!record.hasPrice() && column != Column::Close) {
+            kit::showMessage(module_, "No price that day: correct the close.");
+            return;
+        }
+        kit::Console& console = module_.console;
+        kit::clearRows(module_, kCommandTopRow);
+        const std::string label = "New " + std::string(kValueNames[indexOf(column)]) + " of " +
+                                  kit::formatDate(module_, record.date()) + ":";
+        console.printAt(kTypingRow, 1, label);
+        console.locate(kit::kPromptAboveRow, 1);
+        kit::printPrompt(module_, {kit::key("Enter"), kit::plain(" by itself leaves the value as it is.")});
+        console.locate(kit::kPromptRow, 1);
+        kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" cancels the correction.")});
+        console.locate(kTypingRow, static_cast<int>(label.size()) + 2);
+        const bool volume = column == Column::Volume;
+        const kit::NumberEntry entry =
+            kit::enterFraction(module_, 0, volume ? kLargestVolume : kLargestPrice, volume);
+        kit::clearRows(module_, kCommandTopRow + 3);
+        if (entry.length > 0) store(record, column, entry.value);
+        drawCommandRows();
+    }
+
+    void markNoPrice() {
+        const PriceRecord& record = session_.record(session_.selected);
+        if (!record.hasPrice()) {
+            kit::showMessage(module_, "That day has no price already.");
+            return;
+        }
+        session_.ring.store(record.date(), PriceRecord::kNoPrice, 0, 0, 0);
+        session_.changed = true;
+        drawRow(session_.selected);
+    }
+
+    // The summary covers the table: the screen is drawn again, showing the
+    // newest records after an import.
+    void importFile() {
+        if (importCsv(session_)) showNewest();
+        drawScreen();
+    }
+
+    void exportFile() {
+        exportCsv(session_);
+        drawCommandRows();
+    }
+
+    void help() {
+        if (kit::showHelp(module_, "QXENTRY3.HLP")) drawScreen();
+    }
+
+    // A save that failed lets the user stay (and export, or try again)
+    // or leave without it.
+    void leave() {
+        if (saveHistory(session_) == HistorySave::Saved) leaveForMenu(module_);
+        const bool leaveUnsaved =
+            kit::askYesNoAt(module_, kCommandTopRow, "Return to the master menu without saving the changes");
+        if (leaveUnsaved) leaveForMenu(module_);
+        drawCommandRows();
+    }
+
+    HistorySession& session_;
+    kit::Module& module_;
+};
+
+}  // namespace
+
+void runHistoryScreen(HistorySession& session) { HistoryScreen(session).run(); }
+
+}  // namespace th::entry

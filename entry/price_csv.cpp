@@ -1,0 +1,136 @@
+#include "entry/price_csv.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "entry/csv_dates.h"
+#include "entry/csv_rows.h"
+#include "select/files/price_format.h"
+
+namespace th::entry {
+namespace {
+
+using select::PriceRecord;
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// The field index of each column the import takes; -1 when absent.
+struct Columns {
+    int date = -1, close = -1, high = -1, low = -1, volume = -1;
+};
+
+Columns columnsOf(const std::vector<std::string>& header) {
+    Columns columns;
+    int adjustedClose = -1;
+    const std::map<std::string, int*, std::less<>> named{
+        {"date", &columns.date}, {"close", &columns.close}, {"adj close", &adjustedClose},
+        {"high", &columns.high}, {"low", &columns.low},     {"volume", &columns.volume}};
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const auto found = named.find(lowerCase(trimmed(header[i])));
+        if (found != named.end() && *found->second < 0) *found->second = static_cast<int>(i);
+    }
+    if (columns.close < 0) columns.close = adjustedClose;
+    return columns;
+}
+
+// One row being read: its fields and the first fault found in it.
+class RowReader {
+public:
+    explicit RowReader(const CsvRow& row) : row_(row) {}
+
+    std::string_view field(int index) const {
+        return index >= 0 && index < static_cast<int>(row_.fields.size())
+                   ? trimmed(row_.fields[static_cast<std::size_t>(index)])
+                   : std::string_view{};
+    }
+    bool hasField(int index) const { return index < static_cast<int>(row_.fields.size()); }
+
+    std::optional<double> date(int index) {
+        const std::string_view text = field(index);
+        const std::optional<double> date = parseCsvDate(text);
+        if (!date) fail("date " + std::string(text) + " is not a date");
+        return date;
+    }
+
+    // An empty or absent field is `empty`; a value must lie in 0 .. largest.
+    double number(int index, std::string_view name, double largest, double empty) {
+        const std::string_view text = field(index);
+        if (text.empty()) return empty;
+        // Parsed as a single, the precision the file stores, so that a
+        // value written by this program reads back as the same bytes.
+        float value = 0;
+        const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || rest != text.data() + text.size() || !std::isfinite(value)) {
+            fail(std::string(name) + " '" + std::string(text) + "' is not a number");
+            return empty;
+        }
+        // In single precision too: the largest price is no single itself.
+        if (value < 0 || value > static_cast<float>(largest))
+            fail(std::string(name) + " " + std::string(text) + " is out of range");
+        return value;
+    }
+
+    void fail(std::string reason) {
+        if (reason_.empty()) reason_ = std::move(reason);
+    }
+    bool failed() const { return !reason_.empty(); }
+    std::string badRow() const { return "line " + std::to_string(row_.line) + ": " + reason_; }
+
+private:
+    const CsvRow& row_;
+    std::string reason_;
+};
+
+}  // namespace
+
+PriceCsv readPriceCsv(std::span<const std::uint8_t> text) {
+    PriceCsv csv;
+    const std::vector<CsvRow> rows = splitCsv(text);
+    const Columns columns = rows.empty() ? Columns{} : columnsOf(rows.front().fields);
+    if (columns.date < 0)
+        csv.missingColumn = "Date";
+    else if (columns.close < 0)
+        csv.missingColumn = "Close";
+    if (!csv.missingColumn.empty()) return csv;
+
+    std::map<double, int> lineOfDate;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        ++csv.rowsRead;
+        RowReader row(rows[r]);
+        CsvPrice price{.line = rows[r].line};
+        if (!row.hasField(columns.close)) row.fail("no close");
+        const std::optional<double> date = row.date(columns.date);
+        price.close = row.number(columns.close, "close", kLargestPrice, PriceRecord::kNoPrice);
+        price.high = row.number(columns.high, "high", kLargestPrice, 0);
+        price.low = row.number(columns.low, "low", kLargestPrice, 0);
+        price.volume = std::round(row.number(columns.volume, "volume", kLargestVolume, 0));
+        if (date && !row.failed()) {
+            price.date = *date;
+            const auto [earlier, first] = lineOfDate.try_emplace(*date, price.line);
+            if (!first)
+                row.fail("date " + std::string(row.field(columns.date)) + " is on line " +
+                         std::to_string(earlier->second) + " too");
+        }
+        if (row.failed())
+            csv.badRows.push_back(row.badRow());
+        else
+            csv.prices.push_back(price);
+    }
+    return csv;
+}
+
+}  // namespace th::entry
