@@ -60,4 +60,13 @@ done
 copies=("$e2e_work"/tmp/tallyhorn-demo.*)
 [ "${#copies[@]}" = 2 ] || fail "a new demo copy for each start"
 cmp -s "${copies[0]}/DEMO/GROWTH.POR" "${copies[1]}/DEMO/GROWTH.POR" || fail "the same day gives the same data"
+# The generator writes nothing where the suite's files are already.
+again=$e2e_work/again
+mkdir -p "$again/DEMO"
+(cd "$again" && TALLYHORN_TODAY=2025-03-12 "$SUITE/tallyhorn-demo" 3) || fail "the generator writes the demo"
+printf 'mine' > "$again/DEMO/GROWTH.POR"
+status=0
+(cd "$again" && TALLYHORN_TODAY=2025-03-12 "$SUITE/tallyhorn-demo" 3 2>/dev/null) || status=$?
+[ "$status" = 1 ] || fail "a second run over the demo is refused"
+[ "$(cat "$again/DEMO/GROWTH.POR")" = mine ] || fail "an existing portfolio is left alone"
 echo "passed"
