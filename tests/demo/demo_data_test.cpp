@@ -103,10 +103,13 @@ TEST_F(DemoSet, EveryPricedSecurityHasFullFilesEndingOnTheLastPriceDayWithHolida
         EXPECT_EQ(security.currentPrice(), dailyRing->newest().price()) << symbol;
         // The week's close is Friday's.
         EXPECT_EQ(weeklyRing->newest().price(), dailyRing->byAge(*dailyRing->find(date(2025, 3, 7))).price());
-        // Christmas and New Year's Day have no price; the days around them do.
-        for (const double holiday : {date(2024, 12, 25), date(2025, 1, 1)})
+        // Independence Day, Labor Day, Thanksgiving, Christmas and New Year's
+        // Day have no price; the days next to them do.
+        for (const double holiday :
+             {date(2024, 7, 4), date(2024, 9, 2), date(2024, 11, 28), date(2024, 12, 25), date(2025, 1, 1)})
             EXPECT_FALSE(dailyRing->byAge(*dailyRing->find(holiday)).hasPrice()) << symbol;
-        for (const double open : {date(2024, 12, 24), date(2024, 12, 26), date(2025, 1, 2)})
+        for (const double open : {date(2024, 7, 5), date(2024, 9, 3), date(2024, 11, 21), date(2024, 11, 29),
+                                  date(2024, 12, 24), date(2024, 12, 26), date(2025, 1, 2)})
             EXPECT_TRUE(dailyRing->byAge(*dailyRing->find(open)).hasPrice()) << symbol;
         for (int age = 0; age < weeklyRing->records(); ++age)
             ASSERT_TRUE(weeklyRing->byAge(age).price() > 0) << symbol << " week " << age;
