@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "graphics/chart_series.h"
 #include "select/files/catalog_table.h"

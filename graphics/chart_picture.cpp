@@ -48,8 +48,9 @@ public:
             put(row, column++, static_cast<std::uint8_t>(c), colours_.text, colours_.background);
         }
     }
+    // A label wider than the scale is left out: cut, it would be another number.
     void rightAligned(int row, int lastColumn, std::string_view label) {
-        if (static_cast<int>(label.size()) > kScaleWidth) label = label.substr(0, kScaleWidth);
+        if (static_cast<int>(label.size()) > kScaleWidth) return;
         text(row, lastColumn - static_cast<int>(label.size()) + 1, label);
     }
     const GraphColours& colours() const { return colours_; }
@@ -252,10 +253,11 @@ void drawTimeAxis(Canvas& canvas, const ChartView& view) {
         canvas.put(kAxisRow, kPlotColumn + cursor, kCursorMark, colours.background, colours.text);
 }
 
-// Whole numbers of up to 7 digits; above, thousands or millions.
+// Whole numbers of up to 7 digits; above, thousands or millions, so that
+// the text fits the scale's 7 columns.
 std::string volumeText(double volume) {
-    if (volume < 1e7) return std::to_string(std::lround(volume));
-    if (volume < 1e10) return std::to_string(std::lround(volume / 1e3)) + "K";
+    if (volume < 9999999.5) return std::to_string(std::lround(volume));
+    if (volume < 999999.5e3) return std::to_string(std::lround(volume / 1e3)) + "K";
     return std::to_string(std::lround(volume / 1e6)) + "M";
 }
 

@@ -68,6 +68,7 @@ constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
 
 constexpr std::string_view kNoTag = "No security is tagged for rel.strength.";
 constexpr std::string_view kPrinterFault = "Printer fault";
+constexpr std::string_view kPrinted = "The chart has been printed.             ";
 // Columns of the message row a message takes.
 constexpr int kMessageWidth = 40;
 
@@ -279,7 +280,10 @@ private:
         }
         if (failure == 0) failure = module_.platform.printerWrite("\f");
         const int closed = module_.platform.printerClose();
-        if (failure != 0 || closed != 0) kit::showMessage(module_, kPrinterFault);
+        if (failure != 0 || closed != 0) return kit::showMessage(module_, kPrinterFault);
+        // Said without a beep, and cleared by the next key like a message.
+        kit::printInRole(module_, kit::Role::SteadyMessage, kit::kMessageRow, 1, kPrinted);
+        module_.messageLineClear = false;
     }
 
     ChartSession& session_;

@@ -42,7 +42,7 @@ GraphColours graphColours(int scheme) {
         case 2: return palette0(kBlack);
         case 3: return palette1(kBlue);
         case 4: return palette0(kBlue);
-        default: return {.closeMark = kBlack};
+        default: return {};  // monochrome
     }
 }
 

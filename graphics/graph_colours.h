@@ -9,11 +9,12 @@
 
 namespace th::graphics {
 
+// Scheme 0 as it stands.
 struct GraphColours {
     int background = 0;
     int text = 7;       // scales, dates, titles and labels
     int price = 7;      // the close line, the high-low bars and the volume
-    int closeMark = 7;  // the close on a high-low bar
+    int closeMark = 0;  // the close on a high-low bar
     int average = 7;
     int targets = 7;   // buy and sell targets, price goals
     int strength = 7;  // relative strength

@@ -39,7 +39,11 @@ void runGraphicAnalysis(kit::Module& module) {
     if (load.result == SeriesLoad::Result::GivenUp) leaveForMenu(module);
     if (load.result != SeriesLoad::Result::Read) leaveAfterMessage(module);
     session.series = std::move(load.series);
-    session.colours = graphColours(graphSchemeNumber(module.control.graphicsScheme()));
+    const int scheme = graphSchemeNumber(module.control.graphicsScheme());
+    session.colours = graphColours(scheme);
+    // The palettes need colour even where the text scheme is shown in
+    // black and white; scheme 0 keeps the text scheme's presentation.
+    if (scheme != 0) module.console.setColourSignal(true);
     runChartScreen(session);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace th::graphics {
 namespace {
@@ -32,6 +33,22 @@ RoundStep roundStep(double raw) {
     return {10 * power, std::max(0, -exponent - 1)};
 }
 
+// The multiples of the step around low and high.
+ValueScale scaleOfStep(double low, double high, RoundStep step, int levels) {
+    ValueScale scale{.bottom = std::floor(low / step.step + kSlack) * step.step,
+                     .top = std::ceil(high / step.step - kSlack) * step.step,
+                     .step = step.step,
+                     .decimals = step.decimals,
+                     .levels = levels};
+    if (scale.top <= scale.bottom) {
+        // A flat range: the value in the middle of one step either side.
+        scale.top = scale.bottom + step.step;
+        if (low >= 0 && scale.bottom - step.step < 0) return scale;
+        scale.bottom -= step.step;
+    }
+    return scale;
+}
+
 }  // namespace
 
 int ValueScale::level(double value) const {
@@ -56,19 +73,15 @@ ValueScale roundScale(double low, double high, int levels, int labelCount) {
     if (high < low) std::swap(low, high);
     double range = high - low;
     if (range <= 0) range = low != 0 ? std::fabs(low) * 0.1 : 1;
-    const RoundStep step = roundStep(range / std::max(1, labelCount - 1));
-    ValueScale scale{.bottom = std::floor(low / step.step + kSlack) * step.step,
-                     .top = std::ceil(high / step.step - kSlack) * step.step,
-                     .step = step.step,
-                     .decimals = step.decimals,
-                     .levels = levels};
-    if (scale.top <= scale.bottom) {
-        // A flat range: the value in the middle of one step either side.
-        scale.top = scale.bottom + step.step;
-        if (low >= 0 && scale.bottom - step.step < 0) return scale;
-        scale.bottom -= step.step;
+    // One label more or fewer may give a tighter round scale: the narrowest
+    // wins, the asked-for count on a tie.
+    const int intervals = std::max(2, labelCount - 1);
+    std::optional<ValueScale> best;
+    for (const int tried : {intervals, intervals + 1, intervals - 1}) {
+        const ValueScale scale = scaleOfStep(low, high, roundStep(range / tried), levels);
+        if (!best || scale.top - scale.bottom < (best->top - best->bottom) * (1 - kSlack)) best = scale;
     }
-    return scale;
+    return *best;
 }
 
 }  // namespace th::graphics

@@ -24,7 +24,8 @@ struct ValueScale {
 };
 
 // The round scale that holds every value from low to high on `levels` half
-// rows, with about `labelCount` labels. A flat range (low == high) gets a
+// rows, with about `labelCount` labels (one more or fewer where that is
+// tighter). A flat range (low == high) gets a
 // step of its own around the value; a range of positive values never goes
 // below 0.
 ValueScale roundScale(double low, double high, int levels, int labelCount);

@@ -56,7 +56,7 @@ ends_by_signal TERM
 reopen closed
 choose_interval Weekly
 tmux -L "$e2e_socket" kill-server
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done

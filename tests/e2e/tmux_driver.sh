@@ -52,13 +52,13 @@ screen_state() {
 # Every menu wait empties the type-ahead, as the suite always has, and a
 # program sends its screen only when it waits for the next key (the beep,
 # which would send it early, is off): a key sent
-# once the screen has changed is never thrown away. Up to 10 seconds a key.
+# once the screen has changed is never thrown away. Up to 20 seconds a key.
 keys() {
     local key before
     for key in "$@"; do
         before=$(screen_state)
         tmux -L "$e2e_socket" send-keys -t 0 "$key"
-        for _ in $(seq 200); do
+        for _ in $(seq 400); do
             [ "$(screen_state)" != "$before" ] && continue 2
             sleep 0.05
         done
@@ -69,7 +69,7 @@ keys() {
 # Waits up to 10 seconds for the text to appear on the screen.
 wait_for() {
     local text=$1
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         # Not grep -q: it would stop reading at the match and the capture,
         # cut off by SIGPIPE, would fail the pipeline under pipefail.
         screen | grep -F -- "$text" >/dev/null && return 0

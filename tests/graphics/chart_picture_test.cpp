@@ -54,13 +54,26 @@ TEST(ChartPicture, FlatCloseLiesMidwayAndGapsStayEmpty) {
     EXPECT_EQ(columnText(cells, 10, 19, 23), std::string(5, kFull)) << "the volume of the day stays";
 }
 
+// The largest volume of the records shown labels the top of the panel.
+TEST(ChartPicture, VolumeScaleFitsItsColumns) {
+    struct Case {
+        double volume;
+        std::string label;
+    };
+    for (const Case& c : {Case{9999999, "9999999"}, Case{10000000, " 10000K"}, Case{2.5e9, "  2500M"}}) {
+        ChartSeries series = closes({1});
+        series[0].volume = c.volume;
+        EXPECT_EQ(rowText(draw(series), 19, 1, 7), c.label);
+    }
+}
+
 TEST(ChartPicture, OneRecord) {
     const ChartCells cells = draw(closes({5}));
     EXPECT_EQ(priceColumn(cells, 9), blanks(7) + kUpper + blanks(7));
     EXPECT_EQ(priceColumn(cells, 10), blanks(15));
 }
 
-// 319 records alternating 0.5 and 5000: the scale 0 to 6000 holds both
+// 319 records alternating 0.5 and 5000: the scale 0 to 5000 holds both
 // on every page without leaving the price rows.
 TEST(ChartPicture, WideRangeStaysInsideThePriceRows) {
     std::vector<double> values;
@@ -68,13 +81,15 @@ TEST(ChartPicture, WideRangeStaysInsideThePriceRows) {
     const ChartSeries series = closes(values);
     ChartView view{.series = series, .first = 254, .count = 65, .cursor = 318};
     const ChartCells cells = drawChart(view, kColours);
-    EXPECT_EQ(rowText(cells, 2, 1, 7), "   6000");
-    EXPECT_EQ(rowText(cells, 7, 1, 7), "   4000");
-    EXPECT_EQ(rowText(cells, 11, 1, 7), "   2000");
+    EXPECT_EQ(rowText(cells, 2, 1, 7), "   5000");
+    EXPECT_EQ(rowText(cells, 5, 1, 7), "   4000");
+    EXPECT_EQ(rowText(cells, 8, 1, 7), "   3000");
+    EXPECT_EQ(rowText(cells, 10, 1, 7), "   2000");
+    EXPECT_EQ(rowText(cells, 13, 1, 7), "   1000");
     EXPECT_EQ(rowText(cells, 16, 1, 7), "      0");
     EXPECT_EQ(priceColumn(cells, 9), blanks(14) + kLower) << "0.5, the first column";
-    EXPECT_EQ(priceColumn(cells, 10), blanks(2) + kLower + std::string(11, kFull) + kUpper)
-        << "from level 24 (5000) down to the 0.5 before";
+    EXPECT_EQ(priceColumn(cells, 10), std::string(14, kFull) + kUpper)
+        << "from 5000 at the top down to the 0.5 before";
     EXPECT_EQ(cellAt(cells, 17, 73).ch, 30) << "the cursor on the newest record";
 }
 
@@ -87,12 +102,12 @@ TEST(ChartPicture, TargetLinesInRangeAreDrawnAndLabelled) {
 }
 
 // The close of a bar is the upper half of a cell whose lower half is the
-// bar: 2 on the scale 0-4, between its low of 1.75 and high of 2.25.
+// bar: 2 on the scale 0.5-3.5, between its low of 1.75 and high of 2.25.
 TEST(ChartPicture, BarsMarkTheClose) {
     const ChartSeries series = closes({1, 2, 3});
     ChartView view{.series = series, .first = 0, .count = 3, .cursor = 2, .bars = true};
     const ChartCells cells = drawChart(view, kColours);
-    EXPECT_EQ(priceColumn(cells, 10), blanks(6) + kLower + kUpper + kUpper + blanks(6));
+    EXPECT_EQ(priceColumn(cells, 10), blanks(6) + kFull + kUpper + kFull + blanks(6));
     EXPECT_EQ(cellAt(cells, 9, 10).attr, platform::makeAttribute(kColours.closeMark, kColours.price));
     EXPECT_EQ(cellAt(cells, 10, 10).attr, platform::makeAttribute(kColours.price, kColours.background));
 }

@@ -69,6 +69,16 @@ TEST_F(GraphicAnalysis, ShowsTheNewestRecordAndReadsNoFileItChanges) {
     EXPECT_EQ(h.sandbox.read("DAAA.QXP"), prices);
 }
 
+// Text scheme 0 is shown in black and white; the blue graphics scheme
+// still needs the colour signal.
+TEST_F(GraphicAnalysis, APaletteIsShownInColour) {
+    storeCatalog();
+    control.bytes()[19] = '3';
+    run();
+    EXPECT_TRUE(screen().screen().colourSignal);
+    EXPECT_EQ(screen().background(2, 20), 1);
+}
+
 TEST_F(GraphicAnalysis, TheCursorShowsADayWithoutPrice) {
     storeCatalog();
     h.platform.press(kLeft);
@@ -108,6 +118,8 @@ TEST_F(GraphicAnalysis, PrintsTheChartRowsAsTheScreenShowsThem) {
     EXPECT_EQ(firstLine, screen().row(1).substr(0, firstLine.size()));
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 23);
     EXPECT_EQ(printed.back(), '\f');
+    EXPECT_EQ(message(), messageLine("The chart has been printed."));
+    EXPECT_EQ(screen().beeps(), 0);
 }
 
 TEST_F(GraphicAnalysis, PrinterFault) {
