@@ -1,5 +1,8 @@
 #include "reports/totals_screen.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -13,6 +16,8 @@ using kit::key;
 using kit::plain;
 
 constexpr int kFirstTableRow = 3;
+constexpr int kTabPromptRow = 23;
+constexpr int kEscPromptRow = 24;
 
 void drawTotals(ReportSession& session) {
     kit::Module& module = session.module;
@@ -20,8 +25,19 @@ void drawTotals(ReportSession& session) {
     kit::useRole(module, kit::Role::Normal);
     module.console.clear();
     drawLine(module, 1, titleLine(format, session.selection, dateStyle(module)));
+    std::vector<ReportLine> table = totalsTable(format, session.totals);
+    // With every security type held, the performance table runs into the
+    // prompts below it: it moves up a row then, and gives up its blank line
+    // if that is still not enough, so that no total is written over.
+    const int lastRow = session.selection.hasBeginDate() ? kTabPromptRow - 1 : kEscPromptRow - 1;
+    const auto rowsFrom = [&](int first) { return first + static_cast<int>(table.size()) - 1; };
     int row = kFirstTableRow;
-    for (const ReportLine& line : totalsTable(format, session.totals)) drawLine(module, row++, line);
+    if (rowsFrom(row) > lastRow) --row;
+    if (rowsFrom(row) > lastRow) {
+        const auto blank = std::find_if(table.begin(), table.end(), [](const ReportLine& line) { return line.empty(); });
+        if (blank != table.end()) table.erase(blank);
+    }
+    for (const ReportLine& line : table) drawLine(module, row++, line);
     if (format == ReportFormat::Gains)
         drawLine(module, 21,
                  {{1, "*** WARNING ***", kit::Role::SteadyMessage},
@@ -36,20 +52,20 @@ void showTotals(ReportSession& session) {
     for (;;) {
         drawTotals(session);
         if (!session.selection.hasBeginDate()) {
-            console.locate(24, 1);
+            console.locate(kEscPromptRow, 1);
             kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key when finished viewing.")});
             kit::waitEnterOrEsc(module);
             return;
         }
-        console.locate(23, 1);
+        console.locate(kTabPromptRow, 1);
         kit::printPrompt(module, {plain("Press the "), key("Tab"), plain(" key to switch to the "),
                                   plain(session.selection.format == ReportFormat::Gains
                                             ? "Portfolio Performance Report screen format."
                                             : "Gains/Losses Since Purchase screen format.")});
-        console.locate(24, 1);
+        console.locate(kEscPromptRow, 1);
         kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key when finished viewing.")});
         for (;;) {
-            console.locate(24, 41);
+            console.locate(kEscPromptRow, 41);
             console.showCursor();
             const platform::Key pressed = kit::waitKey(module);
             if (module.escPressed) return;

@@ -135,6 +135,32 @@ TEST_F(ReportList, TabSwitchesFormatsKeepingTheTopLot) {
     EXPECT_TRUE(screen().rowContains(21, "Portfolio Performance Report screen format."));
 }
 
+// A lot of every type A to M: the performance totals fill the screen to
+// the row above the prompts and keep every line of the table.
+TEST_F(ReportList, PerformanceTotalsOfEveryTypeStayClearOfThePrompts) {
+    std::vector<trans::LotRecord> lots;
+    std::vector<select::SecurityRecord> entries;
+    for (char type = 'A'; type <= 'M'; ++type) {
+        const std::string symbol = std::string("T") + type;
+        lots.push_back(lot(std::string(1, type) + symbol, 10, 100, date(1989, 6, 1)));
+        entries.push_back(security(type, symbol, "SECURITY " + symbol));
+    }
+    storePortfolio("GROWTH", lots);
+    storeCatalog(entries);
+    typeSelection(typedDate(1990, 1, 1), typedDate(1990, 12, 31));
+    h.platform.type("T");
+    run();
+    expectAt(2, 1, "TYPE OF           BEGINNING OF PERIOD");
+    EXPECT_TRUE(screen().rowContains(5, "CASH EQUIV."));
+    EXPECT_TRUE(screen().rowContains(17, "PREC. METALS"));
+    EXPECT_TRUE(screen().rowContains(19, "TOTALS"));
+    EXPECT_TRUE(screen().rowContains(20, "====="));
+    EXPECT_TRUE(screen().rowContains(21, "REALIZED ON SECURITIES SOLD DURING THE PERIOD"));
+    EXPECT_TRUE(screen().rowContains(22, "ON SECURITIES THAT ARE STILL OWNED"));
+    expectAt(23, 1, "Press the Tab key to switch to the Gains/Losses Since Purchase screen format.");
+    expectAt(24, 1, "Press the Esc key when finished viewing.");
+}
+
 TEST_F(ReportList, LotSoldInThePeriodShowsItemSoldInBothFormats) {
     storeStocks(1);
     storePrices("DS01.QXP", {{date(1989, 12, 29), 9}, {date(1990, 12, 31), 10}});
