@@ -42,14 +42,18 @@ struct DirectoryCloser {
 // exact spelling wins; among other spellings the first in byte order, so
 // the choice does not depend on the order the host lists them in. The
 // suite writes its names in upper case, so the exact name is nearly always
-// there and the directory is read only when it is not.
-int findEntry(const std::string& directory, std::string_view name, std::string& found) {
+// there and the directory is read only when it is not, and never for an
+// exact spelling only.
+int findEntry(const std::string& directory, std::string_view name, std::string& found,
+              FileSpelling spelling = FileSpelling::AnyCase) {
     struct stat status {};
     if (lstat((directory + "/").append(name).c_str(), &status) == 0) {
         found = name;
         return err::kOk;
     }
+    const int missing = errno;
     found.clear();
+    if (spelling == FileSpelling::UpperCaseOnly) return missing == ENOENT ? err::kOk : errorCodeFor(missing);
     std::unique_ptr<DIR, DirectoryCloser> dir(opendir(directory.c_str()));
     if (!dir) return errorCodeFor(errno);
     for (;;) {
@@ -133,7 +137,7 @@ std::string fileNamePart(std::string_view name) {
     return upperCase(name);
 }
 
-HostName resolveDosName(const Settings& settings, Place place, std::string_view name) {
+HostName resolveDosName(const Settings& settings, Place place, std::string_view name, FileSpelling spelling) {
     HostName result;
     bool bareOnly = place != Place::Data;
     auto parsed = parseDosName(name);
@@ -151,7 +155,7 @@ HostName resolveDosName(const Settings& settings, Place place, std::string_view 
         if (result.error != err::kOk) return result;
         result.directory += "/" + found;
     }
-    result.error = findEntry(result.directory, parsed->file, found);
+    result.error = findEntry(result.directory, parsed->file, found, spelling);
     if (result.error != err::kOk) return result;
     result.exists = !found.empty();
     result.path = result.directory + "/" + (result.exists ? found : parsed->file);
