@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "kit/control_record.h"
+#include "platform/session_lock.h"
 
 namespace bench {
 
@@ -55,11 +56,16 @@ private:
     fs::path path_;
 };
 
+// How the program is started: as the first of a session, or handed over
+// to within one, taking over the holds on `work` as its data and working
+// directory.
+enum class Start { FirstOfSession, HandOver };
+
 // Starts the program with its arguments in `work` and reads its output
 // until `until` has been seen; the seconds that took, or a negative
 // number on a time-out.
 inline double secondsUntilShown(const std::vector<std::string>& command, const fs::path& work,
-                                const std::string& until) {
+                                const std::string& until, Start how = Start::FirstOfSession) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -70,6 +76,12 @@ inline double secondsUntilShown(const std::vector<std::string>& command, const f
         if (chdir(work.c_str()) != 0) _exit(127);
         setenv("TERM", "xterm-256color", 1);
         setenv("TALLYHORN_BEEP", "0", 1);
+        if (how == Start::HandOver) {
+            // Held until the exec, which passes the holds on.
+            auto* session = new th::platform::SessionLock;
+            if (session->holdWorkDirectory(".") != 0 || session->holdDataDirectory(".") != 0) _exit(127);
+            session->passOn();
+        }
         std::vector<char*> arguments;
         for (const auto& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
         arguments.push_back(nullptr);

@@ -94,7 +94,7 @@ bool perform(Module& module, const Step& step) {
 // when something must wait for a later start.
 bool completeOrUndo(Module& module, const std::string& name) {
     std::vector<std::uint8_t> bytes;
-    const int read = module.platform.files().readFile(Place::Data, name, bytes);
+    const int read = module.platform.files().readOwnFile(Place::Data, name, bytes);
     if (read == err::kFileNotFound) return true;
     if (read != err::kOk) return false;
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
@@ -172,11 +172,16 @@ void IntentRecord::finish() {
     lines_.clear();
 }
 
+// Temporary files are left only by a program that ended during a write,
+// which ends its session too; so the sweep falls to the first program of a
+// session that holds the directory, and a hand-over need not read it.
 void recoverInterruptedOperation(Module& module) {
     if (!completeOrUndo(module, recordName(module))) return;
-    platform::Files& files = module.platform.files();
-    (void)files.removeLeftovers(Place::Data, dataFileName(module.control.dataPath(), ""));
-    (void)files.removeLeftovers(Place::Work, "");
+    platform::Platform& platform = module.platform;
+    platform::Files& files = platform.files();
+    if (!platform.dataDirectoryInherited())
+        (void)files.removeLeftovers(Place::Data, dataFileName(module.control.dataPath(), ""));
+    if (!platform.workDirectoryInherited()) (void)files.removeLeftovers(Place::Work, "");
 }
 
 }  // namespace th::kit

@@ -42,14 +42,18 @@ struct DirectoryCloser {
 // exact spelling wins; among other spellings the first in byte order, so
 // the choice does not depend on the order the host lists them in. The
 // suite writes its names in upper case, so the exact name is nearly always
-// there and the directory is read only when it is not.
-int findEntry(const std::string& directory, std::string_view name, std::string& found) {
+// there and the directory is read only when it is not, and never for an
+// exact spelling only.
+int findEntry(const std::string& directory, std::string_view name, std::string& found,
+              FileSpelling spelling = FileSpelling::AnyCase) {
     struct stat status {};
     if (lstat((directory + "/").append(name).c_str(), &status) == 0) {
         found = name;
         return err::kOk;
     }
+    const int missing = errno;
     found.clear();
+    if (spelling == FileSpelling::UpperCaseOnly) return missing == ENOENT ? err::kOk : errorCodeFor(missing);
     std::unique_ptr<DIR, DirectoryCloser> dir(opendir(directory.c_str()));
     if (!dir) return errorCodeFor(errno);
     for (;;) {
@@ -137,7 +141,8 @@ namespace {
 
 // The host directory of a data name and, when `findFile`, its file: a
 // directory alone is resolved without reading its entries.
-HostName resolve(const Settings& settings, Place place, std::string_view name, bool findFile) {
+HostName resolve(const Settings& settings, Place place, std::string_view name, bool findFile,
+                 FileSpelling spelling) {
     HostName result;
     bool bareOnly = place != Place::Data;
     auto parsed = parseDosName(name);
@@ -156,7 +161,7 @@ HostName resolve(const Settings& settings, Place place, std::string_view name, b
         result.directory += "/" + found;
     }
     if (!findFile) return result;
-    result.error = findEntry(result.directory, parsed->file, found);
+    result.error = findEntry(result.directory, parsed->file, found, spelling);
     if (result.error != err::kOk) return result;
     result.exists = !found.empty();
     result.path = result.directory + "/" + (result.exists ? found : parsed->file);
@@ -165,14 +170,14 @@ HostName resolve(const Settings& settings, Place place, std::string_view name, b
 
 }  // namespace
 
-HostName resolveDosName(const Settings& settings, Place place, std::string_view name) {
-    return resolve(settings, place, name, true);
+HostName resolveDosName(const Settings& settings, Place place, std::string_view name, FileSpelling spelling) {
+    return resolve(settings, place, name, true, spelling);
 }
 
 HostName resolveDosDirectory(const Settings& settings, Place place, std::string_view path) {
     // Any valid file name makes the path a name to parse; the file itself
     // is not looked for.
-    HostName result = resolve(settings, place, std::string(path) + "_", false);
+    HostName result = resolve(settings, place, std::string(path) + "_", false, FileSpelling::AnyCase);
     result.path = result.directory;
     result.exists = result.error == err::kOk;
     return result;

@@ -50,10 +50,20 @@ struct HostName {
     bool exists = false;
 };
 
+// How the file name of a lookup is matched. Directories are always found
+// whatever their case.
+enum class FileSpelling {
+    AnyCase,
+    // Only the upper-case spelling: for files the suite names itself and
+    // always writes that way, so a missing one costs no read of the directory.
+    UpperCaseOnly,
+};
+
 // Data names may carry a drive and directories; in the work and program
 // directories only bare file names are accepted. A change of the settings
 // counts at the next call.
-HostName resolveDosName(const Settings& settings, Place place, std::string_view name);
+HostName resolveDosName(const Settings& settings, Place place, std::string_view name,
+                        FileSpelling spelling = FileSpelling::AnyCase);
 
 // The host directory of a data path ("B:", "\STOCKS\", "" for the
 // default directory), in `directory`; errors as for the files in it.

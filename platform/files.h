@@ -50,6 +50,10 @@ public:
     // stored ones are not written again.
     [[nodiscard]] virtual int readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) = 0;
     [[nodiscard]] virtual int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) = 0;
+    // readFile of a file the suite names itself and always writes in upper
+    // case: only that spelling is looked for, so a missing file (53) costs
+    // no read of its directory however many files it holds.
+    [[nodiscard]] virtual int readOwnFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) = 0;
     // Writes bytes over part of an existing file at `offset`, in place, the
     // way one record is written: 53 when the file is missing, 63 when the
     // bytes would not lie within it. Bytes equal to the stored ones are not

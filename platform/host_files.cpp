@@ -145,6 +145,16 @@ int writeBeside(const HostName& host, std::span<const std::uint8_t> data, mode_t
     return syncDirectory(host.directory);
 }
 
+int readResolved(const HostName& host, std::vector<std::uint8_t>& out) {
+    if (host.error != err::kOk) return host.error;
+    if (!host.exists) return err::kFileNotFound;
+    int fd = open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    int error = readAll(fd, out);
+    ::close(fd);
+    return error;
+}
+
 // The new contents over the old ones, cut to their length.
 int writeOver(const std::string& path, std::span<const std::uint8_t> data) {
     int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
@@ -248,14 +258,11 @@ int HostFiles::close(FileHandle handle) {
 }
 
 int HostFiles::readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) {
-    auto host = resolveDosName(settings_, place, name);
-    if (host.error != err::kOk) return host.error;
-    if (!host.exists) return err::kFileNotFound;
-    int fd = open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return lastError();
-    int error = readAll(fd, out);
-    ::close(fd);
-    return error;
+    return readResolved(resolveDosName(settings_, place, name), out);
+}
+
+int HostFiles::readOwnFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) {
+    return readResolved(resolveDosName(settings_, place, name, FileSpelling::UpperCaseOnly), out);
 }
 
 int HostFiles::replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) {

@@ -43,6 +43,7 @@ public:
     // which is flushed to disk and renamed over the target; the target keeps
     // its permissions, and a target that may not be written gives 70.
     // Without room for it (61) the fallback writes in place.
+    int readOwnFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) override;
     int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) override;
     int overwrite(Place place, std::string_view name, std::int64_t offset,
                   std::span<const std::uint8_t> data) override;

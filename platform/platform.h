@@ -68,6 +68,11 @@ public:
     // The directory of a data path ("B:\STOCKS\", "" for the default), in
     // place of the one held before; a path to no directory needs no hold.
     virtual long holdDataDirectory(std::string_view dataPath) = 0;
+    // Whether the last hold of the directory came with the session from the
+    // program that started this one rather than being taken by this one:
+    // then what an ended session left there has been cleared up already.
+    virtual bool workDirectoryInherited() = 0;
+    virtual bool dataDirectoryInherited() = 0;
     // Restores the terminal and ends the program.
     [[noreturn]] virtual void exitProgram(int status) = 0;
 

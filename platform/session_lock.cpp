@@ -63,7 +63,7 @@ SessionLock::SessionLock() {
         struct stat status {};
         if (fstat(static_cast<int>(fd), &status) != 0 || !S_ISREG(status.st_mode)) continue;
         fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
-        inherited_.push_back({static_cast<int>(fd), status.st_dev, status.st_ino});
+        inherited_.push_back({static_cast<int>(fd), status.st_dev, status.st_ino, true});
     }
     closedir(descriptors);
 }
@@ -74,9 +74,13 @@ SessionLock::~SessionLock() {
     release(work_);
 }
 
-long SessionLock::holdWorkDirectory(const std::string& directory) { return hold(directory, work_); }
+long SessionLock::holdWorkDirectory(const std::string& directory) {
+    return hold(directory, work_, workInherited_);
+}
 
-long SessionLock::holdDataDirectory(const std::string& directory) { return hold(directory, data_); }
+long SessionLock::holdDataDirectory(const std::string& directory) {
+    return hold(directory, data_, dataInherited_);
+}
 
 bool SessionLock::adoptKnown(dev_t device, ino_t inode, Held& slot) {
     auto same = [&](const Held& held) { return held.fd >= 0 && held.device == device && held.inode == inode; };
@@ -94,7 +98,8 @@ bool SessionLock::adoptKnown(dev_t device, ino_t inode, Held& slot) {
     return false;
 }
 
-long SessionLock::hold(const std::string& directory, Held& slot) {
+long SessionLock::hold(const std::string& directory, Held& slot, bool& inherited) {
+    inherited = false;
     const std::string path = directory + "/" + std::string(kLockName);
     Held next;
     struct stat status {};
@@ -116,6 +121,7 @@ long SessionLock::hold(const std::string& directory, Held& slot) {
         if (next.fd != work_.fd && next.fd != data_.fd) ::close(next.fd);
         return holder;
     }
+    inherited = next.inherited;
     Held previous = slot;
     slot = next;
     if (previous.fd != work_.fd && previous.fd != data_.fd) release(previous);

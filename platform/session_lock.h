@@ -31,6 +31,11 @@ public:
     // can be written there either.
     long holdWorkDirectory(const std::string& directory);
     long holdDataDirectory(const std::string& directory);
+    // Whether the last hold of the directory came with the session from the
+    // program that started this one: what an ended session left behind
+    // there was cleared up by the program that took the hold first.
+    bool workDirectoryInherited() const { return workInherited_; }
+    bool dataDirectoryInherited() const { return dataInherited_; }
 
     // Around the start of another program: the locks stay held in it; if
     // the start fails they are this program's again.
@@ -42,9 +47,10 @@ private:
         int fd = -1;
         dev_t device = 0;
         ino_t inode = 0;
+        bool inherited = false;  // passed on by the program that started this one
     };
 
-    long hold(const std::string& directory, Held& slot);
+    long hold(const std::string& directory, Held& slot, bool& inherited);
     bool adoptKnown(dev_t device, ino_t inode, Held& slot);
     void release(Held& held);
     void setPassedOn(bool passedOn);
@@ -52,6 +58,8 @@ private:
     Held work_;
     Held data_;
     std::vector<Held> inherited_;  // passed on, not claimed again yet
+    bool workInherited_ = false;
+    bool dataInherited_ = false;
 };
 
 }  // namespace th::platform

@@ -88,6 +88,11 @@ int FaultyFiles::readFile(Place place, std::string_view name, std::vector<std::u
     return inner_.readFile(place, name, out);
 }
 
+int FaultyFiles::readOwnFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) {
+    if (int code = injected(Operation::ReadFile, name)) return code;
+    return inner_.readOwnFile(place, name, out);
+}
+
 int FaultyFiles::replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) {
     countChange();
     if (int code = injected(Operation::Replace, name)) return code;

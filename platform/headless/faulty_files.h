@@ -47,6 +47,8 @@ public:
     int readLine(FileHandle handle, std::string& line, bool& atEnd) override;
     int close(FileHandle handle) override;
     int readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) override;
+    // Fails as readFile does.
+    int readOwnFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) override;
     int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) override;
     int overwrite(Place place, std::string_view name, std::int64_t offset,
                   std::span<const std::uint8_t> data) override;

@@ -84,6 +84,9 @@ public:
     // Another session, of process `pid`, holds the directory.
     void lockWorkDirectory(long pid) { workHolder_ = pid; }
     void lockDataDirectory(long pid) { dataHolder_ = pid; }
+    // The program was started by another of the same session, whose holds
+    // on the directories it takes over.
+    void startAsHandOver() { handedOver_ = true; }
     // The data path of the last holdDataDirectory.
     const std::string& heldDataPath() const { return heldDataPath_; }
 
@@ -103,6 +106,8 @@ public:
     int startProgram(std::string_view name) override;
     long holdWorkDirectory() override { return workHolder_; }
     long holdDataDirectory(std::string_view dataPath) override;
+    bool workDirectoryInherited() override { return handedOver_; }
+    bool dataDirectoryInherited() override { return handedOver_; }
     [[noreturn]] void exitProgram(int status) override;
 
 private:
@@ -127,6 +132,7 @@ private:
     int flushes_ = 0;
     long workHolder_ = 0;
     long dataHolder_ = 0;
+    bool handedOver_ = false;
     std::string heldDataPath_;
 };
 

@@ -39,6 +39,8 @@ public:
     int startProgram(std::string_view name) override;
     long holdWorkDirectory() override;
     long holdDataDirectory(std::string_view dataPath) override;
+    bool workDirectoryInherited() override { return lock_.workDirectoryInherited(); }
+    bool dataDirectoryInherited() override { return lock_.dataDirectoryInherited(); }
     [[noreturn]] void exitProgram(int status) override;
 
 private:

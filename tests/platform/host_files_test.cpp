@@ -131,6 +131,27 @@ TEST_F(HostFilesTest, ExactNamesAreFoundWithoutReadingTheDirectory) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// The suite's own files are looked for only as it writes them: a missing
+// one is missing at once, even in a directory that cannot be listed.
+TEST_F(HostFilesTest, OwnFilesAreLookedForInUpperCaseOnly) {
+    drive.makeDirectory("c/STOCKS");
+    drive.write("c/STOCKS/QXINTENT.$$$", "RECORD");
+    drive.write("c/STOCKS/qxother.$$$", "");
+    for (const char* searchOnly : {"", "c", "c/STOCKS"}) chmod(drive.path(searchOnly).c_str(), 0711);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(2);  // permissions do not bind root
+            std::vector<std::uint8_t> out;
+            const bool found =
+                files.readOwnFile(Place::Data, "\\STOCKS\\QXINTENT.$$$", out) == err::kOk && text(out) == "RECORD";
+            const bool otherSpelling =
+                files.readOwnFile(Place::Data, "\\STOCKS\\QXOTHER.$$$", out) == err::kFileNotFound;
+            const bool missing = files.readOwnFile(Place::Data, "\\STOCKS\\QXNONE.$$$", out) == err::kFileNotFound;
+            std::_Exit(found && otherSpelling && missing ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(HostFilesTest, ReportsMissingDrivesAndDirectoriesAndRefusedNames) {
     drive.write("c/PLAIN.POR", "");
     drive.write("SECRET.POR", "outside every drive");

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "scratch_drive.h"
@@ -84,6 +85,32 @@ TEST(SessionLockTest, ANewDataDirectoryLetsGoOfTheOldOne) {
     OtherSession other(drive.path("c"), drive.path("old"));
     EXPECT_TRUE(other.held());
     EXPECT_EQ(session.holdWorkDirectory(drive.path("work")), 0) << "the working directory stays held";
+}
+
+// The program started in a session takes over its holds and knows them as
+// inherited; a directory it is the first to hold is its own.
+TEST(SessionLockTest, HoldsPassedOnAreKnownAsInherited) {
+    ScratchDrive drive;
+    drive.makeDirectory("data");
+    drive.makeDirectory("other");
+    EXPECT_EXIT(
+        {
+            SessionLock first;
+            const bool taken = first.holdWorkDirectory(drive.path("work")) == 0 &&
+                               first.holdDataDirectory(drive.path("data")) == 0 &&
+                               !first.workDirectoryInherited() && !first.dataDirectoryInherited();
+            first.passOn();
+            // As after an exec: the started program finds the descriptors
+            // (and ends here before either lets them go).
+            SessionLock started;
+            const bool inherited = started.holdWorkDirectory(drive.path("work")) == 0 &&
+                                   started.holdDataDirectory(drive.path("data")) == 0 &&
+                                   started.workDirectoryInherited() && started.dataDirectoryInherited();
+            const bool ownAfterAChange =
+                started.holdDataDirectory(drive.path("other")) == 0 && !started.dataDirectoryInherited();
+            std::_Exit(taken && inherited && ownAfterAChange ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SessionLockTest, ADirectoryThatCannotHoldALockFileNeedsNone) {
