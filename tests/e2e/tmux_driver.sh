@@ -5,6 +5,12 @@
 e2e_socket="tallyhorn-e2e-$$"
 e2e_work=$(mktemp -d)
 e2e_cleanup() {
+    # A program still on screen is stopped before its terminal goes, so
+    # that no test leaves one running behind it.
+    local pane
+    if pane=$(tmux -L "$e2e_socket" display -p -t 0 '#{pane_pid}' 2>/dev/null); then
+        pkill -KILL -P "$pane" 2>/dev/null || true
+    fi
     tmux -L "$e2e_socket" kill-server 2>/dev/null || true
     rm -rf "$e2e_work"
 }
