@@ -4,16 +4,10 @@
 # the file, which is then decoded and checked.
 set -euo pipefail
 SUITE=$1
-here="$(dirname "$0")"
-source "$here/tmux_driver.sh"
-files() { python3 "$here/price_files.py" "$@"; }
+source "$(dirname "$0")/tmux_driver.sh"
 
 # A stock whose daily file of 6 records ends with Wednesday 2 January 1991.
-python3 - "$here" "$e2e_work" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from price_files import catalog, price_file
-work = sys.argv[2]
+write_price_fixture <<'PY'
 open(work + "/CATALOG.POR", "wb").write(catalog([("AAA", "ALPHA", 6, 0)]))
 open(work + "/DAAA.QXP", "wb").write(price_file(1, [70358, 70361, 70362, 70365, 71001, 71002]))
 PY

@@ -5,18 +5,12 @@
 # decoded and checked.
 set -euo pipefail
 SUITE=$1
-here="$(dirname "$0")"
-source "$here/tmux_driver.sh"
-files() { python3 "$here/price_files.py" "$@"; }
+source "$(dirname "$0")/tmux_driver.sh"
 
 # Two stocks whose files end with Thursday 3 January (daily, 10 weekdays)
 # and Friday 28 December (weekly, 4 Fridays), as the stock select program
 # would have made them the day before.
-python3 - "$here" "$e2e_work" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-from price_files import catalog, price_file
-work = sys.argv[2]
+write_price_fixture <<'PY'
 daily = [70355, 70358, 70359, 70360, 70361, 70362, 70365, 71001, 71002, 71003]
 weekly = [70341, 70348, 70355, 70362]
 open(work + "/CATALOG.POR", "wb").write(catalog([("AAA", "ALPHA", 10, 4), ("BBB", "BETA", 10, 4)]))

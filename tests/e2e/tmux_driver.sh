@@ -89,5 +89,15 @@ wait_for() {
     fail "waited for: $text"
 }
 
+# The price-file tool beside this driver: `files` runs its commands, and
+# `write_price_fixture` runs the Python on standard input with `catalog`,
+# `price_file` and `work` (the work directory) at hand.
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+files() { python3 "$e2e_dir/price_files.py" "$@"; }
+write_price_fixture() {
+    python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); from price_files import catalog, price_file; work = sys.argv[2]; exec(sys.stdin.read())' \
+        "$e2e_dir" "$e2e_work"
+}
+
 # The byte at a 1-based position of a file in the work directory, as a character.
 byte_at() { dd if="$e2e_work/$1" bs=1 skip=$(($2 - 1)) count=$3 2>/dev/null; }
