@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/full_catalog.h"
+#include "data/access/catalog_file.h"
+#include "data/catalog_table.h"
 #include "kit/colours.h"
-#include "kit/entry.h"
 #include "kit/module.h"
+#include "kit/typed_entry.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
-#include "select/access/catalog_file.h"
 #include "select/traits.h"
-#include "select/files/catalog_table.h"
-#include "bench/full_catalog.h"
 
 namespace {
 

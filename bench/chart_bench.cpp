@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "bench/floor_ratio.h"
+#include "data/price_ring.h"
+#include "data/price_series.h"
 #include "graphics/chart_picture.h"
 #include "graphics/moving_average.h"
 #include "graphics/relative_strength.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
-#include "select/files/price_ring.h"
-#include "select/files/price_series.h"
 
 namespace {
 

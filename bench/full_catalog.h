@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "select/files/catalog_table.h"
+#include "data/catalog_table.h"
 
 inline constexpr double kBenchToday = 71004;
 

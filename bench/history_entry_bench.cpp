@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bench/floor_ratio.h"
+#include "data/access/price_ring_file.h"
+#include "data/price_series.h"
 #include "entry/history_import.h"
 #include "entry/price_csv.h"
 #include "entry/price_export.h"
@@ -17,8 +19,6 @@
 #include "kit/module.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
-#include "select/access/price_ring_file.h"
-#include "select/files/price_series.h"
 
 namespace {
 

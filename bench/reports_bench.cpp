@@ -14,10 +14,14 @@
 #include <vector>
 
 #include "bench/full_catalog.h"
+#include "data/access/data_file.h"
+#include "data/catalog_format.h"
+#include "data/portfolio.h"
+#include "data/portfolio_format.h"
+#include "data/price_series.h"
 #include "kit/colours.h"
-#include "kit/data_file.h"
-#include "kit/entry.h"
 #include "kit/module.h"
+#include "kit/typed_entry.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
 #include "platform/terminal/renderer.h"
@@ -27,10 +31,6 @@
 #include "reports/report_screen.h"
 #include "reports/report_session.h"
 #include "reports/traits.h"
-#include "select/files/catalog_format.h"
-#include "select/files/price_series.h"
-#include "trans/files/portfolio.h"
-#include "trans/files/portfolio_format.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "data/catalog_table.h"
+#include "data/control_record.h"
+#include "data/price_format.h"
+#include "data/price_series.h"
 #include "demo/demo_securities.h"
 #include "demo/lot_history.h"
 #include "demo/price_walk.h"
-#include "kit/control_record.h"
-#include "select/files/catalog_table.h"
-#include "select/files/price_format.h"
-#include "select/files/price_series.h"
 
 namespace th::demo {
 namespace {

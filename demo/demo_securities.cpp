@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "kit/compact_date.h"
-#include "select/files/security_type.h"
+#include "data/security_type.h"
+#include "kit/values/compact_date.h"
 
 namespace th::demo {
 namespace {

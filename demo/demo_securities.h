@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "select/files/catalog_format.h"
+#include "data/catalog_format.h"
 
 namespace th::demo {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "kit/rounding.h"
-#include "trans/files/lot_values.h"
-#include "trans/lot_sale.h"
-#include "trans/price_factor.h"
+#include "data/lot_values.h"
+#include "kit/values/rounding.h"
+#include "rules/lot_sale.h"
+#include "rules/price_factor.h"
 
 namespace th::demo {
 namespace {

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalog_keys.h"
+#include "data/portfolio.h"
 #include "demo/price_walk.h"
-#include "trans/files/catalog_keys.h"
-#include "trans/files/portfolio.h"
-#include "trans/lot_allocation.h"
+#include "rules/lot_allocation.h"
 
 namespace th::demo {
 

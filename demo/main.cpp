@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "demo/demo_data.h"
-#include "kit/compact_date.h"
+#include "kit/values/compact_date.h"
 #include "platform/host_files.h"
 #include "platform/settings.h"
 

@@ -5,10 +5,10 @@
 #include <map>
 #include <stdexcept>
 
-#include "kit/compact_date.h"
-#include "kit/rounding.h"
-#include "select/files/price_series.h"
-#include "update/weekly_transfer.h"
+#include "data/price_series.h"
+#include "kit/values/compact_date.h"
+#include "kit/values/rounding.h"
+#include "rules/weekly_transfer.h"
 
 namespace th::demo {
 namespace {

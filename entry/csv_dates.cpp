@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "kit/compact_date.h"
+#include "kit/values/compact_date.h"
 
 namespace th::entry {
 namespace {

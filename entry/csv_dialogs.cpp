@@ -15,9 +15,9 @@
 #include "kit/data_disk.h"
 #include "kit/input_block.h"
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/prompts.h"
 #include "kit/screen_rows.h"
+#include "kit/values/number_mask.h"
 #include "platform/error_codes.h"
 #include "platform/files.h"
 

@@ -3,8 +3,8 @@
 // history takes it.
 #pragma once
 
+#include "data/price_ring.h"
 #include "entry/price_csv.h"
-#include "select/files/price_ring.h"
 
 namespace th::entry {
 

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "data/access/catalog_file.h"
+#include "data/access/price_history.h"
+#include "data/access/price_ring_file.h"
 #include "entry/history_save.h"
 #include "entry/history_screen.h"
 #include "entry/history_session.h"
@@ -11,9 +14,6 @@
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "kit/session_end.h"
-#include "select/access/catalog_file.h"
-#include "select/access/price_history.h"
-#include "select/access/price_ring_file.h"
 
 namespace th::entry {
 namespace {

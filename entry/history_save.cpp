@@ -1,10 +1,10 @@
 #include "entry/history_save.h"
 
+#include "data/access/catalog_file.h"
+#include "data/access/price_ring_file.h"
 #include "entry/history_session.h"
 #include "kit/prompts.h"
 #include "kit/screen_rows.h"
-#include "select/access/catalog_file.h"
-#include "select/access/price_ring_file.h"
 
 namespace th::entry {
 

@@ -11,13 +11,13 @@
 #include "entry/history_session.h"
 #include "entry/price_csv.h"
 #include "kit/command_keys.h"
-#include "kit/entry.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
+#include "kit/typed_entry.h"
+#include "kit/values/number_mask.h"
 
 namespace th::entry {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "data/catalog_table.h"
+#include "data/price_ring.h"
 #include "kit/module.h"
-#include "select/files/catalog_table.h"
-#include "select/files/price_ring.h"
 
 namespace th::entry {
 

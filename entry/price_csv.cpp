@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "data/price_format.h"
 #include "entry/csv_dates.h"
 #include "entry/csv_rows.h"
-#include "select/files/price_format.h"
 
 namespace th::entry {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "select/files/price_ring.h"
+#include "data/price_ring.h"
 
 namespace th::entry {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/data_file.h"
+#include "data/access/catalog_file.h"
+#include "data/access/data_file.h"
+#include "data/access/price_history.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/access/catalog_file.h"
-#include "select/access/price_history.h"
 
 namespace th::graphics {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/catalog_table.h"
 #include "graphics/chart_series.h"
-#include "select/files/catalog_table.h"
 
 namespace th::kit {
 class Module;

@@ -13,12 +13,12 @@
 #include "graphics/moving_average.h"
 #include "graphics/relative_strength.h"
 #include "kit/command_keys.h"
-#include "kit/entry.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
+#include "kit/typed_entry.h"
 
 namespace th::graphics {
 namespace {

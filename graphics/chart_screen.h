@@ -4,10 +4,10 @@
 
 #include <optional>
 
+#include "data/catalog_table.h"
 #include "graphics/chart_series.h"
 #include "graphics/chart_window.h"
 #include "graphics/graph_colours.h"
-#include "select/files/catalog_table.h"
 
 namespace th::kit {
 class Module;

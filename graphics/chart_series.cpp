@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/compact_date.h"
+#include "kit/values/compact_date.h"
 
 namespace th::graphics {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "select/files/price_ring.h"
+#include "data/price_ring.h"
 
 namespace th::graphics {
 

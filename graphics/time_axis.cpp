@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "kit/compact_date.h"
+#include "kit/values/compact_date.h"
 
 namespace th::graphics {
 namespace {

@@ -1,8 +1,8 @@
 #include "kit/capacity_question.h"
 
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/roles.h"
+#include "kit/values/number_mask.h"
 
 namespace th::kit {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "kit/data_file_name.h"
+#include "data/data_file_name.h"
 #include "kit/module.h"
 #include "platform/dos_names.h"
 #include "platform/error_codes.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "kit/control_file.h"
-#include "kit/entry.h"
 #include "kit/intent_record.h"
 #include "kit/prompts.h"
 #include "kit/session_guard.h"
+#include "kit/typed_entry.h"
 #include "platform/error_codes.h"
 
 namespace th::kit {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/data_file_name.h"
+#include "data/data_file_name.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/catalog_format.h"
 #include "kit/data_disk.h"
 #include "kit/input_block.h"
 #include "kit/module.h"
@@ -13,7 +14,6 @@
 #include "platform/error_codes.h"
 #include "platform/files.h"
 #include "platform/open_file.h"
-#include "select/files/catalog_format.h"
 
 namespace th::menu {
 namespace {

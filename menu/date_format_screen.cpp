@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "kit/date_format_table.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/values/date_format_table.h"
 #include "menu/menu_screen.h"
 
 namespace th::menu {

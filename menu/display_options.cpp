@@ -9,10 +9,10 @@
 
 #include "kit/colours.h"
 #include "kit/control_file.h"
-#include "kit/entry.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/typed_entry.h"
 #include "menu/date_format_screen.h"
 
 namespace th::menu {

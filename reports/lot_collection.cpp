@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "data/access/data_file.h"
+#include "data/catalog_format.h"
+#include "data/portfolio_format.h"
+#include "data/record_bytes.h"
 #include "kit/data_disk.h"
-#include "kit/data_file.h"
 #include "kit/prompts.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
-#include "select/files/catalog_format.h"
-#include "select/files/record_bytes.h"
-#include "trans/files/portfolio_format.h"
 
 namespace th::reports {
 namespace {

@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "reports/report_lot.h"
-#include "reports/report_selection.h"
-#include "select/files/catalog_format.h"
+#include "data/catalog_format.h"
+#include "rules/report_lot.h"
+#include "rules/report_selection.h"
 
 namespace th::reports {
 

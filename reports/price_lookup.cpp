@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "kit/data_file.h"
+#include "data/access/data_file.h"
+#include "data/price_format.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
-#include "select/files/price_format.h"
 
 namespace th::reports {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "reports/computations.h"
+#include "rules/report_computations.h"
 
 namespace th::reports {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "kit/entry.h"
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/typed_entry.h"
+#include "kit/values/number_mask.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "kit/compact_date.h"
-#include "kit/number_mask.h"
-#include "reports/type_names.h"
+#include "kit/values/compact_date.h"
+#include "kit/values/number_mask.h"
+#include "rules/type_names.h"
 
 namespace th::reports {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "kit/roles.h"
-#include "reports/computations.h"
-#include "reports/report_lot.h"
-#include "reports/report_selection.h"
+#include "rules/report_computations.h"
+#include "rules/report_lot.h"
+#include "rules/report_selection.h"
 
 namespace th::reports {
 

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "data/catalog_format.h"
 #include "kit/module.h"
-#include "reports/computations.h"
 #include "reports/lot_collection.h"
-#include "reports/report_lot.h"
-#include "reports/report_selection.h"
-#include "select/files/catalog_format.h"
+#include "rules/report_computations.h"
+#include "rules/report_lot.h"
+#include "rules/report_selection.h"
 
 namespace th::reports {
 

@@ -6,16 +6,16 @@
 #include <sstream>
 
 #include "kit/command_keys.h"
-#include "kit/compact_date.h"
-#include "kit/entry.h"
 #include "kit/help_viewer.h"
 #include "kit/input_block.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/typed_entry.h"
+#include "kit/values/compact_date.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
-#include "reports/type_names.h"
+#include "rules/type_names.h"
 
 namespace th::reports {
 namespace {

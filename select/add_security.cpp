@@ -5,16 +5,16 @@
 #include <string_view>
 #include <utility>
 
-#include "kit/compact_date.h"
+#include "data/access/catalog_file.h"
+#include "data/access/price_history.h"
+#include "data/security_type.h"
 #include "kit/intent_record.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/access/catalog_file.h"
+#include "kit/values/compact_date.h"
 #include "select/item_display.h"
 #include "select/item_questions.h"
 #include "select/list_window.h"
-#include "select/access/price_history.h"
-#include "select/files/security_type.h"
 #include "select/session.h"
 #include "select/type_choice.h"
 #include "select/view_screen.h"

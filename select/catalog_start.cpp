@@ -1,13 +1,13 @@
 #include "select/catalog_start.h"
 
+#include "data/access/catalog_file.h"
 #include "kit/capacity_question.h"
 #include "kit/colours.h"
 #include "kit/data_disk.h"
-#include "kit/entry.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/typed_entry.h"
 #include "platform/dos_names.h"
-#include "select/access/catalog_file.h"
 
 namespace th::select {
 namespace {

@@ -2,7 +2,7 @@
 // a new one when the data directory has none.
 #pragma once
 
-#include "select/files/catalog_table.h"
+#include "data/catalog_table.h"
 
 namespace th::kit {
 class Module;

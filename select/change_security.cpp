@@ -3,17 +3,17 @@
 #include <array>
 #include <string_view>
 
+#include "data/access/catalog_file.h"
+#include "data/access/price_history.h"
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
 #include "kit/intent_record.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/access/catalog_file.h"
 #include "select/handovers.h"
 #include "select/item_display.h"
 #include "select/item_questions.h"
 #include "select/list_window.h"
-#include "select/access/price_history.h"
 #include "select/select_messages.h"
 #include "select/session.h"
 #include "select/view_screen.h"

@@ -3,15 +3,15 @@
 #include <string_view>
 #include <vector>
 
+#include "data/access/catalog_file.h"
+#include "data/access/price_history.h"
 #include "kit/colours.h"
 #include "kit/intent_record.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
-#include "select/access/catalog_file.h"
 #include "select/item_display.h"
 #include "select/list_window.h"
-#include "select/access/price_history.h"
 #include "select/select_messages.h"
 #include "select/session.h"
 

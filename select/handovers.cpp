@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "data/access/catalog_file.h"
 #include "kit/handover.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/access/catalog_file.h"
 #include "select/list_window.h"
 #include "select/session.h"
 #include "select/view_screen.h"

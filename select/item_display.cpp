@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "kit/entry.h"
+#include "data/security_type.h"
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/roles.h"
-#include "select/files/security_type.h"
+#include "kit/typed_entry.h"
+#include "kit/values/number_mask.h"
 #include "select/session.h"
 
 namespace th::select {

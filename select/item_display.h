@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "select/files/catalog_format.h"
+#include "data/catalog_format.h"
 
 namespace th::kit {
 class Module;

@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "kit/entry.h"
+#include "data/access/price_history.h"
+#include "data/price_series.h"
+#include "data/security_type.h"
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/typed_entry.h"
+#include "kit/values/number_mask.h"
 #include "select/item_display.h"
-#include "select/access/price_history.h"
-#include "select/files/price_series.h"
-#include "select/files/security_type.h"
 #include "select/session.h"
 #include "select/view_screen.h"
 

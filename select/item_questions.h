@@ -3,7 +3,7 @@
 // answer and the refusals.
 #pragma once
 
-#include "select/files/catalog_format.h"
+#include "data/catalog_format.h"
 
 namespace th::select {
 

@@ -2,8 +2,8 @@
 // catalog held in memory and where its screens stand.
 #pragma once
 
+#include "data/catalog_table.h"
 #include "kit/module.h"
-#include "select/files/catalog_table.h"
 
 namespace th::select {
 

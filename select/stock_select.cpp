@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "data/access/catalog_file.h"
 #include "kit/module.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
 #include "kit/session_end.h"
-#include "select/access/catalog_file.h"
 #include "select/catalog_start.h"
 #include "select/handovers.h"
 #include "select/list_window.h"

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "kit/command_keys.h"
-#include "kit/entry.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/typed_entry.h"
+#include "kit/values/number_mask.h"
 #include "select/add_security.h"
 #include "select/change_security.h"
 #include "select/delete_security.h"

@@ -1,10 +1,10 @@
 #include "select/type_choice.h"
 
+#include "data/security_type.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
-#include "select/files/security_type.h"
 #include "select/session.h"
 #include "select/view_screen.h"
 

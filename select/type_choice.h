@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "select/files/catalog_format.h"
+#include "data/catalog_format.h"
 
 namespace th::select {
 

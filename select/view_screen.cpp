@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "data/security_type.h"
 #include "kit/module.h"
 #include "kit/roles.h"
 #include "select/item_display.h"
-#include "select/files/security_type.h"
 #include "select/session.h"
 
 namespace th::select {

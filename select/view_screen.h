@@ -2,7 +2,7 @@
 // viewed and changed: the headings and the fifteen items of one security.
 #pragma once
 
-#include "select/files/catalog_format.h"
+#include "data/catalog_format.h"
 
 namespace th::select {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "data/lot_values.h"
 #include "kit/input_block.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "kit/rounding.h"
-#include "trans/files/lot_values.h"
+#include "kit/values/rounding.h"
 #include "trans/lot_questions.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "data/access/data_file.h"
 #include "kit/data_disk.h"
-#include "kit/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/screen_rows.h"

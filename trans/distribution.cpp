@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "kit/prompts.h"
-#include "trans/lot_sale.h"
+#include "rules/lot_sale.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"
 #include "trans/split_questions.h"

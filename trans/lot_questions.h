@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "kit/entry.h"
+#include "kit/typed_entry.h"
 
 namespace th::trans {
 

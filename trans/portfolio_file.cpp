@@ -4,14 +4,14 @@
 #include <span>
 #include <vector>
 
+#include "data/access/data_file.h"
 #include "kit/capacity_question.h"
 #include "kit/data_disk.h"
-#include "kit/data_file.h"
-#include "kit/entry.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
+#include "kit/typed_entry.h"
 #include "trans/leaving.h"
 #include "trans/session.h"
 

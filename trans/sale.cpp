@@ -6,8 +6,8 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "trans/lot_allocation.h"
-#include "trans/lot_sale.h"
+#include "rules/lot_allocation.h"
+#include "rules/lot_sale.h"
 #include "trans/sale_questions.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"

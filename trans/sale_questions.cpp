@@ -5,13 +5,13 @@
 #include <string>
 
 #include "kit/command_keys.h"
-#include "kit/entry.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
-#include "kit/rounding.h"
+#include "kit/typed_entry.h"
+#include "kit/values/number_mask.h"
+#include "kit/values/rounding.h"
 
 namespace th::trans {
 

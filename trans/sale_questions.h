@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "trans/lot_allocation.h"
+#include "rules/lot_allocation.h"
 
 namespace th::kit {
 class Module;

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "kit/entry.h"
-#include "kit/number_mask.h"
+#include "data/lot_values.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
-#include "trans/files/lot_values.h"
+#include "kit/typed_entry.h"
+#include "kit/values/number_mask.h"
 #include "trans/session.h"
 
 namespace th::trans {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "data/catalog_keys.h"
+#include "data/portfolio.h"
 #include "kit/module.h"
-#include "trans/files/catalog_keys.h"
-#include "trans/files/portfolio.h"
 #include "trans/totals.h"
 
 namespace th::trans {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "kit/command_keys.h"
-#include "kit/entry.h"
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/prompts.h"
-#include "trans/price_factor.h"
+#include "kit/typed_entry.h"
+#include "kit/values/number_mask.h"
+#include "rules/price_factor.h"
 
 namespace th::trans {
 

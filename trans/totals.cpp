@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "trans/files/lot_values.h"
+#include "data/lot_values.h"
 
 namespace th::trans {
 namespace {

@@ -2,8 +2,8 @@
 // and the positions closed in the current year.
 #pragma once
 
-#include "trans/files/catalog_keys.h"
-#include "trans/files/portfolio.h"
+#include "data/catalog_keys.h"
+#include "data/portfolio.h"
 
 namespace th::trans {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/data_file.h"
+#include "data/access/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"

@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "kit/command_keys.h"
-#include "kit/entry.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
-#include "kit/number_mask.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "kit/session_end.h"
+#include "kit/typed_entry.h"
+#include "kit/values/number_mask.h"
 #include "update/input_session.h"
 #include "update/price_input.h"
 #include "update/price_save.h"

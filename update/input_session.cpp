@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "data/access/price_ring_file.h"
 #include "kit/prompts.h"
 #include "kit/screen_rows.h"
-#include "select/access/price_ring_file.h"
 
 namespace th::update {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalog_table.h"
+#include "data/price_ring.h"
 #include "kit/module.h"
-#include "select/files/catalog_table.h"
-#include "select/files/price_ring.h"
 
 namespace th::update {
 

@@ -1,10 +1,10 @@
 #include "update/price_date.h"
 
-#include "kit/compact_date.h"
-#include "kit/entry.h"
+#include "data/price_series.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "select/files/price_series.h"
+#include "kit/typed_entry.h"
+#include "kit/values/compact_date.h"
 
 namespace th::update {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "select/files/catalog_format.h"
+#include "data/catalog_format.h"
 
 namespace th::kit {
 class Module;

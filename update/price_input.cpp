@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "data/access/catalog_file.h"
 #include "kit/handover.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
-#include "select/access/catalog_file.h"
 #include "update/input_screen.h"
 #include "update/input_session.h"
 #include "update/price_date.h"

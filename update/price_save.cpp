@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "data/access/catalog_file.h"
+#include "data/access/price_history.h"
+#include "data/access/price_ring_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
-#include "kit/rounding.h"
 #include "kit/screen_rows.h"
-#include "select/access/catalog_file.h"
-#include "select/access/price_history.h"
+#include "kit/values/rounding.h"
 #include "update/input_session.h"
-#include "select/access/price_ring_file.h"
 
 namespace th::update {
 namespace {

@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "data/access/catalog_file.h"
+#include "data/access/price_ring_file.h"
+#include "data/catalog_table.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
-#include "select/access/catalog_file.h"
-#include "select/files/catalog_table.h"
-#include "select/access/price_ring_file.h"
+#include "rules/weekly_transfer.h"
 #include "update/price_input.h"
-#include "update/weekly_transfer.h"
 
 namespace th::update {
 namespace {

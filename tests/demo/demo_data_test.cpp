@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "kit/control_record.h"
-#include "select/files/catalog_table.h"
-#include "select/files/price_format.h"
-#include "select/files/price_ring.h"
+#include "data/catalog_keys.h"
+#include "data/catalog_table.h"
+#include "data/control_record.h"
+#include "data/lot_values.h"
+#include "data/portfolio.h"
+#include "data/price_format.h"
+#include "data/price_ring.h"
 #include "tests/demo/demo_fixture.h"
-#include "trans/files/catalog_keys.h"
-#include "trans/files/lot_values.h"
-#include "trans/files/portfolio.h"
 
 namespace th::demo::fixtures {
 namespace {

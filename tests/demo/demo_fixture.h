@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "demo/demo_data.h"
-#include "kit/compact_date.h"
+#include "kit/values/compact_date.h"
 
 namespace th::demo::fixtures {
 

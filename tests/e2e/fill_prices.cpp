@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "select/files/price_ring.h"
+#include "data/price_ring.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "select/files/price_ring.h"
+#include "data/price_ring.h"
 #include "tests/select/file_bytes.h"
 
 namespace th::entry::fixtures {

@@ -2,7 +2,7 @@
 // days marked without price saved into the file, and its ways out.
 #include <gtest/gtest.h>
 
-#include "select/access/price_history.h"
+#include "data/access/price_history.h"
 #include "tests/entry/entry_fixture.h"
 
 namespace th::entry {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "graphics/chart_picture.h"
-#include "kit/compact_date.h"
+#include "kit/values/compact_date.h"
 
 namespace th::graphics::testing {
 

@@ -7,7 +7,7 @@
 
 #include "graphics/graphic_analysis.h"
 #include "graphics/traits.h"
-#include "kit/compact_date.h"
+#include "kit/values/compact_date.h"
 #include "platform/headless/headless_platform.h"
 #include "tests/select/file_bytes.h"
 #include "tests/select/select_fixture.h"

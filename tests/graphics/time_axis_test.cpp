@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "graphics/time_axis.h"
-#include "kit/compact_date.h"
+#include "kit/values/compact_date.h"
 
 namespace th::graphics {
 namespace {

@@ -1,4 +1,4 @@
-#include "kit/compact_date.h"
+#include "kit/values/compact_date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kit/entry.h"
+#include "kit/typed_entry.h"
 
 #include <gtest/gtest.h>
 

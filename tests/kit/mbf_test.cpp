@@ -1,4 +1,4 @@
-#include "kit/mbf.h"
+#include "kit/values/mbf.h"
 
 #include <gtest/gtest.h>
 

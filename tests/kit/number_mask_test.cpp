@@ -1,10 +1,10 @@
-#include "kit/number_mask.h"
+#include "kit/values/number_mask.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "kit/rounding.h"
+#include "kit/values/rounding.h"
 
 namespace th::kit {
 namespace {

@@ -1,4 +1,4 @@
-#include "kit/rounding.h"
+#include "kit/values/rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/date_format_table.h"
+#include "kit/values/date_format_table.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace th::menu {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "kit/control_record.h"
+#include "data/control_record.h"
 #include "tests/support/harness.h"
 
 namespace th::menu {

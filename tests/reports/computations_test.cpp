@@ -1,4 +1,4 @@
-#include "reports/computations.h"
+#include "rules/report_computations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Calendar dates as the suite's date numbers, for the report tests.
 #pragma once
 
-#include "kit/compact_date.h"
+#include "kit/values/compact_date.h"
 
 namespace th::reports::testdates {
 

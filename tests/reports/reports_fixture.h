@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/mbf.h"
+#include "data/catalog_format.h"
+#include "data/portfolio_format.h"
+#include "data/price_format.h"
 #include "kit/module.h"
+#include "kit/values/mbf.h"
 #include "reports/reports_program.h"
 #include "reports/traits.h"
-#include "select/files/catalog_format.h"
-#include "select/files/price_format.h"
 #include "tests/reports/report_dates.h"
 #include "tests/support/program_test.h"
-#include "trans/files/portfolio_format.h"
 
 namespace th::reports::fixtures {
 

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "reports/report_selection.h"
 #include "reports/selection_screens.h"
+#include "rules/report_selection.h"
 #include "tests/reports/reports_fixture.h"
 
 namespace th::reports {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "select/files/price_series.h"
+#include "data/price_series.h"
 #include "tests/select/file_bytes.h"
 #include "tests/select/select_fixture.h"
 #include "tests/support/case_name.h"

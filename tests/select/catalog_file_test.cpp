@@ -1,4 +1,4 @@
-#include "select/access/catalog_file.h"
+#include "data/access/catalog_file.h"
 
 #include <gtest/gtest.h>
 

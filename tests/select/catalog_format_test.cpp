@@ -1,4 +1,4 @@
-#include "select/files/catalog_format.h"
+#include "data/catalog_format.h"
 
 #include <gtest/gtest.h>
 

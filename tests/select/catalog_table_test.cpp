@@ -1,4 +1,4 @@
-#include "select/files/catalog_table.h"
+#include "data/catalog_table.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "select/files/price_series.h"
+#include "data/price_series.h"
 #include "tests/select/select_fixture.h"
 #include "tests/support/case_name.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/mbf.h"
+#include "kit/values/mbf.h"
 
 namespace th::select::fixtures {
 

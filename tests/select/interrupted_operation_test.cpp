@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "select/files/price_series.h"
+#include "data/price_series.h"
 #include "tests/select/select_fixture.h"
 
 namespace th::select {

@@ -1,4 +1,4 @@
-#include "select/access/price_history.h"
+#include "data/access/price_history.h"
 
 #include <gtest/gtest.h>
 

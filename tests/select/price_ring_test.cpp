@@ -1,4 +1,4 @@
-#include "select/files/price_ring.h"
+#include "data/price_ring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "select/files/price_series.h"
+#include "data/price_series.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "kit/compact_date.h"
+#include "kit/values/compact_date.h"
 #include "tests/select/file_bytes.h"
 
 namespace th::select {

@@ -1,4 +1,4 @@
-#include "select/files/security_type.h"
+#include "data/security_type.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/control_record.h"
+#include "data/catalog_format.h"
+#include "data/control_record.h"
 #include "kit/module.h"
-#include "select/files/catalog_format.h"
 #include "select/stock_select.h"
 #include "tests/support/program_test.h"
 

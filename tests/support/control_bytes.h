@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kit/control_record.h"
+#include "data/control_record.h"
 
 namespace th::testing {
 

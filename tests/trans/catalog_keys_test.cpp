@@ -1,4 +1,4 @@
-#include "trans/files/catalog_keys.h"
+#include "data/catalog_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "trans/lot_allocation.h"
+#include "rules/lot_allocation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "trans/lot_sale.h"
+#include "rules/lot_sale.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "kit/mbf.h"
+#include "kit/values/mbf.h"
 
 namespace th::trans {
 namespace {

@@ -1,4 +1,4 @@
-#include "trans/files/lot_values.h"
+#include "data/lot_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "trans/files/portfolio.h"
+#include "data/portfolio.h"
 
 #include <gtest/gtest.h>
 

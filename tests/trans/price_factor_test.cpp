@@ -1,4 +1,4 @@
-#include "trans/price_factor.h"
+#include "rules/price_factor.h"
 
 #include <string>
 

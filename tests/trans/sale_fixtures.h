@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "trans/files/portfolio.h"
-#include "trans/lot_allocation.h"
+#include "data/portfolio.h"
+#include "rules/lot_allocation.h"
 
 namespace th::trans::fixtures {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/entry.h"
+#include "kit/typed_entry.h"
 #include "tests/support/harness.h"
 #include "trans/traits.h"
 

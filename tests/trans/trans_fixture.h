@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "select/files/catalog_format.h"
+#include "data/catalog_format.h"
 #include "tests/support/program_test.h"
 #include "tests/trans/portfolio_bytes.h"
 #include "trans/traits.h"

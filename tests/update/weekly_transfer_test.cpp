@@ -1,4 +1,4 @@
-#include "update/weekly_transfer.h"
+#include "rules/weekly_transfer.h"
 
 #include <gtest/gtest.h>
 

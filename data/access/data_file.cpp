@@ -1,0 +1,97 @@
+#include "data/access/data_file.h"
+
+#include "kit/data_disk.h"
+#include "kit/module.h"
+#include "kit/prompts.h"
+#include "platform/error_codes.h"
+#include "platform/files.h"
+
+namespace th::kit {
+namespace {
+
+namespace err = platform::err;
+using platform::Place;
+
+DataWrite retryOrGiveUp(bool escPressed) { return escPressed ? DataWrite::GivenUp : DataWrite::Retry; }
+
+}  // namespace
+
+std::string dataFileName(const Module& module, std::string_view name) {
+    return dataFileName(module.control.dataPath(), name);
+}
+
+DataRead readDataFile(Module& module, const std::string& name, std::vector<std::uint8_t>& bytes, int location) {
+    platform::Files& files = module.platform.files();
+    bytes.clear();
+    switch (const int error = files.readFile(Place::Data, name, bytes)) {
+        case err::kOk: break;
+        // A disk that refuses the file, or lacks the directory it lies in
+        // (another diskette), holds no such file.
+        case err::kFileNotFound:
+        case err::kDiskFull:
+        case err::kTooManyFiles:
+        case err::kPermissionDenied:
+        case err::kPathNotFound: return DataRead::Missing;
+        case err::kDiskNotReady:
+            return askToRetry(module, error, location) == DataWrite::Retry ? DataRead::Retry : DataRead::GivenUp;
+        default: kit::fatalErrorScreen(module, error, location);
+    }
+    if (!bytes.empty()) return DataRead::Read;
+    // An empty file is what an earlier open of a missing file left behind.
+    switch (const int removed = files.remove(Place::Data, name)) {
+        case err::kOk:
+        case err::kFileNotFound:
+        // A write-protected diskette keeps it, but it holds no data all the same.
+        case err::kPermissionDenied: return DataRead::Missing;
+        case err::kDiskNotReady:
+            return askToRetry(module, removed, location) == DataWrite::Retry ? DataRead::Retry : DataRead::GivenUp;
+        default: kit::fatalErrorScreen(module, removed, location);
+    }
+}
+
+DataWrite askToRetry(Module& module, int error, int location) {
+    switch (error) {
+        case err::kPermissionDenied:
+            kit::showWriteFailure(module, error);
+            return retryOrGiveUp(kit::dataDiskPrompt(module));
+        case err::kPathNotFound:
+            kit::showMessage(module, kit::kWrongDisk);
+            return retryOrGiveUp(kit::dataDiskPrompt(module));
+        case err::kDiskNotReady:
+            kit::showMessage(module, kit::kDriveNotReady);
+            return retryOrGiveUp(kit::pressEnterOrEsc(module, kit::PressForm::Cancel));
+        default: kit::fatalErrorScreen(module, error, location);
+    }
+}
+
+DataWrite replaceDataFile(Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
+                          int location) {
+    switch (const int error = module.platform.files().replaceFile(Place::Data, name, bytes)) {
+        case err::kOk: return DataWrite::Written;
+        case err::kDiskFull:
+        case err::kTooManyFiles: kit::showWriteFailure(module, error); return DataWrite::NoRoom;
+        default: return askToRetry(module, error, location);
+    }
+}
+
+DataWrite overwriteDataFile(Module& module, const std::string& name, std::int64_t offset,
+                            std::span<const std::uint8_t> bytes, int location) {
+    switch (const int error = module.platform.files().overwrite(Place::Data, name, offset, bytes)) {
+        case err::kOk: return DataWrite::Written;
+        case err::kDiskFull:
+        case err::kTooManyFiles: kit::showWriteFailure(module, error); return DataWrite::NoRoom;
+        // The file read a moment ago is gone: another diskette.
+        case err::kFileNotFound: return askToRetry(module, err::kPathNotFound, location);
+        default: return askToRetry(module, error, location);
+    }
+}
+
+DataWrite removeDataFile(Module& module, const std::string& name, int location) {
+    switch (const int error = module.platform.files().remove(Place::Data, name)) {
+        case err::kOk:
+        case err::kFileNotFound: return DataWrite::Written;
+        default: return askToRetry(module, error, location);
+    }
+}
+
+}  // namespace th::kit
