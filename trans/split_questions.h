@@ -16,8 +16,9 @@ namespace th::trans {
 // returns its price factor; empty when the user cancelled.
 std::optional<double> askPriceFactor(kit::Module& module, int typeNumber);
 
-// After the change: what it leaves to the data entry screen, until Enter
-// or Esc.
-void showPriceFactorNote(kit::Module& module);
+// After the change: the price histories it leaves to the historical data
+// entry screen, with the factor to give there (the shares' factor, 1 / the
+// price factor), until Enter or Esc.
+void showPriceFactorNote(kit::Module& module, double priceFactor);
 
 }  // namespace th::trans
