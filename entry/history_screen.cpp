@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/csv/price_csv.h"
 #include "entry/csv_dialogs.h"
 #include "entry/history_program.h"
 #include "entry/history_save.h"
 #include "entry/history_session.h"
-#include "entry/price_csv.h"
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
 #include "kit/list_cursor.h"
@@ -231,7 +231,7 @@ private:
         console.locate(kTypingRow, static_cast<int>(label.size()) + 2);
         const bool volume = column == Column::Volume;
         const kit::NumberEntry entry =
-            kit::enterFraction(module_, 0, volume ? kLargestVolume : kLargestPrice, volume);
+            kit::enterFraction(module_, 0, volume ? csv::kLargestVolume : csv::kLargestPrice, volume);
         kit::clearRows(module_, kCommandTopRow + 3);
         if (entry.length > 0) store(record, column, entry.value);
         drawCommandRows();
