@@ -15,6 +15,7 @@
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
+#include "kit/printout.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
@@ -61,7 +62,6 @@ constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
 });
 
 constexpr std::string_view kNoTag = "No security is tagged for rel.strength.";
-constexpr std::string_view kPrinterFault = "Printer fault";
 constexpr std::string_view kPrinted = "The chart has been printed.             ";
 // Columns of the message row a message takes.
 constexpr int kMessageWidth = 40;
@@ -264,17 +264,15 @@ private:
     // The chart rows as text, each line ending at its last character.
     void print() {
         const ChartCells cells = chartCells();
-        int failure = 0;
-        for (int row = 1; row <= kChartRows && failure == 0; ++row) {
+        kit::Printout printout(module_);
+        for (int row = 1; row <= kChartRows; ++row) {
             std::string line;
             for (int column = 1; column <= platform::kColumns; ++column)
                 line += static_cast<char>(cellAt(cells, row, column).ch);
-            line = trimmed(std::move(line)) + "\r\n";
-            failure = module_.platform.printerWrite(line);
+            printout.line(trimmed(std::move(line)));
         }
-        if (failure == 0) failure = module_.platform.printerWrite("\f");
-        const int closed = module_.platform.printerClose();
-        if (failure != 0 || closed != 0) return kit::showMessage(module_, kPrinterFault);
+        printout.formFeed();
+        if (!printout.close()) return;
         // Said without a beep, and cleared by the next key like a message.
         kit::printInRole(module_, kit::Role::SteadyMessage, kit::kMessageRow, 1, kPrinted);
         module_.messageLineClear = false;

@@ -1,4 +1,4 @@
-#include "reports/report_lines.h"
+#include "rules/report_lines.h"
 
 #include <cmath>
 
