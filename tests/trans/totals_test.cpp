@@ -38,6 +38,16 @@ TEST(Totals, OpenPositionsCountTodayAndOnlyTheNewestBalance) {
     EXPECT_DOUBLE_EQ(totals.openValue, 300 - 50 + 3);
 }
 
+TEST(Totals, APortfolioOfAccountsOnlyCountsEachNewestBalanceOnce) {
+    Portfolio portfolio = newPortfolio(31);
+    for (const Lot& lot : {lotOf("AMMF", 71001, 100), lotOf("AMMF", 71050, 200), lotOf("BMARG", 71001, -50),
+                           lotOf("BMARG", 71060, -70)})
+        portfolio.insertLot(lot);
+    const Totals totals = computeTotals(portfolio, CatalogKeys{}, kToday);
+    EXPECT_DOUBLE_EQ(totals.openCost, 200 - 70);
+    EXPECT_DOUBLE_EQ(totals.openValue, 200 - 70);
+}
+
 TEST(Totals, ClosedPositionsCountOnlyThisYearsSales) {
     Portfolio portfolio = newPortfolio(31);
     portfolio.insertLot(lotOf("IA", 70001, 100, 70365, 150));   // 31 December of last year
