@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/select/file_bytes.h"
+#include "tests/support/data/file_bytes.h"
 
 namespace th::select {
 namespace {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
 #include "tests/trans/sale_fixtures.h"
 
 namespace th::trans {
@@ -15,6 +16,7 @@ namespace {
 
 using fixtures::kBought;
 using fixtures::openSaleLot;
+using th::testing::PrintTo;
 constexpr double kSold = 71200;
 
 SaleLot closed(double units, double cost, double date, double saleDate, double proceeds) {
@@ -74,7 +76,7 @@ struct ApportionCase {
     double remainderCost;
 };
 
-class CostApportioning : public testing::TestWithParam<ApportionCase> {};
+class CostApportioning : public ::testing::TestWithParam<ApportionCase> {};
 
 TEST_P(CostApportioning, SmallerPartIsRoundedFirst) {
     const ApportionCase& c = GetParam();
@@ -86,8 +88,8 @@ TEST_P(CostApportioning, SmallerPartIsRoundedFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeUnitsCosting100, CostApportioning,
-                         testing::Values(ApportionCase{"TwoOfThree", 2, 66.67, 33.33},
-                                         ApportionCase{"OneOfThree", 1, 33.33, 66.67}),
+                         ::testing::Values(ApportionCase{"TwoOfThree", 2, 66.67, 33.33},
+                                           ApportionCase{"OneOfThree", 1, 33.33, 66.67}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(EntireHoldings, SharesByUnitsAndTheLastLotTakesTheMissingCent) {
