@@ -11,9 +11,9 @@
 
 #include "bench/floor_ratio.h"
 #include "data/access/price_ring_file.h"
+#include "data/csv/history_import.h"
+#include "data/csv/price_csv.h"
 #include "data/price_series.h"
-#include "entry/history_import.h"
-#include "entry/price_csv.h"
 #include "entry/price_export.h"
 #include "entry/traits.h"
 #include "kit/module.h"
@@ -102,7 +102,7 @@ void BM_ImportOf20YearsIntoA319RecordFile(benchmark::State& state) {
                 if (!disk.read("DOWNLOAD.CSV", csv)) return false;
                 th::select::RingRead read = th::select::readPriceRing(disk.module, "DAAA.QXP");
                 if (!read.ring) return false;
-                const th::entry::ImportPlan plan = th::entry::planImport(*read.ring, th::entry::readPriceCsv(csv));
+                const th::csv::ImportPlan plan = th::csv::planImport(*read.ring, th::csv::readPriceCsv(csv));
                 return plan.toStore == kRecords &&
                        th::select::writePriceRing(disk.module, "DAAA.QXP", plan.ring) ==
                            th::select::RingWrite::Written;

@@ -72,14 +72,16 @@ PortfolioCheck takePortfolio(Portfolio& portfolio, std::span<const std::uint8_t>
     if (file.size() < kRecord) return PortfolioCheck::Damaged;
     const PortfolioHeader header = decodePortfolioHeader(file.first(kRecord));
     const int capacity = std::min(kMaxLots, header.capacity);
-    const int lotCount = std::max(0, header.lotCount);
-    // A file is preallocated to all its records when it is created.
-    if (lotCount > capacity || file.size() < static_cast<std::size_t>(capacity + 1) * kRecord)
+    const int lotCount = header.lotCount;
+    // A file is preallocated to all its records when it is created, and
+    // every save writes a count of 0 or more: a negative one is damage,
+    // which a save of the empty portfolio it reads as would wipe out.
+    if (lotCount < 0 || lotCount > capacity || file.size() < static_cast<std::size_t>(capacity + 1) * kRecord)
         return PortfolioCheck::Damaged;
 
     Portfolio taken;
     taken.capacity = capacity;
-    taken.lotCount = header.lotCount;
+    taken.lotCount = lotCount;
     taken.lastUpdated = header.lastUpdated;
     taken.windowTop = lotCount > 0 ? header.windowTop : 0;
     taken.selectedLot = lotCount > 0 ? header.selectedLot : 0;

@@ -72,9 +72,9 @@ enum class PortfolioCheck {
 };
 
 // Takes a whole stored file. Damaged: a file shorter than the header and
-// the capacity records it was created with, a lot count above the capacity
-// (at most 255), or a lot whose type letter is not "A"-"M"; the portfolio is
-// then left as it was. A header
+// the capacity records it was created with, a lot count below 0 or above
+// the capacity (at most 255), or a lot whose type letter is not "A"-"M"; the
+// portfolio is then left as it was. A header
 // capacity above 255 is taken as 255. Each lot gets its catalog index, and a
 // byte 8 below a blank becomes a blank; lotsChanged becomes false.
 PortfolioCheck takePortfolio(Portfolio& portfolio, std::span<const std::uint8_t> file, const CatalogKeys& keys);

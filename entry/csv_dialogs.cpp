@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/history_import.h"
+#include "data/csv/history_import.h"
+#include "data/csv/price_csv.h"
 #include "entry/history_session.h"
-#include "entry/price_csv.h"
 #include "entry/price_export.h"
 #include "kit/data_disk.h"
 #include "kit/input_block.h"
@@ -80,7 +80,8 @@ std::string countLine(std::string_view label, int count) {
 }
 
 // The summary in the table's place; true when the user says Yes to it.
-bool confirmSummary(kit::Module& module, const std::string& name, const PriceCsv& csv, const ImportPlan& plan) {
+bool confirmSummary(kit::Module& module, const std::string& name, const csv::PriceCsv& csv,
+                    const csv::ImportPlan& plan) {
     kit::Console& console = module.console;
     for (int row = kSummaryTopRow; row < kit::kMessageRow; ++row) console.printAt(row, 1, std::string(80, ' '));
     console.printAt(kSummaryTopRow + 1, 1, "Import of " + name);
@@ -128,13 +129,13 @@ bool importCsv(HistorySession& session) {
     if (!name) return false;
     const std::optional<std::vector<std::uint8_t>> bytes = readCsvFile(module, *name);
     if (!bytes) return false;
-    const PriceCsv csv = readPriceCsv(*bytes);
+    const csv::PriceCsv csv = csv::readPriceCsv(*bytes);
     if (!csv.missingColumn.empty()) {
         refuseFile(module, "The CSV file has no " + csv.missingColumn + " column.",
                    "The first row of " + *name + " names no " + csv.missingColumn + " column.");
         return false;
     }
-    ImportPlan plan = planImport(session.ring, csv);
+    csv::ImportPlan plan = csv::planImport(session.ring, csv);
     if (!confirmSummary(module, *name, csv, plan)) return false;
     session.ring = std::move(plan.ring);
     session.changed = true;

@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "data/csv/price_csv.h"
 #include "entry/csv_dialogs.h"
 #include "entry/history_program.h"
 #include "entry/history_save.h"
 #include "entry/history_session.h"
-#include "entry/price_csv.h"
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
+#include "kit/list_cursor.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -41,39 +42,33 @@ constexpr std::string_view kNoPriceText = "  no price";
 
 constexpr char kUpArrow = 24, kDownArrow = 25, kRightArrow = 26, kLeftArrow = 27;  // the PC arrow characters
 
-enum class Command {
-    Up,
-    Down,
-    Left,
-    Right,
-    PageUp,
-    PageDown,
-    Home,
-    End,
-    Correct,
-    NoPrice,
-    Import,
-    Export,
-    Help,
-    Exit
+enum class Command { Move, Correct, NoPrice, Import, Export, Help, Exit };
+
+struct Keyed {
+    Command command;
+    kit::Move move = kit::Move::Up;
 };
 
-constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
-    {kit::CommandKey::extended(platform::keys::kUp), Command::Up},
-    {kit::CommandKey::extended(platform::keys::kDown), Command::Down},
-    {kit::CommandKey::extended(platform::keys::kLeft), Command::Left},
-    {kit::CommandKey::extended(platform::keys::kRight), Command::Right},
-    {kit::CommandKey::extended(platform::keys::kPgUp), Command::PageUp},
-    {kit::CommandKey::extended(platform::keys::kPgDn), Command::PageDown},
-    {kit::CommandKey::extended(platform::keys::kHome), Command::Home},
-    {kit::CommandKey::extended(platform::keys::kEnd), Command::End},
-    {kit::CommandKey::letter('c'), Command::Correct},
-    {kit::CommandKey::letter('n'), Command::NoPrice},
-    {kit::CommandKey::letter('i'), Command::Import},
-    {kit::CommandKey::letter('o'), Command::Export},
-    {kit::CommandKey::letter('h'), Command::Help},
-    {kit::CommandKey::letter('x'), Command::Exit},
-    {kit::CommandKey::plain(platform::keys::kEsc), Command::Exit},
+// The table moves by the extended keys alone: the digits are no commands here.
+using kit::CommandKey;
+using kit::Move;
+namespace keys = platform::keys;
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Keyed>>({
+    {CommandKey::extended(keys::kUp), {Command::Move, Move::Up}},
+    {CommandKey::extended(keys::kDown), {Command::Move, Move::Down}},
+    {CommandKey::extended(keys::kLeft), {Command::Move, Move::Left}},
+    {CommandKey::extended(keys::kRight), {Command::Move, Move::Right}},
+    {CommandKey::extended(keys::kPgUp), {Command::Move, Move::PageUp}},
+    {CommandKey::extended(keys::kPgDn), {Command::Move, Move::PageDown}},
+    {CommandKey::extended(keys::kHome), {Command::Move, Move::Home}},
+    {CommandKey::extended(keys::kEnd), {Command::Move, Move::End}},
+    {CommandKey::letter('c'), {Command::Correct}},
+    {CommandKey::letter('n'), {Command::NoPrice}},
+    {CommandKey::letter('i'), {Command::Import}},
+    {CommandKey::letter('o'), {Command::Export}},
+    {CommandKey::letter('h'), {Command::Help}},
+    {CommandKey::letter('x'), {Command::Exit}},
+    {CommandKey::plain(keys::kEsc), {Command::Exit}},
 });
 
 std::size_t indexOf(Column column) { return static_cast<std::size_t>(column); }
@@ -101,14 +96,15 @@ public:
         showNewest();
         drawScreen();
         for (;;) {
-            switch (const Command command = kit::waitForCommand(module_, kCommands)) {
+            const Keyed keyed = kit::waitForCommand(module_, kCommands);
+            switch (keyed.command) {
                 case Command::Correct: correct(); break;
                 case Command::NoPrice: markNoPrice(); break;
                 case Command::Import: importFile(); break;
                 case Command::Export: exportFile(); break;
                 case Command::Help: help(); break;
                 case Command::Exit: leave(); break;
-                default: move(command); break;
+                case Command::Move: move(keyed.move); break;
             }
         }
     }
@@ -184,7 +180,7 @@ private:
         const int previous = session_.selected;
         session_.selected = index;
         session_.column = column;
-        const int top = std::clamp(session_.top, index - (kTableRows - 1), index);
+        const int top = kit::windowTopShowing(session_.top, index, kTableRows);
         if (top != session_.top) {
             session_.top = top;
             drawTable();
@@ -194,31 +190,14 @@ private:
         drawRow(index);
     }
 
-    void move(Command command) {
-        const int last = session_.records() - 1;
-        int target = session_.selected;
-        int column = static_cast<int>(session_.column);
-        switch (command) {
-            case Command::Up: target -= 1; break;
-            case Command::Down: target += 1; break;
-            case Command::PageUp: target -= kPageStep; break;
-            case Command::PageDown: target += kPageStep; break;
-            case Command::Home: target = 0; break;
-            case Command::End: target = last; break;
-            case Command::Left: column -= 1; break;
-            case Command::Right: column += 1; break;
-            default: return;
-        }
-        target = std::clamp(target, 0, last);
-        column = std::clamp(column, 0, static_cast<int>(Column::Volume));
+    void move(Move move) {
+        const int target = kit::movedRow(session_.selected, session_.records(), move, kPageStep);
+        const int step = move == Move::Left ? -1 : move == Move::Right ? 1 : 0;
+        const int column =
+            std::clamp(static_cast<int>(session_.column) + step, 0, static_cast<int>(Column::Volume));
         if (target == session_.selected && column == static_cast<int>(session_.column)) {
-            const bool backwards =
-                command == Command::Up || command == Command::PageUp || command == Command::Home;
-            if (command == Command::Left || command == Command::Right)
-                kit::showMessage(module_, "The highlight is at the edge of the table.");
-            else
-                kit::showMessage(module_, backwards ? "Selector block is at beginning of data."
-                                                    : "Selector block is at end of data.");
+            kit::showMessage(module_, step != 0 ? "The highlight is at the edge of the table."
+                                                : kit::selectorAtEndMessage(move));
             return;
         }
         select(target, static_cast<Column>(column));
@@ -252,7 +231,7 @@ private:
         console.locate(kTypingRow, static_cast<int>(label.size()) + 2);
         const bool volume = column == Column::Volume;
         const kit::NumberEntry entry =
-            kit::enterFraction(module_, 0, volume ? kLargestVolume : kLargestPrice, volume);
+            kit::enterFraction(module_, 0, volume ? csv::kLargestVolume : csv::kLargestPrice, volume);
         kit::clearRows(module_, kCommandTopRow + 3);
         if (entry.length > 0) store(record, column, entry.value);
         drawCommandRows();

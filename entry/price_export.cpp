@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "entry/csv_dates.h"
+#include "data/csv/csv_dates.h"
 
 namespace th::entry {
 namespace {
@@ -21,7 +21,7 @@ std::string priceCsvText(const select::PriceRing& ring) {
     text += "\r\n";
     for (int age = ring.records() - 1; age >= 0; --age) {
         const select::PriceRecord& record = ring.byAge(age);
-        const std::string date = isoDate(record.date());
+        const std::string date = csv::isoDate(record.date());
         if (date.empty()) continue;
         text += date;
         if (record.hasPrice()) {

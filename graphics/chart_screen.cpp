@@ -15,6 +15,7 @@
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
+#include "kit/printout.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
@@ -44,18 +45,12 @@ enum class Command {
 };
 
 constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
-    {kit::CommandKey::extended(keys::kLeft), Command::Left},
-    {kit::CommandKey::plain('4'), Command::Left},
-    {kit::CommandKey::extended(keys::kRight), Command::Right},
-    {kit::CommandKey::plain('6'), Command::Right},
-    {kit::CommandKey::extended(keys::kHome), Command::Oldest},
-    {kit::CommandKey::plain('7'), Command::Oldest},
-    {kit::CommandKey::extended(keys::kEnd), Command::Newest},
-    {kit::CommandKey::plain('1'), Command::Newest},
-    {kit::CommandKey::extended(keys::kPgUp), Command::PageBack},
-    {kit::CommandKey::plain('9'), Command::PageBack},
-    {kit::CommandKey::extended(keys::kPgDn), Command::PageForth},
-    {kit::CommandKey::plain('3'), Command::PageForth},
+    {kit::CommandKey::move(kit::Move::Left), Command::Left},
+    {kit::CommandKey::move(kit::Move::Right), Command::Right},
+    {kit::CommandKey::move(kit::Move::Home), Command::Oldest},
+    {kit::CommandKey::move(kit::Move::End), Command::Newest},
+    {kit::CommandKey::move(kit::Move::PageUp), Command::PageBack},
+    {kit::CommandKey::move(kit::Move::PageDown), Command::PageForth},
     {kit::CommandKey::plain(keys::kTab), Command::Interval},
     {kit::CommandKey::letter('b'), Command::Bars},
     {kit::CommandKey::letter('m'), Command::Average},
@@ -67,7 +62,6 @@ constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
 });
 
 constexpr std::string_view kNoTag = "No security is tagged for rel.strength.";
-constexpr std::string_view kPrinterFault = "Printer fault";
 constexpr std::string_view kPrinted = "The chart has been printed.             ";
 // Columns of the message row a message takes.
 constexpr int kMessageWidth = 40;
@@ -270,17 +264,15 @@ private:
     // The chart rows as text, each line ending at its last character.
     void print() {
         const ChartCells cells = chartCells();
-        int failure = 0;
-        for (int row = 1; row <= kChartRows && failure == 0; ++row) {
+        kit::Printout printout(module_);
+        for (int row = 1; row <= kChartRows; ++row) {
             std::string line;
             for (int column = 1; column <= platform::kColumns; ++column)
                 line += static_cast<char>(cellAt(cells, row, column).ch);
-            line = trimmed(std::move(line)) + "\r\n";
-            failure = module_.platform.printerWrite(line);
+            printout.line(trimmed(std::move(line)));
         }
-        if (failure == 0) failure = module_.platform.printerWrite("\f");
-        const int closed = module_.platform.printerClose();
-        if (failure != 0 || closed != 0) return kit::showMessage(module_, kPrinterFault);
+        printout.formFeed();
+        if (!printout.close()) return;
         // Said without a beep, and cleared by the next key like a message.
         kit::printInRole(module_, kit::Role::SteadyMessage, kit::kMessageRow, 1, kPrinted);
         module_.messageLineClear = false;

@@ -4,7 +4,7 @@
 //     constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
 //         {kit::CommandKey::letter('h'), Command::Help},
 //         {kit::CommandKey::plain(platform::keys::kEsc), Command::Quit},
-//         {kit::CommandKey::extended(platform::keys::kPgUp), Command::Previous},
+//         {kit::CommandKey::move(kit::Move::PageUp), Command::Previous},
 //     });
 //     const Command command = kit::waitForCommand(module, kCommands);
 #pragma once
@@ -21,25 +21,53 @@ namespace th::kit {
 
 class Module;
 
+// The moves of a selector or cursor, each made by an arrow or paging key
+// and by the keypad digit that stands for it with NumLock on.
+enum class Move { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+
+struct MoveKeys {
+    std::uint8_t scan;   // the extended key
+    std::uint8_t digit;  // the keypad digit
+};
+
+inline constexpr std::array<MoveKeys, 8> kMoveKeys{{
+    {platform::keys::kLeft, '4'},
+    {platform::keys::kRight, '6'},
+    {platform::keys::kUp, '8'},
+    {platform::keys::kDown, '2'},
+    {platform::keys::kPgUp, '9'},
+    {platform::keys::kPgDn, '3'},
+    {platform::keys::kHome, '7'},
+    {platform::keys::kEnd, '1'},
+}};
+
+constexpr const MoveKeys& keysOf(Move move) { return kMoveKeys[static_cast<std::size_t>(move)]; }
+
 // A key as a command table names it: a letter in either case, a plain key
-// (a keypad digit, Esc, Tab) or an extended key by its scan code.
+// (Esc, Tab, Enter), an extended key by its scan code, or a move by both
+// of its keys.
 class CommandKey {
 public:
     static constexpr CommandKey letter(char c) { return {Kind::Letter, static_cast<std::uint8_t>(lowerCase(c))}; }
     static constexpr CommandKey plain(std::uint8_t code) { return {Kind::Plain, code}; }
     static constexpr CommandKey extended(std::uint8_t scan) { return {Kind::Extended, scan}; }
+    static constexpr CommandKey move(Move which) { return {Kind::Move, static_cast<std::uint8_t>(which)}; }
 
     constexpr bool matches(platform::Key key) const {
         switch (kind_) {
             case Kind::Letter: return key.code == value_ || key.code == upperCase(static_cast<char>(value_));
             case Kind::Plain: return key == platform::Key::plain(value_);
             case Kind::Extended: return key == platform::Key::extended(value_);
+            case Kind::Move: {
+                const MoveKeys& keys = keysOf(static_cast<Move>(value_));
+                return key == platform::Key::extended(keys.scan) || key == platform::Key::plain(keys.digit);
+            }
         }
         return false;
     }
 
 private:
-    enum class Kind { Letter, Plain, Extended };
+    enum class Kind { Letter, Plain, Extended, Move };
     constexpr CommandKey(Kind kind, std::uint8_t value) : kind_(kind), value_(value) {}
     static constexpr char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
     static constexpr char upperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

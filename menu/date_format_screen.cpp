@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/command_keys.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -46,9 +47,8 @@ void drawDateFormatScreen(kit::Module& module) {
                               kit::plain(". (Press "), kit::key("Esc"), kit::plain(" to cancel)")});
 }
 
-// The keypad's 8 and 2 move the highlight as its arrows do.
-bool isUp(Key key) { return key == Key::extended(keys::kUp) || key == Key::plain('8'); }
-bool isDown(Key key) { return key == Key::extended(keys::kDown) || key == Key::plain('2'); }
+bool isUp(Key key) { return kit::CommandKey::move(kit::Move::Up).matches(key); }
+bool isDown(Key key) { return kit::CommandKey::move(kit::Move::Down).matches(key); }
 
 }  // namespace
 

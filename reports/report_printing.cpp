@@ -1,8 +1,10 @@
 #include "reports/report_printing.h"
 
+#include <optional>
 #include <string>
 
 #include "kit/module.h"
+#include "kit/printout.h"
 #include "kit/prompts.h"
 #include "reports/report_drawing.h"
 #include "reports/report_rows.h"
@@ -16,15 +18,13 @@ using kit::plain;
 
 constexpr int kFirstLotLine = 5;
 constexpr int kPageLength = 57;
-constexpr std::string_view kFormFeed = "\f";
-constexpr std::string_view kLineEnd = "\r\n";
 
 enum class Outcome { GoOn, Stop };
 
-class Printout {
+class ReportPrintout {
 public:
-    Printout(ReportSession& session, bool pausing)
-        : session_(session), module_(session.module), pausing_(pausing) {}
+    ReportPrintout(ReportSession& session, bool pausing)
+        : session_(session), module_(session.module), printout_(session.module), pausing_(pausing) {}
 
     void run() {
         if (startPage(true) == Outcome::Stop) return;
@@ -35,32 +35,30 @@ public:
             if (cancelled()) return;
             const auto lines = lotLines(session_.selection.format, session_.lot(index), session_.selection, dates);
             if (!line(lines[0]) || !line(lines[1])) return;
-            if (index < count && !send(kLineEnd)) return;
+            if (index < count && !printout_.line("")) return;
             lineCount_ += 3;
         }
         if (cancelled()) return;
         const ReportFormat format = session_.selection.format;
         if (printedTotalsLines(format, session_.totals) + lineCount_ > kPageLength) {
             if (startPage(false) == Outcome::Stop) return;
-        } else if (!send(kLineEnd) || !send(kLineEnd) || !line(ruleLine())) {
+        } else if (!printout_.line("") || !printout_.line("") || !line(ruleLine())) {
             return;
         }
         for (const ReportLine& totalsLine : totalsTable(format, session_.totals))
             if (!line(totalsLine)) return;
-        send(kFormFeed);
+        if (const std::optional<ReportLine> note = totalsNote(format); note && !line(*note)) return;
+        printout_.formFeed();
     }
 
-    // Ends the printout once whatever stopped it; a close that fails is a fault too.
-    void finish() {
-        const int closed = module_.platform.printerClose();
-        if (closed != 0 && !failed_) fault();
-    }
+    // Ends the printout once whatever stopped it.
+    void finish() { printout_.close(); }
 
 private:
     // A form feed before every page but the first, the pause or cancel
     // check, then the title (and, for a page of lots, the headings).
     Outcome startPage(bool withHeadings) {
-        if (pages_++ > 0 && !send(kFormFeed)) return Outcome::Stop;
+        if (pages_++ > 0 && !printout_.formFeed()) return Outcome::Stop;
         if (pausing_ ? !waitForPrinter() : cancelled()) return Outcome::Stop;
         const ReportFormat format = session_.selection.format;
         if (!line(titleLine(format, session_.selection, dateStyle(module_)))) return Outcome::Stop;
@@ -93,26 +91,14 @@ private:
         return stop;
     }
 
-    bool line(const ReportLine& reportLine) { return send(plainText(reportLine) + std::string(kLineEnd)); }
-
-    bool send(std::string_view text) {
-        if (failed_) return false;
-        if (module_.platform.printerWrite(text) == 0) return true;
-        fault();
-        return false;
-    }
-
-    void fault() {
-        failed_ = true;
-        kit::showMessage(module_, "Printer fault");
-    }
+    bool line(const ReportLine& reportLine) { return printout_.line(plainText(reportLine)); }
 
     ReportSession& session_;
     kit::Module& module_;
+    kit::Printout printout_;
     bool pausing_;
     int pages_ = 0;
     int lineCount_ = kFirstLotLine;
-    bool failed_ = false;
 };
 
 }  // namespace
@@ -126,7 +112,7 @@ void printReport(ReportSession& session) {
     const bool pausing = kit::askYesNo(module);
     if (module.escPressed) return;
     blankRow(module, 21);
-    Printout printout(session, pausing);
+    ReportPrintout printout(session, pausing);
     printout.run();
     printout.finish();
 }

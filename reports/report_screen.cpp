@@ -27,20 +27,13 @@ constexpr std::string_view kAtEnd = "Display is already at end of data.";
 
 enum class Command { Up, Down, Home, PageUp, End, PageDown, Tab, Help, Quit, Exit, Find, Print, Totals };
 
-// The arrows and their keys, and the keypad digits with NumLock on.
 constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
-    {kit::CommandKey::extended(keys::kUp), Command::Up},
-    {kit::CommandKey::extended(keys::kDown), Command::Down},
-    {kit::CommandKey::extended(keys::kHome), Command::Home},
-    {kit::CommandKey::extended(keys::kPgUp), Command::PageUp},
-    {kit::CommandKey::extended(keys::kEnd), Command::End},
-    {kit::CommandKey::extended(keys::kPgDn), Command::PageDown},
-    {kit::CommandKey::plain('8'), Command::Up},
-    {kit::CommandKey::plain('2'), Command::Down},
-    {kit::CommandKey::plain('7'), Command::Home},
-    {kit::CommandKey::plain('9'), Command::PageUp},
-    {kit::CommandKey::plain('1'), Command::End},
-    {kit::CommandKey::plain('3'), Command::PageDown},
+    {kit::CommandKey::move(kit::Move::Up), Command::Up},
+    {kit::CommandKey::move(kit::Move::Down), Command::Down},
+    {kit::CommandKey::move(kit::Move::Home), Command::Home},
+    {kit::CommandKey::move(kit::Move::PageUp), Command::PageUp},
+    {kit::CommandKey::move(kit::Move::End), Command::End},
+    {kit::CommandKey::move(kit::Move::PageDown), Command::PageDown},
     {kit::CommandKey::plain(keys::kTab), Command::Tab},
     {kit::CommandKey::letter('h'), Command::Help},
     {kit::CommandKey::letter('q'), Command::Quit},

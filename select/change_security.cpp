@@ -23,23 +23,16 @@ namespace {
 
 enum class Command { PreviousItem, NextItem, Previous, Next, First, Last, Exit, Help, Graphics, Entry, Change };
 
-// The keypad digits do what the extended keys do.
 using kit::CommandKey;
-namespace keys = platform::keys;
+using kit::Move;
 constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
-    {CommandKey::plain(keys::kEsc), Command::Exit},
-    {CommandKey::extended(keys::kLeft), Command::PreviousItem},
-    {CommandKey::extended(keys::kRight), Command::NextItem},
-    {CommandKey::extended(keys::kPgUp), Command::Previous},
-    {CommandKey::extended(keys::kPgDn), Command::Next},
-    {CommandKey::extended(keys::kHome), Command::First},
-    {CommandKey::extended(keys::kEnd), Command::Last},
-    {CommandKey::plain('4'), Command::PreviousItem},
-    {CommandKey::plain('6'), Command::NextItem},
-    {CommandKey::plain('9'), Command::Previous},
-    {CommandKey::plain('3'), Command::Next},
-    {CommandKey::plain('7'), Command::First},
-    {CommandKey::plain('1'), Command::Last},
+    {CommandKey::plain(platform::keys::kEsc), Command::Exit},
+    {CommandKey::move(Move::Left), Command::PreviousItem},
+    {CommandKey::move(Move::Right), Command::NextItem},
+    {CommandKey::move(Move::PageUp), Command::Previous},
+    {CommandKey::move(Move::PageDown), Command::Next},
+    {CommandKey::move(Move::Home), Command::First},
+    {CommandKey::move(Move::End), Command::Last},
     {CommandKey::letter('x'), Command::Exit},
     {CommandKey::letter('h'), Command::Help},
     {CommandKey::letter('g'), Command::Graphics},

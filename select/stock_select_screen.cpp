@@ -29,24 +29,17 @@ struct Keyed {
     Move move = Move::Up;
 };
 
-// The selector moves by the keypad digits as well as by the extended keys.
 using kit::CommandKey;
 namespace keys = platform::keys;
 constexpr auto kCommands = std::to_array<kit::CommandEntry<Keyed>>({
     {CommandKey::plain(keys::kEsc), {Command::Exit}},
     {CommandKey::plain(keys::kTab), {Command::Interval}},
-    {CommandKey::plain('8'), {Command::Move, Move::Up}},
-    {CommandKey::plain('2'), {Command::Move, Move::Down}},
-    {CommandKey::plain('9'), {Command::Move, Move::PageUp}},
-    {CommandKey::plain('3'), {Command::Move, Move::PageDown}},
-    {CommandKey::plain('7'), {Command::Move, Move::Home}},
-    {CommandKey::plain('1'), {Command::Move, Move::End}},
-    {CommandKey::extended(keys::kUp), {Command::Move, Move::Up}},
-    {CommandKey::extended(keys::kDown), {Command::Move, Move::Down}},
-    {CommandKey::extended(keys::kPgUp), {Command::Move, Move::PageUp}},
-    {CommandKey::extended(keys::kPgDn), {Command::Move, Move::PageDown}},
-    {CommandKey::extended(keys::kHome), {Command::Move, Move::Home}},
-    {CommandKey::extended(keys::kEnd), {Command::Move, Move::End}},
+    {CommandKey::move(kit::Move::Up), {Command::Move, Move::Up}},
+    {CommandKey::move(kit::Move::Down), {Command::Move, Move::Down}},
+    {CommandKey::move(kit::Move::PageUp), {Command::Move, Move::PageUp}},
+    {CommandKey::move(kit::Move::PageDown), {Command::Move, Move::PageDown}},
+    {CommandKey::move(kit::Move::Home), {Command::Move, Move::Home}},
+    {CommandKey::move(kit::Move::End), {Command::Move, Move::End}},
     {CommandKey::letter('c'), {Command::Change}},
     {CommandKey::letter('h'), {Command::Help}},
     {CommandKey::letter('x'), {Command::Exit}},

@@ -44,24 +44,15 @@ enum class Command {
     Sell
 };
 
-// The keypad digits stand for the movement keys.
 constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
-    {CommandKey::plain('4'), Command::Left},
-    {CommandKey::plain('6'), Command::Right},
-    {CommandKey::plain('8'), Command::Up},
-    {CommandKey::plain('2'), Command::Down},
-    {CommandKey::plain('9'), Command::PgUp},
-    {CommandKey::plain('3'), Command::PgDn},
-    {CommandKey::plain('7'), Command::Home},
-    {CommandKey::plain('1'), Command::End},
-    {CommandKey::extended(keys::kLeft), Command::Left},
-    {CommandKey::extended(keys::kRight), Command::Right},
-    {CommandKey::extended(keys::kUp), Command::Up},
-    {CommandKey::extended(keys::kDown), Command::Down},
-    {CommandKey::extended(keys::kPgUp), Command::PgUp},
-    {CommandKey::extended(keys::kPgDn), Command::PgDn},
-    {CommandKey::extended(keys::kHome), Command::Home},
-    {CommandKey::extended(keys::kEnd), Command::End},
+    {CommandKey::move(kit::Move::Left), Command::Left},
+    {CommandKey::move(kit::Move::Right), Command::Right},
+    {CommandKey::move(kit::Move::Up), Command::Up},
+    {CommandKey::move(kit::Move::Down), Command::Down},
+    {CommandKey::move(kit::Move::PageUp), Command::PgUp},
+    {CommandKey::move(kit::Move::PageDown), Command::PgDn},
+    {CommandKey::move(kit::Move::Home), Command::Home},
+    {CommandKey::move(kit::Move::End), Command::End},
     {CommandKey::letter('h'), Command::Help},
     {CommandKey::letter('x'), Command::Exit},
     {CommandKey::plain(keys::kEsc), Command::Exit},

@@ -8,6 +8,7 @@
 
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
+#include "kit/list_cursor.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -53,26 +54,26 @@ constexpr Field kVolumeField{"Volume:", 60, 67};
 
 constexpr char kUpArrow = 24, kDownArrow = 25;  // the PC arrow characters
 
-enum class Command { Up, Down, PageUp, PageDown, Home, End, Type, Help, Exit };
+enum class Command { Move, Type, Help, Exit };
 
-// The keypad digits move the selector as the arrows and paging keys do.
-constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
-    {kit::CommandKey::extended(platform::keys::kUp), Command::Up},
-    {kit::CommandKey::plain('8'), Command::Up},
-    {kit::CommandKey::extended(platform::keys::kDown), Command::Down},
-    {kit::CommandKey::plain('2'), Command::Down},
-    {kit::CommandKey::extended(platform::keys::kPgUp), Command::PageUp},
-    {kit::CommandKey::plain('9'), Command::PageUp},
-    {kit::CommandKey::extended(platform::keys::kPgDn), Command::PageDown},
-    {kit::CommandKey::plain('3'), Command::PageDown},
-    {kit::CommandKey::extended(platform::keys::kHome), Command::Home},
-    {kit::CommandKey::plain('7'), Command::Home},
-    {kit::CommandKey::extended(platform::keys::kEnd), Command::End},
-    {kit::CommandKey::plain('1'), Command::End},
-    {kit::CommandKey::plain(platform::keys::kEnter), Command::Type},
-    {kit::CommandKey::letter('h'), Command::Help},
-    {kit::CommandKey::letter('x'), Command::Exit},
-    {kit::CommandKey::plain(platform::keys::kEsc), Command::Exit},
+struct Keyed {
+    Command command;
+    kit::Move move = kit::Move::Up;
+};
+
+using kit::CommandKey;
+using kit::Move;
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Keyed>>({
+    {CommandKey::move(Move::Up), {Command::Move, Move::Up}},
+    {CommandKey::move(Move::Down), {Command::Move, Move::Down}},
+    {CommandKey::move(Move::PageUp), {Command::Move, Move::PageUp}},
+    {CommandKey::move(Move::PageDown), {Command::Move, Move::PageDown}},
+    {CommandKey::move(Move::Home), {Command::Move, Move::Home}},
+    {CommandKey::move(Move::End), {Command::Move, Move::End}},
+    {CommandKey::plain(platform::keys::kEnter), {Command::Type}},
+    {CommandKey::letter('h'), {Command::Help}},
+    {CommandKey::letter('x'), {Command::Exit}},
+    {CommandKey::plain(platform::keys::kEsc), {Command::Exit}},
 });
 
 std::string fitted(std::string text, int width) {
@@ -90,11 +91,12 @@ public:
     [[noreturn]] void run() {
         drawScreen();
         for (;;) {
-            switch (const Command command = kit::waitForCommand(module_, kCommands)) {
+            const Keyed keyed = kit::waitForCommand(module_, kCommands);
+            switch (keyed.command) {
                 case Command::Exit: leave(); break;
                 case Command::Help: help(); break;
                 case Command::Type: typeFromSelected(); break;
-                default: moveSelector(command); break;
+                case Command::Move: moveSelector(keyed.move); break;
             }
         }
     }
@@ -190,7 +192,7 @@ private:
     void selectRow(int index) {
         drawSymbol(session_.selected, false);
         session_.selected = index;
-        const int top = std::clamp(session_.top, index - (kListRows - 1), index);
+        const int top = kit::windowTopShowing(session_.top, index, kListRows);
         if (top != session_.top) {
             session_.top = top;
             drawList();
@@ -198,25 +200,9 @@ private:
         drawSymbol(index, true);
     }
 
-    void moveSelector(Command move) {
-        const int last = rowCount() - 1;
-        int target = session_.selected;
-        switch (move) {
-            case Command::Up: target -= 1; break;
-            case Command::Down: target += 1; break;
-            case Command::PageUp: target -= kPageStep; break;
-            case Command::PageDown: target += kPageStep; break;
-            case Command::Home: target = 0; break;
-            case Command::End: target = last; break;
-            default: return;
-        }
-        const bool backwards = move == Command::Up || move == Command::PageUp || move == Command::Home;
-        target = std::clamp(target, 0, last);
-        if (target == session_.selected) {
-            kit::showMessage(module_, backwards ? "Selector block is at beginning of data."
-                                                : "Selector block is at end of data.");
-            return;
-        }
+    void moveSelector(Move move) {
+        const int target = kit::movedRow(session_.selected, rowCount(), move, kPageStep);
+        if (target == session_.selected) return kit::showMessage(module_, kit::selectorAtEndMessage(move));
         selectRow(target);
     }
 

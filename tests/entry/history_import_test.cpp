@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "entry/history_import.h"
-#include "entry/price_csv.h"
+#include "data/csv/history_import.h"
+#include "data/csv/price_csv.h"
 #include "entry/price_export.h"
 #include "tests/entry/csv_fixture.h"
 
@@ -41,8 +41,8 @@ std::string download(const std::vector<Day>& newestFirst) {
 TEST(HistoryImport, BrokerDownloadMovesTheDailyFileForwardToItsNewest260Weekdays) {
     const PriceRing ring = ringOn(1, oldestFirst(fixtures::weekdaysBack(day(2025, 6, 30), 260)));
     const std::vector<Day> rows = fixtures::weekdaysBack(day(2025, 9, 30), 300);
-    const PriceCsv csv = readPriceCsv(bytesOf(download(rows)));
-    const ImportPlan plan = planImport(ring, csv);
+    const csv::PriceCsv csv = csv::readPriceCsv(bytesOf(download(rows)));
+    const csv::ImportPlan plan = csv::planImport(ring, csv);
 
     EXPECT_EQ(csv.rowsRead, 300);
     EXPECT_EQ(plan.toStore, 260);
@@ -68,8 +68,8 @@ TEST(HistoryImport, WeeklyFileTakesOnlyItsFridaysFromDailyRows) {
     // Every weekday of June and July 2025, oldest first.
     std::vector<Day> rows = oldestFirst(fixtures::weekdaysBack(day(2025, 7, 31), 44));
     ASSERT_EQ(rows.front(), day(2025, 6, 2));
-    const PriceCsv csv = readPriceCsv(bytesOf(download(rows)));
-    const ImportPlan plan = planImport(ring, csv);
+    const csv::PriceCsv csv = csv::readPriceCsv(bytesOf(download(rows)));
+    const csv::ImportPlan plan = csv::planImport(ring, csv);
 
     EXPECT_EQ(plan.toStore, 8);  // June 6, 13, 20, 27 and July 4, 11, 18, 25
     EXPECT_EQ(plan.outside, 36);
@@ -85,11 +85,12 @@ TEST(HistoryImport, WeeklyFileTakesOnlyItsFridaysFromDailyRows) {
 
 TEST(HistoryImport, RowsOnWeekendsAndBeforeTheOldestRecordAreCountedNotStored) {
     const PriceRing ring = ringOn(1, {day(2026, 1, 6), day(2026, 1, 7), day(2026, 1, 8), day(2026, 1, 9)});
-    const ImportPlan plan = planImport(ring, readPriceCsv(bytesOf("Date,Close\n"
-                                                                  "2026-01-06,1\n"  // drops out on the move
-                                                                  "2026-01-08,2\n"
-                                                                  "2026-01-10,3\n"      // a Saturday
-                                                                  "2026-01-13,4\n")));  // moves the file on
+    const csv::ImportPlan plan =
+        csv::planImport(ring, csv::readPriceCsv(bytesOf("Date,Close\n"
+                                                        "2026-01-06,1\n"  // drops out on the move
+                                                        "2026-01-08,2\n"
+                                                        "2026-01-10,3\n"      // a Saturday
+                                                        "2026-01-13,4\n")));  // moves the file on
     EXPECT_EQ(plan.toStore, 2);
     EXPECT_EQ(plan.outside, 2);
     EXPECT_EQ(plan.ring.newest().date(), dateNumber(day(2026, 1, 13)));
@@ -118,7 +119,7 @@ TEST(PriceExport, ThenImportGivesBackTheSameRecords) {
     ring.store(dateNumber(days[2]), 99999.999, 12345.678, 0.001, 999999999);
     ring.store(dateNumber(days[3]), 0, 0, 0, 7);
 
-    const ImportPlan plan = planImport(ringOn(1, days), readPriceCsv(bytesOf(priceCsvText(ring))));
+    const csv::ImportPlan plan = csv::planImport(ringOn(1, days), csv::readPriceCsv(bytesOf(priceCsvText(ring))));
     EXPECT_EQ(plan.toStore, 4);
     EXPECT_EQ(plan.ring.image(), ring.image());
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "entry/csv_dates.h"
-#include "entry/price_csv.h"
+#include "data/csv/csv_dates.h"
+#include "data/csv/price_csv.h"
 #include "tests/entry/csv_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -19,10 +19,10 @@ using fixtures::dateNumber;
 using fixtures::day;
 
 TEST(PriceCsv, ColumnsAreFoundByNameInAnyOrderAndCaseWithSemicolonsAndQuotes) {
-    const PriceCsv csv =
-        readPriceCsv(bytesOf("\xEF\xBB\xBF\"NAME\";\"volume\";\"Adj Close\";\" Close \";\"LOW\";\"date\"\r\n"
-                             "\"ACME; \"\"the\"\" company\";\"1200\";\"9.9\";\"10.5\";\"10\";\"2025-06-27\"\r\n"
-                             "plain;800;1;11.25;;06/26/2025\r\n"));
+    const csv::PriceCsv csv = csv::readPriceCsv(
+        bytesOf("\xEF\xBB\xBF\"NAME\";\"volume\";\"Adj Close\";\" Close \";\"LOW\";\"date\"\r\n"
+                "\"ACME; \"\"the\"\" company\";\"1200\";\"9.9\";\"10.5\";\"10\";\"2025-06-27\"\r\n"
+                "plain;800;1;11.25;;06/26/2025\r\n"));
     ASSERT_EQ(csv.missingColumn, "");
     EXPECT_EQ(csv.rowsRead, 2);
     EXPECT_TRUE(csv.badRows.empty());
@@ -40,30 +40,30 @@ TEST(PriceCsv, ColumnsAreFoundByNameInAnyOrderAndCaseWithSemicolonsAndQuotes) {
 }
 
 TEST(PriceCsv, AdjustedCloseServesWhenThereIsNoClose) {
-    const PriceCsv csv = readPriceCsv(bytesOf("Date,Adj Close\n27.06.2025,7.5\n"));
+    const csv::PriceCsv csv = csv::readPriceCsv(bytesOf("Date,Adj Close\n27.06.2025,7.5\n"));
     ASSERT_EQ(csv.prices.size(), 1u);
     EXPECT_EQ(csv.prices[0].close, 7.5);
 }
 
 TEST(PriceCsv, EmptyCloseIsADayWithoutPrice) {
-    const PriceCsv csv = readPriceCsv(bytesOf("Date,High,Low,Close,Volume\n2025-06-27,,,,\n"));
+    const csv::PriceCsv csv = csv::readPriceCsv(bytesOf("Date,High,Low,Close,Volume\n2025-06-27,,,,\n"));
     ASSERT_EQ(csv.prices.size(), 1u);
     EXPECT_EQ(csv.prices[0].close, select::PriceRecord::kNoPrice);
     EXPECT_EQ(csv.prices[0].volume, 0);
 }
 
 TEST(PriceCsv, BadRowsAreReportedByTheirLineWithTheReason) {
-    const PriceCsv csv =
-        readPriceCsv(bytesOf("Date,Open,High,Low,Close,Volume\n"
-                             "2026-01-05,1,2,1,1.5,100\n"
-                             "\n"
-                             "2026-13-01,1,2,1,1.5,100\n"
-                             "2026-01-06,1,2,1,n/a,100\n"
-                             "2026-01-07,1,-2,1,1.5,100\n"
-                             "2026-01-08,1,2\n"
-                             "\"2026-01-09\",1,2,1,1.5,100\n"
-                             "2026-01-05,1,2,1,1.75,100\n"
-                             "2026-01-12,1,2,1,1.5,1e12\n"));
+    const csv::PriceCsv csv =
+        csv::readPriceCsv(bytesOf("Date,Open,High,Low,Close,Volume\n"
+                                  "2026-01-05,1,2,1,1.5,100\n"
+                                  "\n"
+                                  "2026-13-01,1,2,1,1.5,100\n"
+                                  "2026-01-06,1,2,1,n/a,100\n"
+                                  "2026-01-07,1,-2,1,1.5,100\n"
+                                  "2026-01-08,1,2\n"
+                                  "\"2026-01-09\",1,2,1,1.5,100\n"
+                                  "2026-01-05,1,2,1,1.75,100\n"
+                                  "2026-01-12,1,2,1,1.5,1e12\n"));
     EXPECT_EQ(csv.rowsRead, 8);
     EXPECT_EQ(csv.prices.size(), 2u);
     EXPECT_EQ(csv.badRows, (std::vector<std::string>{
@@ -77,9 +77,10 @@ TEST(PriceCsv, BadRowsAreReportedByTheirLineWithTheReason) {
 }
 
 TEST(PriceCsv, FileWithoutDateOrCloseColumnIsRefused) {
-    EXPECT_EQ(readPriceCsv(bytesOf("Date,Open,High,Low,Volume\n2026-01-05,1,2,1,100\n")).missingColumn, "Close");
-    EXPECT_EQ(readPriceCsv(bytesOf("Day,Close\n2026-01-05,1\n")).missingColumn, "Date");
-    EXPECT_EQ(readPriceCsv({}).missingColumn, "Date");
+    EXPECT_EQ(csv::readPriceCsv(bytesOf("Date,Open,High,Low,Volume\n2026-01-05,1,2,1,100\n")).missingColumn,
+              "Close");
+    EXPECT_EQ(csv::readPriceCsv(bytesOf("Day,Close\n2026-01-05,1\n")).missingColumn, "Date");
+    EXPECT_EQ(csv::readPriceCsv({}).missingColumn, "Date");
 }
 
 struct DateCase {
@@ -92,7 +93,7 @@ using th::testing::PrintTo;
 
 class CsvDates : public ::testing::TestWithParam<DateCase> {};
 
-TEST_P(CsvDates, AreReadInTheirThreeForms) { EXPECT_EQ(parseCsvDate(GetParam().text), GetParam().date); }
+TEST_P(CsvDates, AreReadInTheirThreeForms) { EXPECT_EQ(csv::parseCsvDate(GetParam().text), GetParam().date); }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, CsvDates,
@@ -109,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DateCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvDates, AreWrittenInIsoForm) {
-    EXPECT_EQ(isoDate(104060), "2024-02-29");
-    EXPECT_EQ(isoDate(71001), "1991-01-01");
-    EXPECT_EQ(isoDate(0), "");
+    EXPECT_EQ(csv::isoDate(104060), "2024-02-29");
+    EXPECT_EQ(csv::isoDate(71001), "1991-01-01");
+    EXPECT_EQ(csv::isoDate(0), "");
 }
 
 }  // namespace

@@ -32,6 +32,28 @@ TEST(CommandFor, LettersInBothCasesPlainAndExtendedKeysApart) {
     EXPECT_EQ(commandFor(kTable, Key::plain('x')), std::nullopt);
 }
 
+TEST(CommandKeyMove, TheArrowOrPagingKeyAndItsKeypadDigit) {
+    struct Case {
+        Move move;
+        std::uint8_t scan;
+        char digit;
+    };
+    const Case cases[] = {
+        {Move::Left, platform::keys::kLeft, '4'},   {Move::Right, platform::keys::kRight, '6'},
+        {Move::Up, platform::keys::kUp, '8'},       {Move::Down, platform::keys::kDown, '2'},
+        {Move::PageUp, platform::keys::kPgUp, '9'}, {Move::PageDown, platform::keys::kPgDn, '3'},
+        {Move::Home, platform::keys::kHome, '7'},   {Move::End, platform::keys::kEnd, '1'},
+    };
+    for (const Case& c : cases) {
+        const CommandKey key = CommandKey::move(c.move);
+        EXPECT_TRUE(key.matches(Key::extended(c.scan))) << int(c.scan);
+        EXPECT_TRUE(key.matches(Key::plain(static_cast<std::uint8_t>(c.digit)))) << c.digit;
+        EXPECT_FALSE(key.matches(Key::plain(c.scan))) << "the plain code " << int(c.scan) << " is a letter";
+        EXPECT_FALSE(key.matches(Key::extended(static_cast<std::uint8_t>(c.digit)))) << c.digit;
+        EXPECT_FALSE(key.matches(Key::plain('5')));
+    }
+}
+
 TEST(WaitForCommand, OtherKeysAndUnavailableCommandsAreWrong) {
     Harness h;
     h.platform.press({Key::plain('z'), Key::plain('h'), Key::extended(72)});

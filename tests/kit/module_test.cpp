@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/control_record.h"
+#include "kit/control_record.h"
 #include "menu/traits.h"
 #include "reports/traits.h"
 #include "select/traits.h"

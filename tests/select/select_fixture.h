@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/catalog_format.h"
-#include "data/control_record.h"
+#include "kit/control_record.h"
 #include "kit/module.h"
 #include "select/stock_select.h"
 #include "select/traits.h"

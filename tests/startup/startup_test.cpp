@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/control_record.h"
+#include "kit/control_record.h"
 #include "startup/startup_program.h"
 #include "startup/traits.h"
 #include "tests/support/control_bytes.h"

@@ -71,6 +71,8 @@ TEST(SellFromOneLot, TheWholeLotIsClosedWithoutBreakingIt) {
 // The smaller part gets the rounded share of the cost, the larger the rest.
 struct ApportionCase {
     std::string name;
+    double units;
+    double cost;
     double sold;
     double soldCost;
     double remainderCost;
@@ -80,16 +82,20 @@ class CostApportioning : public ::testing::TestWithParam<ApportionCase> {};
 
 TEST_P(CostApportioning, SmallerPartIsRoundedFirst) {
     const ApportionCase& c = GetParam();
-    std::vector<SaleLot> group{openSaleLot(3, 100)};
+    std::vector<SaleLot> group{openSaleLot(c.units, c.cost)};
     allocateSale(group, sale(SaleMethod::SelectedLot, c.sold, 50));
     ASSERT_EQ(group.size(), 2u);
     expectClosed(group[0], c.sold, c.soldCost, 50);
-    expectOpen(group[1], 3 - c.sold, c.remainderCost);
+    expectOpen(group[1], c.units - c.sold, c.remainderCost);
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeUnitsCosting100, CostApportioning,
-                         ::testing::Values(ApportionCase{"TwoOfThree", 2, 66.67, 33.33},
-                                           ApportionCase{"OneOfThree", 1, 33.33, 66.67}),
+// A share of exactly half a cent rounds up in the smaller part, which so
+// decides the larger.
+INSTANTIATE_TEST_SUITE_P(Lots, CostApportioning,
+                         ::testing::Values(ApportionCase{"TwoOfThree", 3, 100, 2, 66.67, 33.33},
+                                           ApportionCase{"OneOfThree", 3, 100, 1, 33.33, 66.67},
+                                           ApportionCase{"HalfACentTie", 4, 100.02, 1, 25.01, 75.01},
+                                           ApportionCase{"HalfACentTieLargerSold", 4, 100.02, 3, 75.01, 25.01}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(EntireHoldings, SharesByUnitsAndTheLastLotTakesTheMissingCent) {
@@ -118,6 +124,19 @@ TEST(EntireHoldings, ClosedLotsKeepTheirSaleAndExcessCentsAreTakenBack) {
     expectClosed(group[1], 1, 5, 0.01);
     expectClosed(group[2], 1, 5, 0.01);
     expectClosed(group[3], 1, 5, 0);
+}
+
+TEST(EntireHoldings, TheCorrectionPassesOverALotSoldOnAnotherDay) {
+    // Six shares of 0.04 / 6 round up to 0.01 each: two cents too many,
+    // taken back from the last two lots of this sale.
+    std::vector<SaleLot> group{openSaleLot(1, 5), openSaleLot(1, 5), openSaleLot(1, 5), openSaleLot(1, 5),
+                               openSaleLot(1, 5), closed(1, 5, kBought, kSold - 1, 7), openSaleLot(1, 5)};
+    allocateSale(group, sale(SaleMethod::EntireHoldings, 6, 0.04));
+    EXPECT_FALSE(group[5].changed);
+    EXPECT_EQ(group[5].netProceeds, 7);
+    expectClosed(group[4], 1, 5, 0);
+    expectClosed(group[6], 1, 5, 0);
+    expectClosed(group[3], 1, 5, 0.01);
 }
 
 TEST(FirstInFirstOut, SellingExactlyTwoLotsClosesThemWhole) {

@@ -5,6 +5,8 @@
 #include "tests/trans/sale_fixtures.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "kit/values/mbf.h"
 
@@ -20,8 +22,8 @@ constexpr double kSold = 71002;
 CatalogKeys catalog() {
     CatalogKeys keys;
     keys.entryCount = 2;
-    keys.keys[1] = {"HACME   ", 2, 30};
-    keys.keys[2] = {"IFUND   ", 0, 10};
+    keys.keys[1] = {"HACME   ", 2, 30, "ACME CORP"};
+    keys.keys[2] = {"IFUND   ", 0, 10, "A FUND"};
     return keys;
 }
 
@@ -131,6 +133,20 @@ TEST(CommandRefusals, SaleAndSplitStartOnlyOnLotsTheyApplyTo) {
     EXPECT_EQ(priceFactorRefusal(lots, 7), "Security is missing from the catalog.");
     EXPECT_EQ(priceFactorRefusal(lots, 6), "Can't apply distribution or split here.") << "all lots closed";
     EXPECT_EQ(priceFactorRefusal(lots, 5), "") << "one open lot in the group";
+}
+
+// Common stock, mutual funds, warrants, calls and puts can split; the
+// types around them cannot.
+TEST(CommandRefusals, SplitsApplyToTypesFromCommonStockToPutOptions) {
+    constexpr std::string_view notHere = "Can't apply distribution or split here.";
+    const std::pair<char, std::string_view> cases[] = {{'G', notHere}, {'H', ""}, {'I', ""},
+                                                       {'J', ""},      {'K', ""}, {'L', ""},
+                                                       {'M', notHere}};
+    for (const auto& [type, refusal] : cases) {
+        SCOPED_TRACE(std::string(1, type));
+        const Portfolio one = portfolioOf({lot(std::string(1, type) + "SEC", 1, 1, 1)});
+        EXPECT_EQ(priceFactorRefusal(one, 1), refusal);
+    }
 }
 
 TEST(PriceFactorOnKeys, ChangesTheLotsEntryOnlyAndMarksTheCatalog) {

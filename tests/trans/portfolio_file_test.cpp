@@ -71,15 +71,21 @@ TEST_F(PortfolioFiles, RefusedCreationLoadsAgainAfterEnter) {
 }
 
 TEST_F(PortfolioFiles, DamagedPortfolioIsNamedAndNeverWritten) {
-    FileBytes file = portfolioFile(31, 32);
-    storePortfolio(file);
-    run();
-    EXPECT_EQ(message(), testing::messageLine("Portfolio file is damaged!"));
-    EXPECT_TRUE(screen().rowContains(21, "GROWTH.POR"));
-    EXPECT_TRUE(screen().rowContains(24, "Press the Esc key to return to the Master Menu."));
-    screen().type("x").press(kEsc);
-    EXPECT_EQ(runToLeaving(), 'C');
-    EXPECT_EQ(storedPortfolio().bytes(), file.bytes());
+    FileBytes aboveCapacity = portfolioFile(31, 32);
+    FileBytes negativeCount = portfolioFile(31, 1);
+    putLot(negativeCount, 1, {"IABC", 10, 70200, 100});
+    negativeCount.int16(1, 9, -1);
+    for (const FileBytes& file : {aboveCapacity, negativeCount}) {
+        SCOPED_TRACE(file.int16At(1, 9));
+        storePortfolio(file);
+        run();
+        EXPECT_EQ(message(), testing::messageLine("Portfolio file is damaged!"));
+        EXPECT_TRUE(screen().rowContains(21, "GROWTH.POR"));
+        EXPECT_TRUE(screen().rowContains(24, "Press the Esc key to return to the Master Menu."));
+        screen().type("x").press(kEsc);
+        EXPECT_EQ(runToLeaving(), 'C');
+        EXPECT_EQ(storedPortfolio().bytes(), file.bytes());
+    }
 }
 
 TEST_F(PortfolioFiles, DefectiveCatalogStopsWithoutWriting) {

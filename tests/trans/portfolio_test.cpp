@@ -171,6 +171,10 @@ TEST(PortfolioLoad, DamagedFilesAreRefusedAndLeaveThePortfolio) {
     FileBytes blankType = portfolioFile(31, 1);
     FileBytes negativeCapacity = portfolioFile(31, 0);
     negativeCapacity.int16(1, 7, -1);
+    FileBytes negativeCount = portfolioFile(31, 2);
+    putLot(negativeCount, 1, {"IABC", 1, 1, 1});
+    putLot(negativeCount, 2, {"IABC", 1, 1, 1});
+    negativeCount.int16(1, 9, -1);
     const Case cases[] = {
         {"lot count above capacity", tooManyLots},
         {"lot count above 255", above255},
@@ -180,6 +184,7 @@ TEST(PortfolioLoad, DamagedFilesAreRefusedAndLeaveThePortfolio) {
         {"type letter N", badType},
         {"blank lot in use", blankType},
         {"negative capacity", negativeCapacity},
+        {"negative lot count", negativeCount},
         {"shorter than a header", FileBytes(64, std::vector<std::uint8_t>(10, 0))},
     };
     for (const Case& c : cases) {
@@ -187,6 +192,20 @@ TEST(PortfolioLoad, DamagedFilesAreRefusedAndLeaveThePortfolio) {
         EXPECT_EQ(takePortfolio(portfolio, c.file.bytes(), CatalogKeys{}), PortfolioCheck::Damaged) << c.what;
         EXPECT_EQ(lotsOf(portfolio), std::vector<std::string>{"IKEEP@1/0"}) << c.what;
     }
+}
+
+// An empty portfolio is saved whole, as a new one is: even unchanged, its
+// records are written blank and it is dated today.
+TEST(PortfolioSave, EmptyPortfolioLeftUnchangedIsRewrittenBlankAndDatedToday) {
+    FileBytes file = portfolioFile(31, 0, 90001);
+    putLot(file, 2, {"IOLD", 1, 90100, 10});
+    Portfolio portfolio;
+    ASSERT_EQ(takePortfolio(portfolio, file.bytes(), CatalogKeys{}), PortfolioCheck::Usable);
+    const FileBytes saved(64, portfolioImage(portfolio, file.bytes(), kToday));
+    EXPECT_EQ(saved.singleAt(1, 11), kToday);
+    EXPECT_EQ(saved.record(3), std::vector<std::uint8_t>(64, 0));
+    markSaved(portfolio, kToday);
+    EXPECT_EQ(portfolio.lastUpdated, kToday);
 }
 
 TEST(PortfolioSave, UnchangedLotsRewriteOnlyTheHeaderWithTheScreenPosition) {

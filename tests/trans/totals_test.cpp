@@ -23,7 +23,7 @@ Lot lotOf(const std::string& key, double date, double cost, double saleDate = 0,
 TEST(Totals, OpenPositionsCountTodayAndOnlyTheNewestBalance) {
     CatalogKeys catalog;
     catalog.entryCount = 1;
-    catalog.keys[1] = {"IABC    ", 0, 3};
+    catalog.keys[1] = {"IABC    ", 0, 3, "ABC"};
     Portfolio portfolio = newPortfolio(31);
     for (const Lot& lot : {lotOf("AMMF", 71001, 100), lotOf("AMMF", 71050, 200), lotOf("AMMF", 71090, 300),
                            lotOf("AMMF", 71200, 999),  // a balance dated after today
@@ -36,6 +36,16 @@ TEST(Totals, OpenPositionsCountTodayAndOnlyTheNewestBalance) {
     const Totals totals = computeTotals(portfolio, catalog, kToday);
     EXPECT_DOUBLE_EQ(totals.openCost, 300 - 50 + 10);
     EXPECT_DOUBLE_EQ(totals.openValue, 300 - 50 + 3);
+}
+
+TEST(Totals, APortfolioOfAccountsOnlyCountsEachNewestBalanceOnce) {
+    Portfolio portfolio = newPortfolio(31);
+    for (const Lot& lot : {lotOf("AMMF", 71001, 100), lotOf("AMMF", 71050, 200), lotOf("BMARG", 71001, -50),
+                           lotOf("BMARG", 71060, -70)})
+        portfolio.insertLot(lot);
+    const Totals totals = computeTotals(portfolio, CatalogKeys{}, kToday);
+    EXPECT_DOUBLE_EQ(totals.openCost, 200 - 70);
+    EXPECT_DOUBLE_EQ(totals.openValue, 200 - 70);
 }
 
 TEST(Totals, ClosedPositionsCountOnlyThisYearsSales) {

@@ -1,9 +1,9 @@
-#include "entry/history_import.h"
+#include "data/csv/history_import.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace th::entry {
+namespace th::csv {
 
 ImportPlan planImport(const select::PriceRing& ring, const PriceCsv& csv) {
     ImportPlan plan{ring};
@@ -26,4 +26,4 @@ ImportPlan planImport(const select::PriceRing& ring, const PriceCsv& csv) {
     return plan;
 }
 
-}  // namespace th::entry
+}  // namespace th::csv

@@ -1,4 +1,4 @@
-#include "entry/csv_dates.h"
+#include "data/csv/csv_dates.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include "kit/values/compact_date.h"
 
-namespace th::entry {
+namespace th::csv {
 namespace {
 
 constexpr int kFirstYear = 1920;
@@ -51,4 +51,4 @@ std::string isoDate(double date) {
     return text;
 }
 
-}  // namespace th::entry
+}  // namespace th::csv

@@ -1,4 +1,4 @@
-#include "entry/csv_rows.h"
+#include "data/csv/csv_rows.h"
 
 #include <csv.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-namespace th::entry {
+namespace th::csv {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -66,4 +66,4 @@ std::vector<CsvRow> splitCsv(std::span<const std::uint8_t> bytes) {
     return std::move(collector.rows);
 }
 
-}  // namespace th::entry
+}  // namespace th::csv

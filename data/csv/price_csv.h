@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace th::entry {
+namespace th::csv {
 
 inline constexpr double kLargestPrice = 99999.999;
 inline constexpr double kLargestVolume = 999999999;
@@ -34,4 +34,4 @@ struct PriceCsv {
 
 PriceCsv readPriceCsv(std::span<const std::uint8_t> text);
 
-}  // namespace th::entry
+}  // namespace th::csv

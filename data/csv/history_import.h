@@ -3,10 +3,10 @@
 // history takes it.
 #pragma once
 
+#include "data/csv/price_csv.h"
 #include "data/price_ring.h"
-#include "entry/price_csv.h"
 
-namespace th::entry {
+namespace th::csv {
 
 struct ImportPlan {
     select::PriceRing ring;  // the history with the prices stored
@@ -19,4 +19,4 @@ struct ImportPlan {
 // record or is counted outside.
 ImportPlan planImport(const select::PriceRing& ring, const PriceCsv& csv);
 
-}  // namespace th::entry
+}  // namespace th::csv

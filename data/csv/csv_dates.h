@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace th::entry {
+namespace th::csv {
 
 // The date number of "YYYY-MM-DD", "MM/DD/YYYY" or "DD.MM.YYYY" (one-digit
 // months and days too); nothing for any other text, a day its month does
@@ -17,4 +17,4 @@ std::optional<double> parseCsvDate(std::string_view text);
 // "YYYY-MM-DD"; empty for a date number that is no date.
 std::string isoDate(double date);
 
-}  // namespace th::entry
+}  // namespace th::csv

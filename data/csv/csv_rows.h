@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace th::entry {
+namespace th::csv {
 
 struct CsvRow {
     int line = 0;  // the line the row begins on, 1 for the first
@@ -19,4 +19,4 @@ struct CsvRow {
 // dropped.
 std::vector<CsvRow> splitCsv(std::span<const std::uint8_t> text);
 
-}  // namespace th::entry
+}  // namespace th::csv

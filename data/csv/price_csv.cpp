@@ -1,4 +1,4 @@
-#include "entry/price_csv.h"
+#include "data/csv/price_csv.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <optional>
 #include <string_view>
 
+#include "data/csv/csv_dates.h"
+#include "data/csv/csv_rows.h"
 #include "data/price_format.h"
-#include "entry/csv_dates.h"
-#include "entry/csv_rows.h"
 
-namespace th::entry {
+namespace th::csv {
 namespace {
 
 using select::PriceRecord;
@@ -133,4 +133,4 @@ PriceCsv readPriceCsv(std::span<const std::uint8_t> text) {
     return csv;
 }
 
-}  // namespace th::entry
+}  // namespace th::csv
