@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/control_record.h"
+#include "kit/control_record.h"
 #include "platform/session_lock.h"
 
 namespace bench {

@@ -15,16 +15,17 @@
 #include "bench/floor_ratio.h"
 #include "bench/full_catalog.h"
 #include "bench/pty_start.h"
+#include "data/access/catalog_file.h"
+#include "data/access/catalog_keys_file.h"
 #include "data/access/data_file.h"
-#include "data/control_record.h"
 #include "data/portfolio.h"
 #include "kit/colours.h"
+#include "kit/control_record.h"
 #include "kit/module.h"
 #include "kit/typed_entry.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
 #include "platform/terminal/renderer.h"
-#include "trans/catalog_file.h"
 #include "trans/portfolio_file.h"
 #include "trans/session.h"
 #include "trans/traits.h"
@@ -58,7 +59,7 @@ struct FullFiles {
         module.control.setActivePortfolio("GROWTH");
         sandbox.write("CATALOG.POR", fullCatalog());
         sandbox.write("GROWTH.POR", fullPortfolio());
-        session.catalogName = th::kit::dataFileName(module, kCatalogName);
+        session.catalogName = th::select::catalogFileName(module);
         session.portfolioName = th::kit::dataFileName(module, "GROWTH.POR");
     }
     th::platform::Sandbox sandbox;
@@ -89,7 +90,7 @@ void dateCopies(std::vector<std::uint8_t>& catalog, std::vector<std::uint8_t>& p
 void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
     FullFiles files;
     files.module.today = kSaveDate;
-    loadCatalogKeys(files.session, CatalogPass::Stamp);
+    loadCatalogKeys(files.session.module, files.session.catalog, CatalogPass::Stamp);
     double work = 0, floor = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -106,11 +107,12 @@ void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
             th::kit::replaceDataFile(files.module, files.session.portfolioName, portfolio, 0) ==
                 DataWrite::Written;
         const auto between = Clock::now();
-        const bool done = loadCatalogKeys(files.session, CatalogPass::Keys) == CatalogResult::Done &&
+        const bool done = loadCatalogKeys(files.session.module, files.session.catalog, CatalogPass::Keys) ==
+                              CatalogResult::Done &&
                           loadPortfolio(files.session) == PortfolioLoad::Loaded;
         files.session.catalog.catalogChanged = true;
         files.session.portfolio.lotsChanged = true;
-        const bool saved = updateCatalog(files.session) == CatalogResult::Done &&
+        const bool saved = updateCatalog(files.session.module, files.session.catalog) == CatalogResult::Done &&
                            savePortfolio(files.session) == PortfolioSave::Done;
         const auto end = Clock::now();
         if (!copied || !done || !saved || files.session.lotCount() != kMaxLots) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "data/record_bytes.h"
 #include "data/security_type.h"
@@ -99,6 +100,15 @@ std::array<std::uint8_t, kCatalogRecordLength> encodeCatalogHeader(const Catalog
     bytes::setInt16(record, kChartIntervalAt, bytes::clampToInt16(header.chartInterval));
     bytes::setInt16(record, kRsTagIndexAt, bytes::clampToInt16(header.rsTagIndex));
     return record;
+}
+
+std::int16_t newDiskId(std::uint32_t seed) {
+    std::minstd_rand generator(seed);
+    std::uniform_real_distribution<double> fraction(0.0, 1.0);
+    for (;;) {
+        const long id = std::lround(fraction(generator) * 65535 - 32768);
+        if (id != 0) return static_cast<std::int16_t>(id);
+    }
 }
 
 void stampDiskId(std::span<std::uint8_t> record, std::int16_t diskId) {

@@ -59,6 +59,10 @@ struct CatalogHeader {
 // A record shorter than 128 bytes reads as if padded with zero bytes.
 CatalogHeader decodeCatalogHeader(std::span<const std::uint8_t> record);
 std::array<std::uint8_t, kCatalogRecordLength> encodeCatalogHeader(const CatalogHeader& header);
+// A fresh diskette identifier from the seed: the nearest whole number to
+// a fraction in [0, 1) x 65535 - 32768, drawn again while it is 0. Any
+// nonzero value will do; what matters is that starts differ.
+std::int16_t newDiskId(std::uint32_t seed);
 // Puts a diskette identifier into bytes 23-24 of a stored header, leaving
 // every other byte as it is.
 void stampDiskId(std::span<std::uint8_t> record, std::int16_t diskId);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/data_file_name.h"
 #include "data/record_bytes.h"
+#include "kit/values/data_file_name.h"
 
 namespace th::select {
 namespace {

@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "data/catalog_table.h"
-#include "data/control_record.h"
 #include "data/price_format.h"
 #include "data/price_series.h"
 #include "demo/demo_securities.h"
 #include "demo/lot_history.h"
 #include "demo/price_walk.h"
+#include "kit/control_record.h"
 
 namespace th::demo {
 namespace {

@@ -4,19 +4,16 @@
 #include <vector>
 
 #include "data/access/catalog_file.h"
-#include "data/access/data_file.h"
 #include "data/access/price_history.h"
+#include "data/access/price_ring_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 
 namespace th::graphics {
 namespace {
 
-using kit::DataRead;
-
-// Fatal error screen locations.
+// The fatal error screen location of the catalog's read.
 constexpr int kLocationCatalog = 9101;
-constexpr int kLocationPrices = 9102;
 
 // The file name without the data path, as the user knows it.
 std::string bareName(const std::string& name) {
@@ -28,15 +25,10 @@ std::string bareName(const std::string& name) {
 
 CatalogLoad loadCatalog(kit::Module& module, select::CatalogTable& catalog) {
     catalog.diskId = module.control.catalogDiskId();
-    if (!select::sameDataDiskette(module, catalog)) return CatalogLoad::GivenUp;
     std::vector<std::uint8_t> bytes;
-    const std::string name = select::catalogFileName(module);
-    switch (kit::retrying([&] { return kit::readDataFile(module, name, bytes, kLocationCatalog); })) {
-        case DataRead::Read: break;
-        case DataRead::Missing:
-        case DataRead::Retry: kit::showMessage(module, select::kCatalogMissing); return CatalogLoad::Failed;
-        case DataRead::GivenUp: return CatalogLoad::GivenUp;
-    }
+    if (select::readCatalogFile(module, select::guardedReading(kLocationCatalog, catalog.diskId), bytes) !=
+        select::CatalogFetch::Read)
+        return CatalogLoad::GivenUp;
     if (select::loadCatalog(catalog, bytes) == select::CatalogCheck::Defective) {
         kit::showMessage(module, select::kCatalogDefective);
         return CatalogLoad::Failed;
@@ -58,19 +50,18 @@ SeriesLoad loadSeries(kit::Module& module, const select::CatalogTable& catalog, 
     }
     if (!select::sameDataDiskette(module, catalog)) return {Result::GivenUp, {}};
 
-    std::vector<std::uint8_t> bytes;
-    switch (kit::retrying([&] { return kit::readDataFile(module, *name, bytes, kLocationPrices); })) {
-        case DataRead::Read: break;
-        case DataRead::Missing:
-        case DataRead::Retry: kit::showMessage(module, select::kPriceHistoryMissing); return {Result::Missing, {}};
-        case DataRead::GivenUp: return {Result::GivenUp, {}};
+    select::RingRead read = select::readPriceRing(module, *name);
+    switch (read.result) {
+        case select::RingRead::Result::Read: break;
+        case select::RingRead::Result::Missing:
+            kit::showMessage(module, select::kPriceHistoryMissing);
+            return {Result::Missing, {}};
+        case select::RingRead::Result::Defective:
+            kit::showMessage(module, "File " + bareName(*name) + " is defective.");
+            return {Result::Defective, {}};
+        case select::RingRead::Result::GivenUp: return {Result::GivenUp, {}};
     }
-    const std::optional<select::PriceRing> ring = select::PriceRing::fromFile(bytes);
-    if (!ring) {
-        kit::showMessage(module, "File " + bareName(*name) + " is defective.");
-        return {Result::Defective, {}};
-    }
-    ChartSeries series = chartSeries(*ring);
+    ChartSeries series = chartSeries(*read.ring);
     if (!hasAnyPrice(series)) {
         kit::showMessage(module, kNoPrices);
         return {Result::NoPrices, {}};

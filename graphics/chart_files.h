@@ -21,7 +21,7 @@ inline constexpr std::string_view kNoPrices = "No prices in this price history."
 enum class CatalogLoad { Read, Failed, GivenUp };
 
 // The catalog whose diskette identifier is the control record's
-// catalogDiskId. Failed: missing or defective, the message shown.
+// catalogDiskId. Failed: defective, the message shown.
 CatalogLoad loadCatalog(kit::Module& module, select::CatalogTable& catalog);
 
 struct SeriesLoad {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "data/data_file_name.h"
 #include "kit/module.h"
+#include "kit/values/data_file_name.h"
 #include "platform/dos_names.h"
 #include "platform/error_codes.h"
 #include "platform/files.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "data/control_record.h"
 #include "kit/colours.h"
 #include "kit/console.h"
+#include "kit/control_record.h"
 #include "kit/input_block.h"
 #include "kit/values/compact_date.h"
 #include "platform/platform.h"

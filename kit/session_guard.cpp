@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "data/data_file_name.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/screen_rows.h"
+#include "kit/values/data_file_name.h"
 
 namespace th::kit {
 namespace {

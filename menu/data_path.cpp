@@ -1,38 +1,23 @@
 #include "menu/data_path.h"
 
-#include <array>
-#include <cstdint>
 #include <string>
 
-#include "data/catalog_format.h"
+#include "data/access/catalog_file.h"
 #include "kit/data_disk.h"
 #include "kit/input_block.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "menu/menu_screen.h"
-#include "platform/error_codes.h"
-#include "platform/files.h"
-#include "platform/open_file.h"
 
 namespace th::menu {
 namespace {
-
-namespace err = platform::err;
 
 constexpr std::string_view kImproperDrive = "Improper disk drive specifier";
 constexpr std::string_view kImproperSubDirectory = "Improper sub-directory syntax";
 constexpr std::string_view kInvalidCharacters = "Invalid characters in sub-dir. name";
 
 constexpr int kMaxPathLength = 24;
-
-// Fatal error screen locations of the catalog test.
-constexpr int kLocationOpenCatalog = 2101;
-constexpr int kLocationCatalogLength = 2102;
-constexpr int kLocationCloseEmptyCatalog = 2103;
-constexpr int kLocationDeleteEmptyCatalog = 2104;
-constexpr int kLocationReadCatalog = 2105;
-constexpr int kLocationCloseCatalog = 2106;
 
 bool isNameCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
 
@@ -48,37 +33,6 @@ std::optional<std::string_view> subDirectoryError(std::string_view part) {
         slash = next;
     }
     return std::nullopt;
-}
-
-void checked(kit::Module& module, int error, int location) {
-    if (error != err::kOk) kit::fatalErrorScreen(module, error, location);
-}
-
-// The count of securities in the catalog's header, or
-// nothing when the drive stopped being ready. An empty file was made by the
-// open and is removed: there is no catalog.
-std::optional<int> readCatalogCount(kit::Module& module, platform::OpenFile& file, const std::string& name) {
-    const platform::FileHandle handle = file.handle();
-    platform::Files& files = module.platform.files();
-    std::int64_t length = 0;
-    checked(module, files.length(handle, length), kLocationCatalogLength);
-    if (length == 0) {
-        checked(module, file.close(), kLocationCloseEmptyCatalog);
-        checked(module, files.remove(platform::Place::Data, name), kLocationDeleteEmptyCatalog);
-        return 0;
-    }
-    std::array<std::uint8_t, select::kCatalogRecordLength> record{};
-    const int readError = files.readRecord(handle, 1, record);
-    const int closeError = file.close();
-    if (readError == err::kDiskNotReady) {
-        // The close of a file on a drive that is not ready may fail as well;
-        // the handle is given up either way.
-        kit::showMessage(module, kit::kDriveNotReady);
-        return std::nullopt;
-    }
-    checked(module, readError, kLocationReadCatalog);
-    checked(module, closeError, kLocationCloseCatalog);
-    return select::decodeCatalogHeader(record).entryCount;
 }
 
 // Names the drive of the path being tested, not the stored one. Returns
@@ -127,30 +81,16 @@ std::optional<std::string_view> pathSyntaxError(std::string_view path) {
 }
 
 CatalogTest testDataPath(kit::Module& module, std::string_view path) {
-    const std::string name = std::string(path) + std::string(select::kCatalogName);
+    using Result = select::CatalogProbe::Result;
     for (;;) {
-        const platform::OpenResult open =
-            module.platform.files().openRecords(platform::Place::Data, name, select::kCatalogRecordLength);
-        switch (open.error) {
-            case err::kOk: {
-                platform::OpenFile file(module.platform.files(), open.handle);
-                if (const std::optional<int> count = readCatalogCount(module, file, name))
-                    return {CatalogTest::Outcome::Reached, *count};
-                break;
-            }
-            case err::kPathNotFound:
+        const select::CatalogProbe probe = select::probeCatalog(module, path);
+        switch (probe.result) {
+            case Result::Reached: return {CatalogTest::Outcome::Reached, probe.catalogCount};
+            case Result::PathNotFound:
                 kit::showMessage(module, kInvalidPath);
                 return {CatalogTest::Outcome::InvalidPath, 0};
-            case err::kDiskFull:
-            case err::kTooManyFiles:
-            case err::kPermissionDenied:
-                kit::showMessage(module, kit::kWrongDisk);
-                break;
-            case err::kDiskNotReady:
-                kit::showMessage(module, kit::kDriveNotReady);
-                break;
-            default:
-                kit::fatalErrorScreen(module, open.error, kLocationOpenCatalog);
+            case Result::Refused: kit::showMessage(module, kit::kWrongDisk); break;
+            case Result::NotReady: kit::showMessage(module, kit::kDriveNotReady); break;
         }
         if (askForDataDiskette(module, path)) return {CatalogTest::Outcome::Cancelled, 0};
     }

@@ -36,7 +36,7 @@ struct CatalogTest {
     int catalogCount = 0;
 };
 
-// Opens path + "CATALOG.POR" and reads its count of securities, asking for
+// Opens path + the catalog and reads its count of securities, asking for
 // the right diskette while the drive is not ready or the disk refuses the
 // open. A catalog that the open had to create is deleted again.
 CatalogTest testDataPath(kit::Module& module, std::string_view path);

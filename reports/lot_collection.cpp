@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/access/catalog_file.h"
 #include "data/access/data_file.h"
 #include "data/catalog_format.h"
 #include "data/portfolio_format.h"
@@ -82,22 +83,19 @@ std::string bareName(const std::string& fileName) {
 bool readPortfolio(ReportSession& session, const std::string& fileName, LotCollector& collector) {
     kit::Module& module = session.module;
     std::vector<std::uint8_t> bytes;
-    for (;;) {
+    const kit::DataRead read = kit::retrying([&] {
         replaceProgress(module, "One moment please, reading " + fileName);
-        switch (kit::readDataFile(module, fileName, bytes, kPortfolioLocation)) {
-            case kit::DataRead::Retry: continue;
-            case kit::DataRead::GivenUp: return false;
-            case kit::DataRead::Missing:
-                blankProgress(module);
-                kit::showMessage(module, bareName(fileName) + " not found in data directory");
-                return !kit::pressEnterOrEsc(module, kit::PressForm::Cancel);
-            case kit::DataRead::Read:
-                if (takePortfolioLots(bytes, session.selection, collector) == PortfolioRead::Whole) return true;
-                blankProgress(module);
-                kit::showMessage(module, bareName(fileName) + " is damaged-lots missing.");
-                return !kit::pressEnterOrEsc(module, kit::PressForm::Cancel);
-        }
-    }
+        return kit::readDataFile(module, fileName, bytes, kPortfolioLocation);
+    });
+    if (read == kit::DataRead::GivenUp) return false;
+    if (read == kit::DataRead::Read &&
+        takePortfolioLots(bytes, session.selection, collector) == PortfolioRead::Whole)
+        return true;
+    blankProgress(module);
+    const bool missing = read != kit::DataRead::Read;
+    kit::showMessage(
+        module, bareName(fileName) + (missing ? " not found in data directory" : " is damaged-lots missing."));
+    return !kit::pressEnterOrEsc(module, kit::PressForm::Cancel);
 }
 
 }  // namespace
@@ -184,24 +182,16 @@ bool collectLots(ReportSession& session) {
 
 bool attachCatalog(ReportSession& session) {
     kit::Module& module = session.module;
-    const std::string fileName = kit::dataFileName(module, "CATALOG.POR");
+    // A missing catalog is taken for another diskette in the drive.
+    select::CatalogReading reading;
+    reading.location = kCatalogLocation;
+    reading.askForMissing = true;
+    reading.beforeEachRead = [&module] { replaceProgress(module, "One moment please, reading the catalog ..."); };
     std::vector<std::uint8_t> bytes;
-    for (;;) {
-        replaceProgress(module, "One moment please, reading the catalog ...");
-        switch (kit::readDataFile(module, fileName, bytes, kCatalogLocation)) {
-            case kit::DataRead::Retry: continue;
-            case kit::DataRead::GivenUp: return false;
-            case kit::DataRead::Missing:
-                kit::showMessage(module, kit::kWrongDisk);
-                if (kit::dataDiskPrompt(module)) return false;
-                continue;
-            case kit::DataRead::Read: break;
-        }
-        break;
-    }
+    if (select::readCatalogFile(module, reading, bytes) == select::CatalogFetch::GivenUp) return false;
     blankProgress(module);
     if (completeFromCatalog(session.lots, bytes, session.catalogVariant) == CatalogUse::Usable) return true;
-    kit::showMessage(module, "Catalog is unuseable-probably defective!");
+    kit::showMessage(module, select::kCatalogUnusable);
     module.console.locate(24, 1);
     kit::printPrompt(module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" or "), kit::key("Enter"),
                               kit::plain(" key ...")});

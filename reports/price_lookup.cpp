@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/access/data_file.h"
+#include "data/access/price_ring_file.h"
 #include "data/price_format.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
@@ -12,7 +12,6 @@
 namespace th::reports {
 namespace {
 
-constexpr int kPriceLocation = 5203;
 constexpr std::size_t kRecord = select::kPriceRecordLength;
 
 // Data position p is file record p + 1; one the file lacks reads as zero bytes.
@@ -79,13 +78,11 @@ bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, C
         if (!stillNeeded(needs, prices)) break;
         const std::optional<std::string> fileName = fileFor(session, lot, letter);
         if (!fileName) break;  // a symbol no price file can be named after
-        kit::DataRead read;
-        do {
+        const select::PriceFileRead read = select::readPriceFile(module, *fileName, bytes, [&] {
             replaceProgress(module, "One moment please, getting prices for " + shownName(*fileName));
-            read = kit::readDataFile(module, *fileName, bytes, kPriceLocation);
-        } while (read == kit::DataRead::Retry);
-        if (read == kit::DataRead::GivenUp) return false;
-        if (read == kit::DataRead::Read) scanPriceFile(bytes, session.selection, needs, prices);
+        });
+        if (read == select::PriceFileRead::GivenUp) return false;
+        if (read == select::PriceFileRead::Read) scanPriceFile(bytes, session.selection, needs, prices);
     }
     return true;
 }

@@ -2,7 +2,7 @@
 // page of lots in the data area and the command menu.
 #pragma once
 
-#include "reports/report_lines.h"
+#include "rules/report_lines.h"
 
 namespace th::kit {
 class Module;

@@ -1,5 +1,6 @@
 #include "reports/report_printing.h"
 
+#include <optional>
 #include <string>
 
 #include "kit/module.h"
@@ -47,6 +48,7 @@ public:
         }
         for (const ReportLine& totalsLine : totalsTable(format, session_.totals))
             if (!line(totalsLine)) return;
+        if (const std::optional<ReportLine> note = totalsNote(format); note && !line(*note)) return;
         printout_.formFeed();
     }
 

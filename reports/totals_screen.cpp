@@ -1,6 +1,7 @@
 #include "reports/totals_screen.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "kit/module.h"
@@ -16,8 +17,16 @@ using kit::key;
 using kit::plain;
 
 constexpr int kFirstTableRow = 3;
+constexpr int kWarningRow = 21;
 constexpr int kTabPromptRow = 23;
 constexpr int kEscPromptRow = 24;
+
+// The last row a totals table may take: the gains table ends above its
+// warning, the performance table above the prompts.
+int lastTableRow(const ReportSession& session) {
+    if (session.selection.format == ReportFormat::Gains) return kWarningRow - 1;
+    return session.selection.hasBeginDate() ? kTabPromptRow - 1 : kEscPromptRow - 1;
+}
 
 void drawTotals(ReportSession& session) {
     kit::Module& module = session.module;
@@ -26,10 +35,10 @@ void drawTotals(ReportSession& session) {
     module.console.clear();
     drawLine(module, 1, titleLine(format, session.selection, dateStyle(module)));
     std::vector<ReportLine> table = totalsTable(format, session.totals);
-    // With every security type held, the performance table runs into the
-    // prompts below it: it moves up a row then, and gives up its blank line
-    // if that is still not enough, so that no total is written over.
-    const int lastRow = session.selection.hasBeginDate() ? kTabPromptRow - 1 : kEscPromptRow - 1;
+    // With (nearly) every security type held, the table runs into the rows
+    // below it: it moves up a row then, and gives up its blank line if that
+    // is still not enough, so that no total is written over.
+    const int lastRow = lastTableRow(session);
     const auto rowsFrom = [&](int first) { return first + static_cast<int>(table.size()) - 1; };
     int row = kFirstTableRow;
     if (rowsFrom(row) > lastRow) --row;
@@ -38,10 +47,7 @@ void drawTotals(ReportSession& session) {
         if (blank != table.end()) table.erase(blank);
     }
     for (const ReportLine& line : table) drawLine(module, row++, line);
-    if (format == ReportFormat::Gains)
-        drawLine(module, 21,
-                 {{1, "*** WARNING ***", kit::Role::SteadyMessage},
-                  {16, " Items sold on or before the ending report date are not included."}});
+    if (const std::optional<ReportLine> note = totalsNote(format)) drawLine(module, kWarningRow, *note);
 }
 
 }  // namespace

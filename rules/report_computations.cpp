@@ -210,7 +210,8 @@ TotalsRates performanceTotals(const TypeTotals& totals, int type) {
         rates.appreciation =
             averagedRate((base + gain) / base, totals.periodMonthsWeighted[slot] / totals.periodWeight[slot]);
     }
-    if (totals.endMarketValue[slot] >= 1)
+    // A margin account's negative balance is as much a base as a positive one.
+    if (std::fabs(totals.endMarketValue[slot]) >= 1)
         rates.totalReturn =
             totalReturn(totals.annualIncome[slot], totals.endMarketValue[slot], rates.appreciation);
     return rates;
@@ -226,7 +227,7 @@ GainsTotalsRow gainsTotals(const TypeTotals& totals, int type) {
     row.marketShare = share(totals.endMarketValue);
     row.costShare = share(totals.endCostBasis);
     const double marketValue = totals.endMarketValue[slot];
-    if (marketValue < 1) return row;
+    if (std::fabs(marketValue) < 1) return row;
     const double beta = totals.betaWeighted[slot] / marketValue;
     if (type == 0 ? inRange(beta, -99.995, 999.995) : inRange(beta, -9.995, 99.995)) row.beta = beta;
     const double cost = totals.endCostBasis[slot];

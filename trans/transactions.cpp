@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/access/catalog_file.h"
+#include "data/access/catalog_keys_file.h"
 #include "data/access/data_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
@@ -9,7 +11,6 @@
 #include "kit/session_end.h"
 #include "platform/dos_names.h"
 #include "trans/buy.h"
-#include "trans/catalog_file.h"
 #include "trans/command.h"
 #include "trans/leaving.h"
 #include "trans/portfolio_file.h"
@@ -37,7 +38,7 @@ std::string portfolioFileName(const kit::Module& module) {
 void loadCatalog(Session& session) {
     for (const CatalogPass pass : {CatalogPass::Stamp, CatalogPass::Keys}) {
         if (pass == CatalogPass::Keys && session.catalog.entryCount < 1) return;
-        switch (loadCatalogKeys(session, pass)) {
+        switch (loadCatalogKeys(session.module, session.catalog, pass)) {
             case CatalogResult::Done: break;
             case CatalogResult::Cancelled: leave(session, kLeaveWithoutCatalog);
             case CatalogResult::Defective: stopToMasterMenu(session);
@@ -97,7 +98,7 @@ void runTransactions(kit::Module& module) {
     module.console.clear();
     drawHeadingRows(session);
     if (!hasUsablePathAndPortfolio(module.control)) leave(session, kLeaveWithoutPortfolio);
-    session.catalogName = kit::dataFileName(module, kCatalogName);
+    session.catalogName = select::catalogFileName(module);
     session.portfolioName = portfolioFileName(module);
     // A path or name that no file can have (a damaged control file) is no
     // usable one either: the master menu asks for another.

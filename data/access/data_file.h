@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/data_file_name.h"
+#include "kit/values/data_file_name.h"
 
 namespace th::kit {
 

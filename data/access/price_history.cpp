@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/access/data_file.h"
+#include "data/access/price_ring_file.h"
 #include "kit/intent_record.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
@@ -16,20 +17,16 @@ namespace th::select {
 namespace {
 
 using kit::askToRetry;
-using kit::DataRead;
 using kit::DataWrite;
-using kit::readDataFile;
 using kit::removeDataFile;
 using kit::replaceDataFile;
 
 namespace err = platform::err;
 
 // Fatal error screen locations.
-constexpr int kLocationRead = 3501;
 constexpr int kLocationWrite = 3502;
 constexpr int kLocationRemove = 3503;
 constexpr int kLocationRename = 3504;
-constexpr int kLocationExisting = 3505;
 
 constexpr std::array kLetters{PriceLetter::Daily, PriceLetter::Weekly, PriceLetter::M};
 
@@ -137,10 +134,10 @@ std::optional<PriceSeries> readPriceHistory(kit::Module& module, const PriceFile
     }
     kit::showProgress(module, "Reading price history, one moment please ...");
     std::vector<std::uint8_t> bytes;
-    const DataRead read = kit::retrying([&] { return readDataFile(module, *name, bytes, kLocationRead); });
+    const PriceFileRead read = readPriceFile(module, *name, bytes);
     std::optional<PriceSeries> series;
-    if (read == DataRead::Missing) kit::showMessage(module, kPriceHistoryMissing);
-    if (read == DataRead::Read) {
+    if (read == PriceFileRead::Missing) kit::showMessage(module, kPriceHistoryMissing);
+    if (read == PriceFileRead::Read) {
         series = seriesFromFile(bytes);
         if (!series) kit::showMessage(module, kPriceHistoryDefective);
     }
@@ -152,9 +149,9 @@ ExistingFile testExistingPriceHistory(kit::Module& module, const PriceFile& file
     const std::optional<std::string> name = fileName(module, file);
     if (!name) return {};
     std::vector<std::uint8_t> bytes;
-    const DataRead read = kit::retrying([&] { return readDataFile(module, *name, bytes, kLocationExisting); });
-    if (read == DataRead::Missing) return {};
-    if (read == DataRead::GivenUp) return {ExistingFile::Answer::Declined};
+    const PriceFileRead read = readPriceFile(module, *name, bytes);
+    if (read == PriceFileRead::Missing) return {};
+    if (read == PriceFileRead::GivenUp) return {ExistingFile::Answer::Declined};
 
     kit::clearRows(module, 19);
     module.console.printAt(19, 1, "Price history file already exists.  Do you want to keep it");

@@ -23,13 +23,27 @@ std::optional<std::string> priceFileName(const kit::Module& module, PriceLetter 
     return th::select::priceFileName(module.control.dataPath(), letter, security, variant);
 }
 
+PriceFileRead readPriceFile(kit::Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
+                            const std::function<void()>& beforeEachRead) {
+    const DataRead read = kit::retrying([&] {
+        if (beforeEachRead) beforeEachRead();
+        return kit::readDataFile(module, name, bytes, kLocationRead);
+    });
+    switch (read) {
+        case DataRead::Read: return PriceFileRead::Read;
+        case DataRead::Missing: return PriceFileRead::Missing;
+        case DataRead::Retry:
+        case DataRead::GivenUp: break;
+    }
+    return PriceFileRead::GivenUp;
+}
+
 RingRead readPriceRing(kit::Module& module, const std::string& name) {
     std::vector<std::uint8_t> bytes;
-    switch (kit::retrying([&] { return kit::readDataFile(module, name, bytes, kLocationRead); })) {
-        case DataRead::Read: break;
-        case DataRead::Missing:
-        case DataRead::Retry: return {RingRead::Result::Missing, std::nullopt};
-        case DataRead::GivenUp: return {RingRead::Result::GivenUp, std::nullopt};
+    switch (readPriceFile(module, name, bytes)) {
+        case PriceFileRead::Read: break;
+        case PriceFileRead::Missing: return {RingRead::Result::Missing, std::nullopt};
+        case PriceFileRead::GivenUp: return {RingRead::Result::GivenUp, std::nullopt};
     }
     std::optional<PriceRing> ring = PriceRing::fromFile(bytes);
     if (!ring) return {RingRead::Result::Defective, std::nullopt};

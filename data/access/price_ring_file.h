@@ -1,9 +1,13 @@
-// Reading a price history file as a ring and writing it back whole, with
-// the local checks of their failures (the kit's messages and prompts).
+// Reading a price history file and writing it back whole, with the local
+// checks of their failures (the kit's messages and prompts). Every program
+// reads a stored price history through readPriceFile.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/catalog_format.h"
 #include "data/price_ring.h"
@@ -28,6 +32,18 @@ struct RingRead {
 // bear no file name.
 std::optional<std::string> priceFileName(const kit::Module& module, PriceLetter letter,
                                          const SecurityRecord& security, CatalogVariant variant);
+
+enum class PriceFileRead {
+    Read,     // the whole stored file, at least one byte
+    Missing,  // no file, or an empty one
+    GivenUp,  // the user pressed Esc at a prompt
+};
+
+// The whole stored file, with the drive prompts and retries; what the
+// screen shows before every attempt (a progress line) comes first.
+[[nodiscard]] PriceFileRead readPriceFile(kit::Module& module, const std::string& name,
+                                          std::vector<std::uint8_t>& bytes,
+                                          const std::function<void()>& beforeEachRead = {});
 
 // Shows no message of its own: the caller says what a result means.
 RingRead readPriceRing(kit::Module& module, const std::string& name);

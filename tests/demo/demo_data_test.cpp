@@ -5,11 +5,11 @@
 
 #include "data/catalog_keys.h"
 #include "data/catalog_table.h"
-#include "data/control_record.h"
 #include "data/lot_values.h"
 #include "data/portfolio.h"
 #include "data/price_format.h"
 #include "data/price_ring.h"
+#include "kit/control_record.h"
 #include "tests/demo/demo_fixture.h"
 
 namespace th::demo::fixtures {

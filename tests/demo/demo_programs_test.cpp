@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "data/catalog_keys.h"
-#include "data/control_record.h"
 #include "data/lot_values.h"
 #include "data/portfolio.h"
 #include "data/price_format.h"
@@ -18,6 +17,7 @@
 #include "entry/traits.h"
 #include "graphics/graphic_analysis.h"
 #include "graphics/traits.h"
+#include "kit/control_record.h"
 #include "menu/master_menu.h"
 #include "menu/traits.h"
 #include "reports/reports_program.h"

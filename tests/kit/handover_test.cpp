@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/control_record.h"
+#include "kit/control_record.h"
 #include "tests/support/harness.h"
 
 namespace th::kit {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "data/control_record.h"
+#include "kit/control_record.h"
 #include "tests/support/harness.h"
 #include "tests/support/traits.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/control_record.h"
+#include "kit/control_record.h"
 #include "platform/error_codes.h"
 #include "tests/support/harness.h"
 

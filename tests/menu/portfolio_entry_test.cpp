@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "data/control_record.h"
+#include "kit/control_record.h"
 #include "tests/support/harness.h"
 
 namespace th::menu {

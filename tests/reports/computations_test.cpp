@@ -254,5 +254,22 @@ TEST(GainsTotals, SharesBetaAndAnAppreciationThatLeavesCashCostOut) {
     EXPECT_TRUE(hasTotalsRow(totals, 1, ReportFormat::Gains));
 }
 
+// A margin account owes: its balance, and so its market value, is below 0.
+TEST(Totals, ANegativeBalanceKeepsItsBetaAndRates) {
+    ReportLot margin = cashLot(-1200, -1000, -96);  // 8 % on what is owed
+    margin.lotKey = "BMARGIN ";
+    std::vector<ReportLot> lots{margin};
+    PriceList list;
+    TypeTotals totals;
+    ASSERT_TRUE(computeLots(lots, period(date(1990, 1, 1), date(1990, 12, 31)), list.fetch(), totals));
+
+    const GainsTotalsRow accounts = gainsTotals(totals, 2);
+    EXPECT_EQ(accounts.beta, 0.0);
+    EXPECT_EQ(accounts.appreciation, 0.0);
+    EXPECT_EQ(accounts.totalReturn, 8.0);
+    EXPECT_EQ(gainsTotals(totals, 0).beta, 0.0) << "a selection worth less than 0 in all";
+    EXPECT_EQ(performanceTotals(totals, 2).totalReturn, 8.0);
+}
+
 }  // namespace
 }  // namespace th::reports

@@ -67,8 +67,9 @@ TEST_F(Printing, TotalsThatDoNotFitStartAPageWithTheTitleOnly) {
     run();
     const std::vector<std::string> printed = pages();
     ASSERT_EQ(printed.size(), 3u);
-    // The title, then headings, rule, one type, rule, totals, an empty line, rule.
-    EXPECT_EQ(count(printed[1], "\r\n"), 1 + 8);
+    // The title, then headings, rule, one type, rule, totals, an empty line,
+    // rule and the warning.
+    EXPECT_EQ(count(printed[1], "\r\n"), 1 + 9);
     EXPECT_EQ(printed[1].rfind("PORTFOLIO GAINS/LOSSES", 0), 0u);
     EXPECT_EQ(printed[1].find("NAME OF SECURITY"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/type_names.h"
 #include "tests/reports/reports_fixture.h"
 
 namespace th::reports::fixtures {
@@ -159,6 +160,44 @@ TEST_F(ReportList, PerformanceTotalsOfEveryTypeStayClearOfThePrompts) {
     EXPECT_TRUE(screen().rowContains(22, "ON SECURITIES THAT ARE STILL OWNED"));
     expectAt(23, 1, "Press the Tab key to switch to the Gains/Losses Since Purchase screen format.");
     expectAt(24, 1, "Press the Esc key when finished viewing.");
+}
+
+// The gains totals end above their warning on row 21, however many types
+// are held, and the printout ends with the same lines.
+TEST_F(ReportList, GainsTotalsKeepTheirTotalsAndRuleAboveTheWarning) {
+    const struct {
+        char lastType;
+        int totalsRow;
+    } cases[] = {{'K', 18}, {'L', 18}, {'M', 19}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastType);
+        std::vector<trans::LotRecord> lots;
+        std::vector<select::SecurityRecord> entries;
+        for (char type = 'A'; type <= c.lastType; ++type) {
+            const std::string symbol = std::string("T") + type;
+            lots.push_back(lot(std::string(1, type) + symbol, 10, 100, date(1989, 6, 1)));
+            entries.push_back(security(type, symbol, "SECURITY " + symbol));
+        }
+        storePortfolio("GROWTH", lots);
+        storeCatalog(entries);
+        openGainsReport();
+        h.platform.type("T");
+        run();
+        EXPECT_TRUE(screen().rowContains(c.totalsRow - 2, std::string(securityTypeName(c.lastType - '@'))));
+        expectAt(c.totalsRow, 1, "TOTALS");
+        EXPECT_TRUE(screen().rowContains(20, "====="));
+        expectAt(21, 1, "*** WARNING *** Items sold on or before the ending report date are not included.");
+    }
+    openGainsReport();
+    h.platform.type("T\x1bPN");
+    run();
+    const std::string printed = h.platform.printed();
+    const std::size_t totals = printed.rfind("TOTALS");
+    const std::size_t rule = printed.rfind("=====");
+    const std::size_t warning = printed.rfind("*** WARNING ***");
+    ASSERT_NE(warning, std::string::npos);
+    EXPECT_LT(totals, rule);
+    EXPECT_LT(rule, warning);
 }
 
 TEST_F(ReportList, LotSoldInThePeriodShowsItemSoldInBothFormats) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "data/catalog_format.h"
-#include "data/control_record.h"
 #include "data/portfolio.h"
 #include "data/price_ring.h"
 #include "data/price_series.h"
@@ -19,6 +18,7 @@
 #include "entry/traits.h"
 #include "graphics/graphic_analysis.h"
 #include "graphics/traits.h"
+#include "kit/control_record.h"
 #include "kit/module.h"
 #include "menu/master_menu.h"
 #include "reports/reports_program.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "tests/select/file_bytes.h"
@@ -31,6 +32,20 @@ TEST(CatalogHeader, DecodesEveryFieldAtItsPlace) {
     EXPECT_EQ(header.rsTagIndex, 5);
     const auto encoded = encodeCatalogHeader(header);
     EXPECT_EQ(std::vector<std::uint8_t>(encoded.begin(), encoded.end()), file.bytes());
+}
+
+// The identifier is the only guard against a swapped diskette: 0 is the
+// mark of a catalog never stamped, and starts must not repeat each other.
+TEST(NewDiskId, IsNeverZeroAndDiffersFromStartToStart) {
+    std::set<std::int16_t> ids;
+    for (std::uint32_t seed = 0; seed < 1000; ++seed) {
+        const std::int16_t id = newDiskId(seed);
+        EXPECT_NE(id, 0) << "seed " << seed;
+        ids.insert(id);
+    }
+    EXPECT_GT(ids.size(), 950u);
+    EXPECT_LT(*ids.begin(), -16000);
+    EXPECT_GT(*ids.rbegin(), 16000);
 }
 
 TEST(CatalogHeader, ShortRecordReadsAsZeroBytes) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/catalog_format.h"
-#include "data/control_record.h"
+#include "kit/control_record.h"
 #include "kit/module.h"
 #include "select/stock_select.h"
 #include "tests/support/program_test.h"

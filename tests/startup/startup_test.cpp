@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/control_record.h"
+#include "kit/control_record.h"
 #include "startup/startup_program.h"
 #include "tests/support/control_bytes.h"
 #include "tests/support/harness.h"

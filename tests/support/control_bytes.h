@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/control_record.h"
+#include "kit/control_record.h"
 
 namespace th::testing {
 

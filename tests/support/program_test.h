@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/control_record.h"
+#include "kit/control_record.h"
 #include "kit/module.h"
 #include "tests/support/harness.h"
 

@@ -1,20 +1,19 @@
-// Reading the keys, multipliers and prices of "CATALOG.POR" at the start,
-// and writing changed multipliers and prices back when the program is
-// left, with the local checks of every failure.
+// The transactions program's use of the catalog: its keys, multipliers and
+// prices read at the start, and changed multipliers and prices written back
+// when the program is left, with the local checks of every failure.
 //
 // The catalog is rewritten whole and at once (Files::replaceFile), with the
 // same bytes an in-place write of the changed fields would leave, so a
 // write that fails leaves the stored catalog as it was.
 #pragma once
 
-#include <string_view>
+#include "data/catalog_keys.h"
+
+namespace th::kit {
+class Module;
+}
 
 namespace th::trans {
-
-struct Session;
-
-inline constexpr std::string_view kCatalogName = "CATALOG.POR";
-inline constexpr std::string_view kCatalogUnusable = "Catalog is unuseable-probably defective!";
 
 enum class CatalogPass {
     Stamp,  // pass 0: stamp a fresh diskette identifier, take the header facts
@@ -24,12 +23,12 @@ enum class CatalogPass {
 enum class CatalogResult {
     Done,
     Cancelled,  // Esc at a diskette or drive prompt
-    Defective,  // "Catalog is unuseable-probably defective!" is showing
+    Defective,  // select::kCatalogUnusable is showing
 };
 
-CatalogResult loadCatalogKeys(Session& session, CatalogPass pass);
+CatalogResult loadCatalogKeys(kit::Module& module, CatalogKeys& keys, CatalogPass pass);
 
 // Nothing to do unless a multiplier or price was changed. Done or Cancelled.
-CatalogResult updateCatalog(Session& session);
+CatalogResult updateCatalog(kit::Module& module, CatalogKeys& keys);
 
 }  // namespace th::trans

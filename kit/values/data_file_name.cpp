@@ -1,4 +1,4 @@
-#include "data/data_file_name.h"
+#include "kit/values/data_file_name.h"
 
 namespace th::kit {
 

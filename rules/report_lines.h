@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,10 @@ ReportLine ruleLine();
 std::array<ReportLine, 2> lotLines(ReportFormat format, const ReportLot& lot, const ReportSelection& selection,
                                    const DateStyle& dates);
 
-// The totals table of a format, without the title row.
+// The totals table of a format, without the title row, and the warning
+// that follows the gains table: what its sums leave out.
 std::vector<ReportLine> totalsTable(ReportFormat format, const TypeTotals& totals);
+std::optional<ReportLine> totalsNote(ReportFormat format);
 // The type rows a printed totals table holds, and the lines around them.
 int printedTotalsLines(ReportFormat format, const TypeTotals& totals);
 

@@ -1,4 +1,4 @@
-#include "reports/report_lines.h"
+#include "rules/report_lines.h"
 
 #include <cmath>
 
@@ -230,11 +230,17 @@ std::vector<ReportLine> totalsTable(ReportFormat format, const TypeTotals& total
     return format == ReportFormat::Performance ? performanceTable(totals) : gainsTable(totals);
 }
 
+std::optional<ReportLine> totalsNote(ReportFormat format) {
+    if (format != ReportFormat::Gains) return std::nullopt;
+    return ReportLine{alert(1, "*** WARNING ***"),
+                      plain(16, " Items sold on or before the ending report date are not included.")};
+}
+
 int printedTotalsLines(ReportFormat format, const TypeTotals& totals) {
     int rows = 0;
     for (int type = 1; type <= kTypeCountShown; ++type)
         if (hasTotalsRow(totals, type, ReportFormat::Performance)) ++rows;
-    return rows + (format == ReportFormat::Performance ? 10 : 8);
+    return rows + (format == ReportFormat::Performance ? 10 : 8) + (totalsNote(format) ? 1 : 0);
 }
 
 }  // namespace th::reports

@@ -1,4 +1,4 @@
-#include "data/control_record.h"
+#include "kit/control_record.h"
 
 #include <algorithm>
 
