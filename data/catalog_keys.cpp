@@ -56,6 +56,8 @@ CatalogCheck takeCatalogKeys(CatalogKeys& keys, std::span<const std::uint8_t> fi
         key.key = select::securityKey(entry, keys.variant);
         key.unitMultiplier = entry.unitMultiplier();
         key.currentPrice = entry.currentPrice();
+        key.name = entry.name();
+        key.name.erase(key.name.find_last_not_of(' ') + 1);
     }
     keys.catalogChanged = false;
     return CatalogCheck::Usable;

@@ -1,5 +1,5 @@
 // The part of the catalog the transactions program holds: each entry's key,
-// unit multiplier and current price, and a few header facts. The catalog's
+// unit multiplier, current price and name, and a few header facts. The catalog's
 // bytes are read and rewritten only through the catalog layout; of a stored
 // catalog this changes header bytes 19-22 and entry bytes 49-56, nothing
 // else. No screen, no file.
@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct CatalogKey {
     LotKey key = LotKey(8, '\0');  // the entry's securityKey
     double unitMultiplier = 0;     // 0 stands for 1
     double currentPrice = 0;       // 0: no price recorded
+    std::string name;              // the entry's name, trailing blanks cut
 
     std::uint8_t typeLetter() const { return static_cast<std::uint8_t>(key[0]); }
     int typeNumber() const { return select::typeNumber(typeLetter()); }

@@ -77,7 +77,8 @@ void findSymbol(ReportSession& session) {
     kit::Module& module = session.module;
     kit::Console& console = module.console;
     blankDialogueRows(module);
-    console.printAt(20, 1, "This function finds the specified symbol in the data selected and shows the");
+    console.printAt(kDialogueRow, 1,
+                    "This function finds the specified symbol in the data selected and shows the");
     console.printAt(21, 1, "latest transaction for it near the bottom of the screen.");
     console.printAt(22, 1, "Enter the symbol for the security to be found:");
     for (int length = kit::inputBlock(module, 7);; length = kit::resumeInputBlock(module)) {

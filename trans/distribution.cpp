@@ -18,7 +18,8 @@ Restore applyDistribution(Session& session) {
         return Restore::Nothing;
     }
     const Lot& lot = session.selected();
-    const std::optional<double> factor = askPriceFactor(session.module, lot.record.typeNumber());
+    const std::optional<double> factor =
+        askPriceFactor(session.module, lot.record.typeNumber(), securityLine(lot, session.catalog));
     if (!factor) return Restore::CommandRows;
     applyPriceFactor(session.catalog, lot, *factor);
     // The split is done once confirmed: the note only informs, and a

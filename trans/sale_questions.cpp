@@ -9,6 +9,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
 #include "kit/values/number_mask.h"
 #include "kit/values/rounding.h"
@@ -54,12 +55,19 @@ constexpr auto kMethodKeys = std::to_array<kit::CommandEntry<SaleMethod>>({
 });
 constexpr kit::CommandKey kHelpKey = kit::CommandKey::letter('h');
 
-// One key of the method question; H shows the help and asks again.
-std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& group, const SaleHelpHooks& help) {
+// One key of the method question; H shows the help and asks again. The
+// security is named on row 24 below the question, or, when there is none,
+// on row 20 above the questions that follow.
+std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& group,
+                                    const SecurityLine& security, const SaleHelpHooks& help) {
     for (;;) {
         kit::clearRows(module, kDialogueRow);
-        if (openLotCount(group) == 1) return SaleMethod::SelectedLot;
+        if (openLotCount(group) == 1) {
+            showSecurityLine(module, security, kDialogueRow, 1);
+            return SaleMethod::SelectedLot;
+        }
         showMethodQuestion(module);
+        showSecurityLine(module, security, kit::kPromptRow, 1);
         for (;;) {
             module.console.locate(kDialogueRow, 68);
             module.console.showCursor();
@@ -140,10 +148,10 @@ std::optional<double> askProceeds(Module& module) {
 }  // namespace
 
 std::optional<Sale> askSale(Module& module, const std::vector<SaleLot>& group, int selected,
-                            const SaleHelpHooks& help) {
+                            const SecurityLine& security, const SaleHelpHooks& help) {
     Sale sale;
     sale.selected = selected;
-    const std::optional<SaleMethod> method = askMethod(module, group, help);
+    const std::optional<SaleMethod> method = askMethod(module, group, security, help);
     if (!method) return std::nullopt;
     sale.method = *method;
     const std::optional<double> units = askUnits(module, group, sale.method, selected);

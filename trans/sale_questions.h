@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/lot_allocation.h"
+#include "trans/security_line.h"
 
 namespace th::kit {
 class Module;
@@ -28,8 +29,9 @@ struct SaleHelpHooks {
 };
 
 // Asks everything about the sale of units of the group's security, the
-// selected lot being open. Empty when the user cancelled at any question.
+// selected lot being open, and names the security before the first
+// question. Empty when the user cancelled at any question.
 std::optional<Sale> askSale(kit::Module& module, const std::vector<SaleLot>& group, int selected,
-                            const SaleHelpHooks& help);
+                            const SecurityLine& security, const SaleHelpHooks& help);
 
 }  // namespace th::trans

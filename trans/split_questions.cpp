@@ -31,13 +31,14 @@ constexpr auto kEventKeys = std::to_array<kit::CommandEntry<Event>>({
 });
 
 // Common stock may have either; the answer is a D or S key.
-std::optional<Event> askEvent(Module& module) {
+std::optional<Event> askEvent(Module& module, const SecurityLine& security) {
     kit::clearRows(module, kDialogueRow);
     module.console.locate(kDialogueRow, 1);
     kit::printPrompt(module, {key("D"), plain("=Distribution of capital gains, for utility stock")});
     module.console.locate(21, 1);
     kit::printPrompt(
         module, {key("S"), plain("=Stock split or Stock dividend (or Esc to cancel)"), plain("  Your choice?")});
+    showSecurityLine(module, security, 23, 1);
     for (;;) {
         module.console.locate(21, 65);
         module.console.showCursor();
@@ -49,11 +50,12 @@ std::optional<Event> askEvent(Module& module) {
 }
 
 // The price the day before and the amount per share, until they are
-// confirmed.
-std::optional<double> askDistribution(Module& module) {
+// confirmed. The security is named on row 24 until the confirmation.
+std::optional<double> askDistribution(Module& module, const SecurityLine& security) {
     kit::Console& console = module.console;
     for (;;) {
         kit::clearRows(module, kDialogueRow);
+        showSecurityLine(module, security, kit::kPromptRow, 1);
         console.printAt(kDialogueRow, 1, "This procedure will adjust ALL numbers of shares held in the");
         console.printAt(21, 1, "selected security.  First, what is the net asset value or");
         console.printAt(22, 1, "closing price per share, on the day BEFORE the distribution?");
@@ -62,6 +64,7 @@ std::optional<double> askDistribution(Module& module) {
         console.printAt(23, 1, "And what is the dollar amount per share of the distribution?");
         const kit::NumberEntry amount = kit::enterFraction(module, 0.01, price.value, false);
         if (amount.length <= 0) return std::nullopt;
+        kit::clearRows(module, kit::kPromptRow);
         console.printAt(kit::kPromptRow, 1, "Verify the data you entered as acceptable");
         const bool yes = kit::askYesNo(module);
         if (module.escPressed) return std::nullopt;
@@ -74,8 +77,9 @@ std::optional<double> askDistribution(Module& module) {
 std::string plainNumber(double value) { return " " + std::to_string(static_cast<long>(value)); }
 
 // The new shares FOR the old shares, until confirmed; a first number
-// between 1 and 2 is a stock dividend of that many for 1.
-std::optional<double> askSplit(Module& module) {
+// between 1 and 2 is a stock dividend of that many for 1. The rows are
+// full but for the end of row 23, where the security is named.
+std::optional<double> askSplit(Module& module, const SecurityLine& security) {
     kit::Console& console = module.console;
     kit::clearRows(module, kDialogueRow);
     // Each row of the explanation fills all 80 columns.
@@ -89,6 +93,7 @@ std::optional<double> askSplit(Module& module) {
                     "The first number can be a decimal, for e"
                     "xample 1.05-to-1 for 5% stock dividend. ");
     console.printAt(23, 1, "Note, however, that the second number must be a whole number.");
+    showSecurityLine(module, security, 23, 63);
     for (;;) {
         console.printAt(kit::kPromptRow, 1,
                         "Type the numbers here:           - FOR -"
@@ -123,14 +128,14 @@ std::optional<double> askSplit(Module& module) {
 
 }  // namespace
 
-std::optional<double> askPriceFactor(Module& module, int typeNumber) {
+std::optional<double> askPriceFactor(Module& module, int typeNumber, const SecurityLine& security) {
     Event event = typeNumber == kMutualFund ? Event::Distribution : Event::Split;
     if (typeNumber == kCommonStock) {
-        const std::optional<Event> chosen = askEvent(module);
+        const std::optional<Event> chosen = askEvent(module, security);
         if (!chosen) return std::nullopt;
         event = *chosen;
     }
-    return event == Event::Distribution ? askDistribution(module) : askSplit(module);
+    return event == Event::Distribution ? askDistribution(module, security) : askSplit(module, security);
 }
 
 void showPriceFactorNote(Module& module) {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "trans/security_line.h"
+
 namespace th::kit {
 class Module;
 }
@@ -13,8 +15,9 @@ namespace th::trans {
 
 // Asks, for a security of the given type number (8 common stock, 9 mutual
 // fund, 10-12 warrants and options), for a distribution or a split, and
-// returns its price factor; empty when the user cancelled.
-std::optional<double> askPriceFactor(kit::Module& module, int typeNumber);
+// returns its price factor; empty when the user cancelled. The security is
+// named before the first question, where the dialogue leaves room.
+std::optional<double> askPriceFactor(kit::Module& module, int typeNumber, const SecurityLine& security);
 
 // After the change: what it leaves to the data entry screen, until Enter
 // or Esc.

@@ -22,8 +22,8 @@ constexpr double kSold = 71002;
 CatalogKeys catalog() {
     CatalogKeys keys;
     keys.entryCount = 2;
-    keys.keys[1] = {"HACME   ", 2, 30};
-    keys.keys[2] = {"IFUND   ", 0, 10};
+    keys.keys[1] = {"HACME   ", 2, 30, "ACME CORP"};
+    keys.keys[2] = {"IFUND   ", 0, 10, "A FUND"};
     return keys;
 }
 

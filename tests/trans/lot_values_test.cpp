@@ -27,7 +27,7 @@ TEST(LotValues, UnitsAndMarketValueByCatalogEntry) {
     for (const ValueCase& c : cases) {
         CatalogKeys keys;
         keys.entryCount = 1;
-        keys.keys[1] = {std::string(1, c.type) + "SYM    ", c.multiplier, c.price};
+        keys.keys[1] = {std::string(1, c.type) + "SYM    ", c.multiplier, c.price, "A SECURITY"};
         Lot lot;
         lot.record.setLotKey(keys.keys[1].key);
         lot.record.setRawUnits(c.rawUnits);

@@ -23,6 +23,7 @@ using testing::messageShown;
 using testing::Outcome;
 
 constexpr double kDecember1st1990 = 70335;
+const SecurityLine kAcme{"ACME", "ACME CORPORATION"};
 
 // The transaction screen's part in the help: counted, not drawn.
 struct Screen {
@@ -41,7 +42,7 @@ struct SaleRun {
 
     explicit SaleRun() { h.module.today = kit::todayDateNumber(h.module); }
     Outcome ask(const std::vector<SaleLot>& group, int selected) {
-        outcome = h.run([&](kit::Module& m) { sale = askSale(m, group, selected, screen.hooks()); });
+        outcome = h.run([&](kit::Module& m) { sale = askSale(m, group, selected, kAcme, screen.hooks()); });
         return outcome;
     }
     std::string rowText(int row) const {
@@ -61,12 +62,16 @@ TEST(SaleQuestions, TheOnlyOpenLotIsSoldWithoutAskingTheMethod) {
     EXPECT_EQ(run.sale->units, 40);
     EXPECT_EQ(run.sale->date, kDecember1st1990);
     EXPECT_EQ(run.sale->proceeds, 500);
-    EXPECT_EQ(run.rowText(20), "");
+    EXPECT_EQ(run.rowText(20), "ACME ACME CORPORATION") << "the security sold, above the questions";
     EXPECT_EQ(run.rowText(21).substr(0, 55), "How many shares - or other units - do you want to sell?");
 }
 
 TEST(SaleQuestions, MethodKeyThenEnterAloneSellsAllOpenUnits) {
     const std::vector<SaleLot> group{openSaleLot(10, 100), openSaleLot(20, 200.5)};
+    SaleRun named;
+    named.ask(group, 0);
+    EXPECT_EQ(named.rowText(24), "ACME ACME CORPORATION") << "the security sold, below the method question";
+
     SaleRun asking;
     asking.h.platform.type("x").type("f");
     EXPECT_EQ(asking.ask(group, 0).end, Outcome::End::ScriptEnded);

@@ -61,6 +61,18 @@ TEST_F(Sales, SellingPartOfALotLeavesTheSoldPartAndItsRemainder) {
     EXPECT_EQ(file.int16At(1, 17), 2) << "the sold part stays selected";
 }
 
+// The selection stays where the last command left it, so the commands
+// that act on it say which security that is before they ask anything.
+TEST_F(Sales, SaleAndSplitNameTheSelectedSecurityFromTheCatalog) {
+    for (const std::string_view command : {"s", "d"}) {
+        SCOPED_TRACE(command);
+        store({{"HACME", 100, kBought, 1000}});
+        screen().type(command);
+        run();
+        EXPECT_TRUE(screen().rowContains(command == "s" ? 20 : 23, "ACME NAME OF ACME"));
+    }
+}
+
 TEST_F(Sales, ThreeEqualLotsSoldEntirelyShareTheProceedsToTheCent) {
     store({{"HACME", 1, kBought, 5}, {"HACME", 1, kBought + 1, 5}, {"HACME", 1, kBought + 2, 5}});
     screen().type(sale("e", "10") + "x");

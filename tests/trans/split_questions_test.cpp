@@ -25,10 +25,33 @@ struct FactorRun {
     // Types the text, each "|" an Enter, and asks for a security of the type.
     Outcome ask(int typeNumber, std::string_view keys) {
         for (const char c : keys) c == '|' ? h.platform.press(kEnter) : h.platform.type(std::string(1, c));
-        return h.run([&](kit::Module& m) { factor = askPriceFactor(m, typeNumber); });
+        return h.run([&](kit::Module& m) {
+            factor = askPriceFactor(m, typeNumber, {"ACME", "ACME CORPORATION"});
+        });
     }
     std::string row(int r) const { return h.platform.row(r); }
 };
+
+// Before the first question, on a row or at the end of one the dialogue
+// leaves free.
+TEST(SplitQuestions, TheSecurityIsNamedBeforeTheFirstQuestion) {
+    struct Case {
+        int type;
+        int row, column;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {kCommonStock, 23, 1, "ACME ACME CORPORATION"},
+        {kMutualFund, 24, 1, "ACME ACME CORPORATION"},
+        {kWarrant, 23, 63, "ACME ACME CORPORAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        FactorRun run;
+        EXPECT_EQ(run.ask(c.type, "").end, Outcome::End::ScriptEnded);
+        EXPECT_EQ(run.row(c.row).substr(static_cast<std::size_t>(c.column - 1), c.shown.size()), c.shown);
+    }
+}
 
 TEST(SplitQuestions, NewSharesForOldSharesGiveTheFactor) {
     FactorRun threeForTwo;
@@ -70,6 +93,10 @@ TEST(SplitQuestions, ADistributionIsReinvestedAtThePriceBefore) {
     FactorRun fund;
     fund.ask(kMutualFund, "10|.50|y");
     EXPECT_DOUBLE_EQ(fund.factor.value(), 10 / 10.5);
+
+    FactorRun verifying;  // the confirmation takes the row that named the security
+    verifying.ask(kMutualFund, "10|.50|");
+    EXPECT_EQ(verifying.row(24).find("ACME"), std::string::npos);
 
     FactorRun tooMuch;  // the amount may not exceed the price
     EXPECT_EQ(tooMuch.ask(kMutualFund, "10|10.01|").end, Outcome::End::ScriptEnded);

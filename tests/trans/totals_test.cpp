@@ -23,7 +23,7 @@ Lot lotOf(const std::string& key, double date, double cost, double saleDate = 0,
 TEST(Totals, OpenPositionsCountTodayAndOnlyTheNewestBalance) {
     CatalogKeys catalog;
     catalog.entryCount = 1;
-    catalog.keys[1] = {"IABC    ", 0, 3};
+    catalog.keys[1] = {"IABC    ", 0, 3, "ABC"};
     Portfolio portfolio = newPortfolio(31);
     for (const Lot& lot : {lotOf("AMMF", 71001, 100), lotOf("AMMF", 71050, 200), lotOf("AMMF", 71090, 300),
                            lotOf("AMMF", 71200, 999),  // a balance dated after today
