@@ -18,6 +18,7 @@
 #include "data/access/catalog_file.h"
 #include "data/access/catalog_keys_file.h"
 #include "data/access/data_file.h"
+#include "data/access/portfolio_file.h"
 #include "data/portfolio.h"
 #include "kit/colours.h"
 #include "kit/control_record.h"
@@ -26,7 +27,6 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
 #include "platform/terminal/renderer.h"
-#include "trans/portfolio_file.h"
 #include "trans/session.h"
 #include "trans/traits.h"
 #include "trans/transactions.h"
@@ -109,11 +109,13 @@ void BM_FullPortfolioLoadAndSave(benchmark::State& state) {
         const auto between = Clock::now();
         const bool done = loadCatalogKeys(files.session.module, files.session.catalog, CatalogPass::Keys) ==
                               CatalogResult::Done &&
-                          loadPortfolio(files.session) == PortfolioLoad::Loaded;
+                          loadPortfolio(files.session.module, files.session.portfolioName, files.session.portfolio,
+                                        files.session.catalog) == PortfolioLoad::Loaded;
         files.session.catalog.catalogChanged = true;
         files.session.portfolio.lotsChanged = true;
         const bool saved = updateCatalog(files.session.module, files.session.catalog) == CatalogResult::Done &&
-                           savePortfolio(files.session) == PortfolioSave::Done;
+                           savePortfolio(files.session.module, files.session.portfolioName,
+                                         files.session.portfolio) == PortfolioSave::Done;
         const auto end = Clock::now();
         if (!copied || !done || !saved || files.session.lotCount() != kMaxLots) {
             state.SkipWithError("the full portfolio was not loaded and saved");

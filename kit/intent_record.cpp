@@ -1,7 +1,7 @@
 #include "kit/intent_record.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <sstream>
 
 #include "kit/module.h"
 #include "kit/values/data_file_name.h"
@@ -14,8 +14,6 @@ namespace {
 
 namespace err = platform::err;
 using platform::Place;
-
-constexpr std::string_view kFirstLine = "TALLYHORN INTENT 1";
 
 std::string recordName(const Module& module) { return dataFileName(module.control.dataPath(), kIntentRecordName); }
 
@@ -58,33 +56,17 @@ bool exists(platform::Files& files, const std::string& name) {
     return files.readFile(Place::Data, name, ignored) == err::kOk;
 }
 
-struct Step {
-    std::string when;  // "UNDO" or "THEN"
-    std::string kind;  // "CREATE", "RENAME", "REMOVE", "MOVE"
-    std::string first;
-    std::string second;
-};
-
-std::optional<Step> parseStep(const std::string& line) {
-    std::istringstream in(line);
-    Step step;
-    in >> step.when >> step.kind >> step.first >> step.second;
-    const bool twoNames = step.kind == "RENAME" || step.kind == "MOVE";
-    const bool known = (step.when == "UNDO" && (step.kind == "CREATE" || step.kind == "RENAME")) ||
-                       (step.when == "THEN" && (step.kind == "REMOVE" || step.kind == "MOVE"));
-    if (!known || !platform::isValidComponent(step.first)) return std::nullopt;
-    if (twoNames != !step.second.empty()) return std::nullopt;
-    if (twoNames && !platform::isValidComponent(step.second)) return std::nullopt;
-    return step;
-}
-
 // Performs one step of a recovery; false when the disk refused it.
-bool perform(Module& module, const Step& step) {
+bool perform(Module& module, const IntentStep& step) {
     platform::Files& files = module.platform.files();
     const std::string first = inDataDirectory(module, step.first);
     const std::string second = step.second.empty() ? std::string() : inDataDirectory(module, step.second);
-    if (step.kind == "CREATE" || step.kind == "REMOVE") return removeIfThere(files, first);
-    if (step.kind == "RENAME") return renameIfThere(files, second, first);
+    switch (step.kind) {
+        case IntentStep::Kind::Create:
+        case IntentStep::Kind::Remove: return removeIfThere(files, first);
+        case IntentStep::Kind::Rename: return renameIfThere(files, second, first);
+        case IntentStep::Kind::Move: break;
+    }
     // MOVE: once the source is gone, the move is done.
     if (!exists(files, first)) return true;
     return removeIfThere(files, second) && renameIfThere(files, first, second);
@@ -97,30 +79,18 @@ bool completeOrUndo(Module& module, const std::string& name) {
     const int read = module.platform.files().readOwnFile(Place::Data, name, bytes);
     if (read == err::kFileNotFound) return true;
     if (read != err::kOk) return false;
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    std::string line, word, decidingFile, recordedState;
-    std::getline(in, line);
-    std::getline(in, word, ' ');
-    in >> decidingFile >> recordedState;
-    std::vector<Step> undo, then;
-    bool valid = line == kFirstLine && word == "DECIDE" && platform::isValidComponent(decidingFile);
-    std::getline(in, line);
-    while (valid && std::getline(in, line)) {
-        const std::optional<Step> step = parseStep(line);
-        valid = step.has_value();
-        if (valid) (step->when == "UNDO" ? undo : then).push_back(*step);
-    }
     // A record that does not read as one names nothing that could be done.
-    if (valid) {
-        const std::optional<std::string> state = fileState(module, inDataDirectory(module, decidingFile));
+    if (const std::optional<IntentLayout> record = parseIntent(std::string(bytes.begin(), bytes.end()))) {
+        const std::optional<std::string> state = fileState(module, inDataDirectory(module, record->decidingFile));
         if (!state) return false;
-        if (*state == recordedState) {
-            for (auto it = undo.rbegin(); it != undo.rend(); ++it)
-                if (!perform(module, *it)) return false;
-        } else {
-            for (const Step& step : then)
-                if (!perform(module, step)) return false;
-        }
+        const bool decided = *state != record->decidingState;
+        const auto done = [&](const IntentStep& step) {
+            return step.isUndone() == decided || perform(module, step);
+        };
+        // Undone newest first; completed in order.
+        if (decided ? !std::all_of(record->steps.begin(), record->steps.end(), done)
+                    : !std::all_of(record->steps.rbegin(), record->steps.rend(), done))
+            return false;
     }
     return removeIfThere(module.platform.files(), name);
 }
@@ -129,47 +99,41 @@ bool completeOrUndo(Module& module, const std::string& name) {
 
 // The deciding file is looked at once, before the operation's first step.
 IntentRecord::IntentRecord(Module& module, std::string_view decidingFile)
-    : module_(module), decidingFile_(decidingFile), decidingState_(fileState(module, decidingFile_)) {
+    : module_(module), decidingState_(fileState(module, std::string(decidingFile))) {
     module_.operationUnderWay = true;
+    record_.decidingFile = platform::fileNamePart(decidingFile);
+    if (decidingState_) record_.decidingState = *decidingState_;
 }
 
 IntentRecord::~IntentRecord() { module_.operationUnderWay = false; }
 
-void IntentRecord::willCreate(std::string_view file) { add("UNDO CREATE " + platform::fileNamePart(file)); }
+void IntentRecord::willCreate(std::string_view file) { add(IntentStep::Kind::Create, file); }
 
 void IntentRecord::willRename(std::string_view from, std::string_view to) {
-    add("UNDO RENAME " + platform::fileNamePart(from) + " " + platform::fileNamePart(to));
+    add(IntentStep::Kind::Rename, from, to);
 }
 
-void IntentRecord::thenRemove(std::string_view file) { add("THEN REMOVE " + platform::fileNamePart(file)); }
+void IntentRecord::thenRemove(std::string_view file) { add(IntentStep::Kind::Remove, file); }
 
 void IntentRecord::thenMoveOver(std::string_view from, std::string_view to) {
-    add("THEN MOVE " + platform::fileNamePart(from) + " " + platform::fileNamePart(to));
-}
-
-void IntentRecord::add(std::string line) {
-    if (!decidingState_) return;
-    if (lines_.empty()) {
-        lines_.push_back(std::string(kFirstLine));
-        lines_.push_back("DECIDE " + platform::fileNamePart(decidingFile_) + " " + *decidingState_);
-    }
-    lines_.push_back(std::move(line));
-    write();
+    add(IntentStep::Kind::Move, from, to);
 }
 
 // A record that cannot be written leaves the one before it, which names
 // fewer steps: the newest then goes unprotected, as without any record.
-void IntentRecord::write() {
-    std::string text;
-    for (const std::string& line : lines_) text += line + "\n";
+void IntentRecord::add(IntentStep::Kind kind, std::string_view first, std::string_view second) {
+    if (!decidingState_) return;
+    record_.steps.push_back(
+        {kind, platform::fileNamePart(first), second.empty() ? std::string() : platform::fileNamePart(second)});
+    const std::string text = intentText(record_);
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     (void)module_.platform.files().replaceFile(Place::Data, recordName(module_), bytes);
 }
 
 void IntentRecord::finish() {
-    if (lines_.empty()) return;
+    if (record_.steps.empty()) return;
     (void)module_.platform.files().remove(Place::Data, recordName(module_));
-    lines_.clear();
+    record_.steps.clear();
 }
 
 // Temporary files are left only by a program that ended during a write,

@@ -18,17 +18,15 @@
 // full disk) the operation goes on without it, as before.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "kit/intent_format.h"
 
 namespace th::kit {
 
 class Module;
-
-inline constexpr std::string_view kIntentRecordName = "QXINTENT.$$$";
 
 class IntentRecord {
 public:
@@ -55,13 +53,11 @@ public:
     void finish();
 
 private:
-    void add(std::string line);
-    void write();
+    void add(IntentStep::Kind kind, std::string_view first, std::string_view second = {});
 
     Module& module_;
-    std::string decidingFile_;
     std::optional<std::string> decidingState_;  // none when the disk could not tell
-    std::vector<std::string> lines_;            // the record as written
+    IntentLayout record_;                       // as written
 };
 
 // At the start of a program that writes the data directory: completes or

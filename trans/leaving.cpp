@@ -1,18 +1,18 @@
 #include "trans/leaving.h"
 
 #include "data/access/catalog_keys_file.h"
+#include "data/access/portfolio_file.h"
 #include "kit/handover.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/session_end.h"
-#include "trans/portfolio_file.h"
 #include "trans/session.h"
 
 namespace th::trans {
 
 LeavingSave saveForLeaving(Session& session) {
     if (updateCatalog(session.module, session.catalog) != CatalogResult::Done) return LeavingSave::GivenUp;
-    switch (savePortfolio(session)) {
+    switch (savePortfolio(session.module, session.portfolioName, session.portfolio)) {
         case PortfolioSave::Done: return LeavingSave::Saved;
         case PortfolioSave::Cancelled: return LeavingSave::GivenUp;
         case PortfolioSave::NoRoom: return LeavingSave::NoRoom;

@@ -5,6 +5,7 @@
 #include "data/access/catalog_file.h"
 #include "data/access/catalog_keys_file.h"
 #include "data/access/data_file.h"
+#include "data/access/portfolio_file.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -13,7 +14,7 @@
 #include "trans/buy.h"
 #include "trans/command.h"
 #include "trans/leaving.h"
-#include "trans/portfolio_file.h"
+#include "trans/portfolio_creation.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"
 #include "trans/transaction_screen.h"
@@ -49,7 +50,7 @@ void loadCatalog(Session& session) {
 // Loads the portfolio, or creates it when there is none.
 void loadOrCreatePortfolio(Session& session) {
     for (;;) {
-        switch (loadPortfolio(session)) {
+        switch (loadPortfolio(session.module, session.portfolioName, session.portfolio, session.catalog)) {
             case PortfolioLoad::Loaded: return;
             case PortfolioLoad::Cancelled: leave(session, kLeaveWithoutPortfolio);
             // The damaged file stays as it is, for whoever can mend it.
@@ -65,6 +66,7 @@ void loadOrCreatePortfolio(Session& session) {
             case PortfolioCreation::Refused:
                 if (session.module.escPressed) leave(session, kLeaveWithoutPortfolio);
                 break;
+            case PortfolioCreation::NoRoom: stopToMasterMenu(session);
         }
     }
 }

@@ -1,5 +1,5 @@
-// Reading, creating and writing the active portfolio file, with the local
-// checks of every failure.
+// Reading and writing a portfolio file, with the local checks of every
+// failure.
 //
 // A save rewrites the file whole and at once (Files::replaceFile), with the
 // same bytes a write of the header and the lots into the stored file would
@@ -7,11 +7,16 @@
 // found damaged is never written.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-namespace th::trans {
+#include "data/portfolio.h"
 
-struct Session;
+namespace th::kit {
+class Module;
+}
+
+namespace th::trans {
 
 inline constexpr std::string_view kPortfolioNotFound = "Active portfolio not found on data disk.";
 inline constexpr std::string_view kPortfolioDamaged = "Portfolio file is damaged!";
@@ -23,14 +28,9 @@ enum class PortfolioLoad {
     Cancelled,  // Esc at the drive prompt
 };
 
-PortfolioLoad loadPortfolio(Session& session);
-
-enum class PortfolioCreation { Created, Refused, Cancelled };
-
-// Asks whether to start a new portfolio and for its capacity, and writes
-// it. Refused: "No", after the diskette prompt; escPressed tells whether it
-// was given up.
-PortfolioCreation createPortfolio(Session& session);
+// The file `name` into the portfolio, each lot tied to its catalog key.
+PortfolioLoad loadPortfolio(kit::Module& module, const std::string& name, Portfolio& portfolio,
+                            const CatalogKeys& keys);
 
 enum class PortfolioSave {
     Done,
@@ -38,6 +38,6 @@ enum class PortfolioSave {
     NoRoom,     // the data disk or its directory is full; message showing
 };
 
-PortfolioSave savePortfolio(Session& session);
+PortfolioSave savePortfolio(kit::Module& module, const std::string& name, Portfolio& portfolio);
 
 }  // namespace th::trans
