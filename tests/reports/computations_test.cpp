@@ -254,6 +254,23 @@ TEST(GainsTotals, SharesBetaAndAnAppreciationThatLeavesCashCostOut) {
     EXPECT_TRUE(hasTotalsRow(totals, 1, ReportFormat::Gains));
 }
 
+// Every cash type's balance is left out of the priced lots' cost, over
+// which the months held are averaged.
+TEST(GainsTotals, AllLotsAverageTheMonthsOverThePricedCostAlone) {
+    for (const char* account : {"AMONEY", "BMARGIN", "CPAPER"}) {
+        SCOPED_TRACE(account);
+        ReportLot cash = cashLot(1000, 0, 0);
+        cash.lotKey = std::string(account).append(8 - std::string(account).size(), ' ');
+        std::vector<ReportLot> lots{cash, pricedLot("HABC", 100, 1000, date(1990, 7, 1))};
+        PriceList list;
+        list.prices["HABC    "] = {kPriceUnknown, 12.10};
+        TypeTotals totals;
+        ASSERT_TRUE(computeLots(lots, period(0, date(1991, 1, 1)), list.fetch(), totals));
+        // 2210 / 2000 over the six months of the priced lot.
+        EXPECT_NEAR(*gainsTotals(totals, 0).appreciation, 100 * (1.105 * 1.105 - 1), 1e-9);
+    }
+}
+
 // A margin account owes: its balance, and so its market value, is below 0.
 TEST(Totals, ANegativeBalanceKeepsItsBetaAndRates) {
     ReportLot margin = cashLot(-1200, -1000, -96);  // 8 % on what is owed

@@ -126,6 +126,14 @@ TEST(CompleteFromCatalog, TakesNameBetaMultipliedUnitsAndIncome) {
     EXPECT_DOUBLE_EQ(lots[3].units, 10);
 }
 
+TEST(CompleteFromCatalog, AccountInterestRoundsHalfACentUp) {
+    std::vector<ReportLot> lots = lotsOf({"AMMF"}, 0);
+    lots[0].costBasis = 100.50;
+    auto variant = select::CatalogVariant::cat2;
+    completeFromCatalog(lots, catalogFile({security('A', "MMF", "MONEY FUND", 1)}), variant);
+    EXPECT_DOUBLE_EQ(lots[0].lotIncome, 1.01);  // 1 % of 100.50
+}
+
 TEST(CompleteFromCatalog, AKeyListedTwiceMultipliesTheUnitsOnce) {
     std::vector<ReportLot> lots = lotsOf({"HABC"}, 10);
     auto variant = select::CatalogVariant::cat2;

@@ -11,20 +11,24 @@ namespace {
 struct Printing : ReportsProgram {
     Printing() {
         remember({"GROWTH"});
-        storeCatalog({security('H', "ABC", "ABC CORP")});
+        storeCatalog({security('G', "ABC", "ABC CORP"), security('H', "ABC", "ABC CORP"),
+                      security('I', "ABC", "ABC CORP")});
     }
-    void storeLots(int count) {
+    // Lots of ABC, of the types in turn.
+    void storeLots(int count, const std::string& beginDate = "", std::string_view types = "H") {
         std::vector<trans::LotRecord> lots;
         lots.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) lots.push_back(lot("HABC", 10, 100, date(1989, 1, 2) + i));
+        for (int i = 0; i < count; ++i)
+            lots.push_back(lot(types[static_cast<std::size_t>(i) % types.size()] + std::string("ABC"), 10, 100,
+                               date(1989, 1, 2) + i));
         storePortfolio("GROWTH", lots);
         storePrices("DABC.QXP", {{date(1990, 12, 31), 12}});
-        typeSelection("", typedDate(1990, 12, 31));
+        typeSelection(beginDate, typedDate(1990, 12, 31));
     }
-    // The printout cut at its form feeds.
-    std::vector<std::string> pages() const {
+    // The printout from `from` on cut at its form feeds.
+    std::vector<std::string> pages(std::size_t from = 0) const {
         std::vector<std::string> result{""};
-        for (char c : h.platform.printed()) {
+        for (char c : h.platform.printed().substr(from)) {
             if (c == '\f')
                 result.emplace_back();
             else
@@ -72,6 +76,37 @@ TEST_F(Printing, TotalsThatDoNotFitStartAPageWithTheTitleOnly) {
     EXPECT_EQ(count(printed[1], "\r\n"), 1 + 9);
     EXPECT_EQ(printed[1].rfind("PORTFOLIO GAINS/LOSSES", 0), 0u);
     EXPECT_EQ(printed[1].find("NAME OF SECURITY"), std::string::npos);
+}
+
+// The totals stay on the last page of lots when their lines fit in its 57
+// (a title, 8 lines and the warning in the gains format, a title and 10
+// lines in the period report, and a line for each type), and start a page
+// of their own otherwise.
+TEST_F(Printing, TotalsStartANewPageOnlyWhenTheyDoNotFit) {
+    const struct {
+        const char* name;
+        bool periodReport;
+        int lots;
+        const char* types;
+        std::size_t totalsPage;
+    } cases[] = {
+        {"GainsFillThePageExactly", false, 14, "H", 0},
+        {"GainsOfTwoTypesOneLineTooMany", false, 14, "GH", 1},
+        {"PeriodOfThreeTypesFillsThePageExactly", true, 13, "GHI", 0},
+        {"PeriodBelowThirteenLots", true, 13, "H", 0},
+        {"PeriodBelowFourteenLotsStartsPageTwo", true, 14, "H", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeLots(c.lots, c.periodReport ? typedDate(1990, 1, 1) : "", c.types);
+        const std::size_t before = h.platform.printed().size();
+        h.platform.type("PN");
+        run();
+        const std::vector<std::string> printed = pages(before);
+        ASSERT_GT(printed.size(), c.totalsPage);
+        EXPECT_EQ(count(printed[c.totalsPage], "TOTALS   "), 1);
+        EXPECT_EQ(count(printed[0], "ABC CORP"), c.lots);
+    }
 }
 
 TEST_F(Printing, PausingWaitsForEnterBeforeEachPage) {

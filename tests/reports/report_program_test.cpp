@@ -30,6 +30,7 @@ TEST_F(Report, MergesTwoPortfoliosByDateAndValuesTheLotsSincePurchase) {
     expectAt(5, 47, "       300.00");
     expectAt(6, 37, "    30.000");
     expectAt(6, 47, "       200.00");
+    expectAt(6, 61, "   24.00");  // months held, below the beta
     // The multiplier doubles XYZ's units; no price file: valued at cost.
     expectAt(14, 37, "    10.000");
     expectAt(15, 40, "missing");
@@ -70,6 +71,39 @@ TEST_F(Report, WeeklyFileGivesThePriceTheDailyFileLacks) {
     run();
     expectAt(6, 37, "    12.000");
     expectAt(5, 47, "       120.00");
+}
+
+// A lot bought or sold on a report date, in the period report from January
+// 1 to December 31, 1990 and in the report as of December 31 (no beginning
+// date): whether it is taken, counts as held at the beginning ("purchased"
+// otherwise) and counts as sold ("item sold").
+TEST_F(Report, LotsOnTheReportDates) {
+    const struct {
+        const char* name;
+        double purchased;
+        double sold;
+        bool periodReport;
+        bool taken;
+        bool heldAtBeginning;
+        bool itemSold;
+    } cases[] = {
+        {"BoughtOnTheBeginningDate", date(1990, 1, 1), 0, true, true, false, false},
+        {"SoldOnTheBeginningDate", date(1989, 1, 2), date(1990, 1, 1), true, true, true, true},
+        {"SoldOnTheEndingDate", date(1989, 1, 2), date(1990, 12, 31), true, true, true, true},
+        {"SoldOnTheEndingDateAsOfIt", date(1989, 1, 2), date(1990, 12, 31), false, false, false, false},
+    };
+    remember({"GROWTH"});
+    storePrices("DABC.QXP", {{date(1989, 12, 29), 10}, {date(1990, 12, 31), 11}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storePortfolio("GROWTH", {lot("HABC", 10, 100, c.purchased, c.sold, 150)});
+        typeSelection(c.periodReport ? typedDate(1990, 1, 1) : "", typedDate(1990, 12, 31));
+        run();
+        ASSERT_EQ(message() != testing::messageLine("No data was selected-try again."), c.taken);
+        if (!c.taken) continue;
+        EXPECT_EQ(text(5, 40, 9) != "purchased", c.heldAtBeginning);
+        EXPECT_EQ(text(6, 40, 9) == "item sold", c.itemSold);
+    }
 }
 
 }  // namespace
