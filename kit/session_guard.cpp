@@ -4,6 +4,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "kit/values/data_file_name.h"
 
 namespace th::kit {
@@ -18,7 +19,7 @@ namespace {
     if (holder > 0) text += " (process " + std::to_string(holder) + ")";
     console.printAt(22, 1, text + ".");
     console.printAt(23, 1, "Use that session, or end it before starting another.");
-    console.locate(24, 1);
+    console.locate(kPromptRow, 1);
     printPrompt(module, {plain("Press "), key("Enter"), plain(" or "), key("Esc"), plain(" to return to DOS.")});
     waitEnterOrEsc(module);
     exitProgram(module);
