@@ -27,13 +27,21 @@ namespace {
 
 }  // namespace
 
+// Temporary files are left only by a program that ended during a write,
+// which ends its session too; so the program that takes a directory's hold
+// first in a session, whichever program that is, clears them away, and
+// the programs handed over to after it need not read the directory.
 void holdWorkDirectory(Module& module) {
-    if (const long holder = module.platform.holdWorkDirectory()) refuseSecondSession(module, holder);
+    platform::Platform& platform = module.platform;
+    if (const long holder = platform.holdWorkDirectory()) refuseSecondSession(module, holder);
+    if (!platform.workDirectoryInherited()) (void)platform.files().removeLeftovers(platform::Place::Work, "");
 }
 
 void holdDataDirectory(Module& module) {
+    platform::Platform& platform = module.platform;
     const std::string path = dataFileName(module.control.dataPath(), "");
-    if (const long holder = module.platform.holdDataDirectory(path)) refuseSecondSession(module, holder);
+    if (const long holder = platform.holdDataDirectory(path)) refuseSecondSession(module, holder);
+    if (!platform.dataDirectoryInherited()) (void)platform.files().removeLeftovers(platform::Place::Data, path);
 }
 
 }  // namespace th::kit
