@@ -13,6 +13,7 @@
 #include "kit/prompts.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
+#include "rules/realised_gains.h"
 
 namespace th::reports {
 namespace {
@@ -37,6 +38,9 @@ std::size_t recordsIn(std::span<const std::uint8_t> file, std::size_t length) {
 
 bool lotWanted(const trans::LotRecord& lot, const ReportSelection& selection) {
     if (!selection.selects(static_cast<char>(lot.securityType()))) return false;
+    // The year's sales, and the purchases that can mark one as a wash sale.
+    if (selection.format == ReportFormat::Realised)
+        return !lot.isCashType() && TaxYear{selection.taxYear}.concerns(lot.purchaseDate(), lot.saleDate());
     if (lot.purchaseDate() > selection.endDate) return false;
     if (lot.isCashType()) return true;
     const double sold = lot.saleDate();
@@ -121,7 +125,9 @@ PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const Report
                 takeFields(collector.lots[static_cast<std::size_t>(previousLot)], lot, key, selection);
         } else if (++collector.count <= collector.capacity) {
             previousLot = static_cast<long>(collector.lots.size());
-            takeFields(collector.lots.emplace_back(), lot, key, selection);
+            ReportLot& taken = collector.lots.emplace_back();
+            taken.portfolio = collector.portfolio;
+            takeFields(taken, lot, key, selection);
         } else {
             previousLot = -1;
         }
@@ -171,6 +177,7 @@ bool collectLots(ReportSession& session) {
         std::string name = session.module.control.reportPortfolio(slot);
         if (static_cast<unsigned char>(name[0]) <= ' ') break;
         name.erase(name.find_last_not_of(' ') + 1);
+        collector.portfolio = name;
         if (!readPortfolio(session, kit::dataFileName(session.module, name + ".POR"), collector)) return false;
     }
     blankProgress(session.module);

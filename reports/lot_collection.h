@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "data/catalog_format.h"
@@ -23,6 +24,7 @@ inline constexpr int kLotCapacity = 999;
 struct LotCollector {
     int capacity = kLotCapacity;
     int count = 0;  // every accepted lot
+    std::string portfolio;  // the name the lots taken next are given
     std::vector<ReportLot> lots;
 };
 
