@@ -9,6 +9,8 @@
 #include "reports/report_drawing.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
+#include "reports/totals_screen.h"
+#include "rules/returns_lines.h"
 
 namespace th::reports {
 namespace {
@@ -40,14 +42,17 @@ public:
         }
         if (cancelled()) return;
         const ReportFormat format = session_.selection.format;
-        if (printedTotalsLines(format, session_.totals) + lineCount_ > kPageLength) {
+        const std::vector<ReportLine> after = linesAfterTotals();
+        if (totalsLines() + static_cast<int>(after.size()) + lineCount_ > kPageLength) {
             if (startPage(false) == Outcome::Stop) return;
         } else if (!printout_.line("") || !printout_.line("") || !line(ruleLine())) {
             return;
         }
-        for (const ReportLine& totalsLine : totalsTable(format, session_.totals))
+        for (const ReportLine& totalsLine : totalsTableOf(session_))
             if (!line(totalsLine)) return;
         if (const std::optional<ReportLine> note = totalsNote(format); note && !line(*note)) return;
+        for (const ReportLine& afterLine : after)
+            if (!line(afterLine)) return;
         printout_.formFeed();
     }
 
@@ -55,6 +60,22 @@ public:
     void finish() { printout_.close(); }
 
 private:
+    // The lines the totals take on paper, with the two empty lines and the
+    // rule before them.
+    int totalsLines() const {
+        const ReportFormat format = session_.selection.format;
+        if (format == ReportFormat::Realised) return static_cast<int>(totalsTableOf(session_).size()) + 3;
+        return printedTotalsLines(format, session_.totals);
+    }
+
+    // The period's returns below the performance totals, after an empty line.
+    std::vector<ReportLine> linesAfterTotals() const {
+        if (session_.selection.format != ReportFormat::Performance || !session_.returns) return {};
+        std::vector<ReportLine> lines{ReportLine{}};
+        for (ReportLine& returnsLine : returnsTable(*session_.returns)) lines.push_back(std::move(returnsLine));
+        return lines;
+    }
+
     // A form feed before every page but the first, the pause or cancel
     // check, then the title (and, for a page of lots, the headings).
     Outcome startPage(bool withHeadings) {

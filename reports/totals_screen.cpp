@@ -9,6 +9,8 @@
 #include "kit/roles.h"
 #include "reports/report_drawing.h"
 #include "reports/report_session.h"
+#include "rules/realised_lines.h"
+#include "rules/returns_lines.h"
 
 namespace th::reports {
 namespace {
@@ -20,6 +22,10 @@ constexpr int kFirstTableRow = 3;
 constexpr int kWarningRow = 21;
 constexpr int kTabPromptRow = 23;
 constexpr int kEscPromptRow = 24;
+constexpr int kKeyColumn = 41;
+constexpr int kReturnsKeyColumn = 50;
+
+enum class TotalsKey { Switch, Returns, Done };
 
 // The last row a totals table may take: the gains table ends above its
 // warning, the performance table above the prompts.
@@ -34,7 +40,7 @@ void drawTotals(ReportSession& session) {
     kit::useRole(module, kit::Role::Normal);
     module.console.clear();
     drawLine(module, 1, titleLine(format, session.selection, dateStyle(module)));
-    std::vector<ReportLine> table = totalsTable(format, session.totals);
+    std::vector<ReportLine> table = totalsTableOf(session);
     // With (nearly) every security type held, the table runs into the rows
     // below it: it moves up a row then, and gives up its blank line if that
     // is still not enough, so that no total is written over.
@@ -50,7 +56,46 @@ void drawTotals(ReportSession& session) {
     if (const std::optional<ReportLine> note = totalsNote(format)) drawLine(module, kWarningRow, *note);
 }
 
+void showEscPrompt(kit::Module& module) {
+    module.console.locate(kEscPromptRow, 1);
+    kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key when finished viewing.")});
+}
+
+bool hasReturnsPage(const ReportSession& session) {
+    return session.selection.format == ReportFormat::Performance && session.returns.has_value();
+}
+
+// The period's returns and the reconciliation, until Esc or Enter.
+void showReturns(ReportSession& session) {
+    kit::Module& module = session.module;
+    kit::useRole(module, kit::Role::Normal);
+    module.console.clear();
+    drawLine(module, 1, titleLine(session.selection.format, session.selection, dateStyle(module)));
+    int row = kFirstTableRow;
+    for (const ReportLine& line : returnsTable(*session.returns)) drawLine(module, row++, line);
+    showEscPrompt(module);
+    kit::waitEnterOrEsc(module);
+}
+
+TotalsKey waitTotalsKey(ReportSession& session) {
+    kit::Module& module = session.module;
+    for (;;) {
+        module.console.locate(kEscPromptRow, kKeyColumn);
+        module.console.showCursor();
+        const platform::Key pressed = kit::waitKey(module);
+        if (module.escPressed) return TotalsKey::Done;
+        if (pressed.code == platform::keys::kTab) return TotalsKey::Switch;
+        if ((pressed.code == 'r' || pressed.code == 'R') && hasReturnsPage(session)) return TotalsKey::Returns;
+        kit::wrongKey(module);
+    }
+}
+
 }  // namespace
+
+std::vector<ReportLine> totalsTableOf(const ReportSession& session) {
+    if (session.selection.format == ReportFormat::Realised) return realisedTotalsTable(session.realisedTotals);
+    return totalsTable(session.selection.format, session.totals);
+}
 
 void showTotals(ReportSession& session) {
     kit::Module& module = session.module;
@@ -58,8 +103,7 @@ void showTotals(ReportSession& session) {
     for (;;) {
         drawTotals(session);
         if (!session.selection.hasBeginDate()) {
-            console.locate(kEscPromptRow, 1);
-            kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key when finished viewing.")});
+            showEscPrompt(module);
             kit::waitEnterOrEsc(module);
             return;
         }
@@ -68,17 +112,16 @@ void showTotals(ReportSession& session) {
                                   plain(session.selection.format == ReportFormat::Gains
                                             ? "Portfolio Performance Report screen format."
                                             : "Gains/Losses Since Purchase screen format.")});
-        console.locate(kEscPromptRow, 1);
-        kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key when finished viewing.")});
-        for (;;) {
-            console.locate(kEscPromptRow, 41);
-            console.showCursor();
-            const platform::Key pressed = kit::waitKey(module);
-            if (module.escPressed) return;
-            if (pressed.code == platform::keys::kTab) break;
-            kit::wrongKey(module);
+        showEscPrompt(module);
+        if (hasReturnsPage(session)) {
+            console.locate(kEscPromptRow, kReturnsKeyColumn);
+            kit::printPrompt(module, {key("R"), plain("=Returns of the period")});
         }
-        session.selection.format = otherFormat(session.selection.format);
+        switch (waitTotalsKey(session)) {
+            case TotalsKey::Done: return;
+            case TotalsKey::Switch: session.selection.format = otherFormat(session.selection.format); break;
+            case TotalsKey::Returns: showReturns(session); break;
+        }
     }
 }
 
