@@ -5,6 +5,7 @@
 #include "kit/handover.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "kit/session_end.h"
 #include "trans/session.h"
 
@@ -42,17 +43,17 @@ void stopToMasterMenu(Session& session, char letter) {
     // No data file is written on this way out, not even at a session's end.
     kit::clearExitSave(module);
     kit::clearRows(module, 22);
-    module.console.locate(24, 1);
+    module.console.locate(kit::kPromptRow, 1);
     kit::printPrompt(
         module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" key to return to the Master Menu.")});
     for (;;) {
-        module.console.locate(24, 48);
+        module.console.locate(kit::kPromptRow, 48);
         module.console.showCursor();
         kit::waitKey(module);
         if (module.escPressed) break;
         kit::wrongKey(module);
     }
-    kit::clearRows(module, 24);
+    kit::clearRows(module, kit::kPromptRow);
     leave(session, letter);
 }
 
