@@ -43,17 +43,16 @@ public:
         }
         if (cancelled()) return;
         const ReportFormat format = session_.selection.format;
-        const std::vector<ReportLine> after = linesAfterTotals();
-        if (totalsLines() + static_cast<int>(after.size()) + lineCount_ > kPageLength) {
+        if (totalsLines() + lineCount_ > kPageLength) {
             if (startPage(false) == Outcome::Stop) return;
         } else if (!printout_.line("") || !printout_.line("") || !line(ruleLine())) {
             return;
         }
+        lineCount_ += totalsLines();
         for (const ReportLine& totalsLine : totalsTableOf(session_))
             if (!line(totalsLine)) return;
         if (const std::optional<ReportLine> note = totalsNote(format); note && !line(*note)) return;
-        for (const ReportLine& afterLine : after)
-            if (!line(afterLine)) return;
+        if (!printReturns()) return;
         printout_.formFeed();
     }
 
@@ -69,12 +68,19 @@ private:
         return printedTotalsLines(format, session_.totals);
     }
 
-    // The period's returns below the performance totals, after an empty line.
-    std::vector<ReportLine> linesAfterTotals() const {
-        if (session_.selection.format != ReportFormat::Performance || !session_.returns) return {};
-        std::vector<ReportLine> lines{ReportLine{}};
-        for (ReportLine& returnsLine : returnsTable(*session_.returns)) lines.push_back(std::move(returnsLine));
-        return lines;
+    // The period's returns below the performance totals after an empty
+    // line, or on a page of their own when they do not fit below them.
+    bool printReturns() {
+        if (session_.selection.format != ReportFormat::Performance || !session_.returns) return true;
+        const std::vector<ReportLine> table = returnsTable(*session_.returns);
+        if (lineCount_ + 1 + static_cast<int>(table.size()) > kPageLength) {
+            if (startPage(false) == Outcome::Stop) return false;
+        } else if (!printout_.line("")) {
+            return false;
+        }
+        for (const ReportLine& returnsLine : table)
+            if (!line(returnsLine)) return false;
+        return true;
     }
 
     // A form feed before every page but the first, the pause or cancel
