@@ -1,9 +1,11 @@
 #include "reports/totals_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
+#include "kit/command_keys.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -21,11 +23,15 @@ using kit::plain;
 constexpr int kFirstTableRow = 3;
 constexpr int kWarningRow = 21;
 constexpr int kTabPromptRow = 23;
-constexpr int kEscPromptRow = 24;
-constexpr int kKeyColumn = 41;
+constexpr int kEscPromptRow = kit::kPromptRow;
 constexpr int kReturnsKeyColumn = 50;
 
-enum class TotalsKey { Switch, Returns, Done };
+enum class TotalsKey { Tab, Returns, Esc };
+constexpr auto kKeys = std::to_array<kit::CommandEntry<TotalsKey>>({
+    {kit::CommandKey::plain(platform::keys::kTab), TotalsKey::Tab},
+    {kit::CommandKey::letter('r'), TotalsKey::Returns},
+    {kit::CommandKey::plain(platform::keys::kEsc), TotalsKey::Esc},
+});
 
 // The last row a totals table may take: the gains table ends above its
 // warning, the performance table above the prompts.
@@ -77,19 +83,6 @@ void showReturns(ReportSession& session) {
     kit::waitEnterOrEsc(module);
 }
 
-TotalsKey waitTotalsKey(ReportSession& session) {
-    kit::Module& module = session.module;
-    for (;;) {
-        module.console.locate(kEscPromptRow, kKeyColumn);
-        module.console.showCursor();
-        const platform::Key pressed = kit::waitKey(module);
-        if (module.escPressed) return TotalsKey::Done;
-        if (pressed.code == platform::keys::kTab) return TotalsKey::Switch;
-        if ((pressed.code == 'r' || pressed.code == 'R') && hasReturnsPage(session)) return TotalsKey::Returns;
-        kit::wrongKey(module);
-    }
-}
-
 }  // namespace
 
 std::vector<ReportLine> totalsTableOf(const ReportSession& session) {
@@ -117,9 +110,13 @@ void showTotals(ReportSession& session) {
             console.locate(kEscPromptRow, kReturnsKeyColumn);
             kit::printPrompt(module, {key("R"), plain("=Returns of the period")});
         }
-        switch (waitTotalsKey(session)) {
-            case TotalsKey::Done: return;
-            case TotalsKey::Switch: session.selection.format = otherFormat(session.selection.format); break;
+        // R only where the returns page is.
+        const auto available = [&session](TotalsKey pressed) {
+            return pressed != TotalsKey::Returns || hasReturnsPage(session);
+        };
+        switch (kit::waitForCommand(module, {kEscPromptRow, 41}, kKeys, available)) {
+            case TotalsKey::Esc: return;
+            case TotalsKey::Tab: session.selection.format = otherFormat(session.selection.format); break;
             case TotalsKey::Returns: showReturns(session); break;
         }
     }
