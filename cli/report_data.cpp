@@ -1,6 +1,9 @@
 #include "cli/report_data.h"
 
+#include <map>
+
 #include "cli/failure.h"
+#include "data/price_closes.h"
 #include "kit/typed_entry.h"
 #include "kit/values/compact_date.h"
 #include "rules/price_scan.h"
@@ -41,20 +44,53 @@ void attachCatalog(const DataDirectory& directory, ReportData& report) {
         throw Failure("CATALOG.POR: Catalog is unuseable-probably defective!");
 }
 
-// The prices of a lot's security from its daily file, then its weekly one;
-// a missing file is no error, as in the reports program.
-bool fetchPrices(const DataDirectory& directory, const ReportData& report, const reports::ReportLot& lot,
-                 reports::PriceNeeds needs, reports::CachedPrices& prices) {
-    for (const select::PriceLetter letter : {select::PriceLetter::Daily, select::PriceLetter::Weekly}) {
-        if (!reports::stillNeeded(needs, prices)) break;
-        const auto name = reports::lotPriceFileName(directory.dataPath, lot, letter, report.variant);
-        if (!name) break;
-        // The name carries the data path already.
-        const auto bytes = directory.readNamed(*name);
-        if (bytes) reports::scanPriceFile(*bytes, report.selection, needs, prices);
+constexpr select::PriceLetter kPriceFiles[] = {select::PriceLetter::Daily, select::PriceLetter::Weekly};
+
+// The price history files read so far, each once; a missing one is empty,
+// which is no error, as in the reports program.
+class PriceFiles {
+public:
+    PriceFiles(const DataDirectory& directory, const ReportData& report)
+        : directory_(directory), report_(report) {}
+
+    // The prices of a lot's security from its daily file, then its weekly one.
+    void fetch(const reports::ReportLot& lot, reports::PriceNeeds needs, reports::CachedPrices& prices) {
+        for (const select::PriceLetter letter : kPriceFiles) {
+            if (!reports::stillNeeded(needs, prices)) break;
+            const std::vector<std::uint8_t>* file = find(lot, letter);
+            if (file == nullptr) break;
+            if (!file->empty()) reports::scanPriceFile(*file, report_.selection, needs, prices);
+        }
     }
-    return true;
-}
+
+    // The close of the lot's security on a day between the report dates.
+    double close(const reports::ReportLot& lot, double date) {
+        for (const select::PriceLetter letter : kPriceFiles) {
+            const std::vector<std::uint8_t>* file = find(lot, letter);
+            if (file == nullptr) return 0;
+            const auto [closes, added] = closes_.try_emplace(file);
+            if (added) closes->second = select::storedCloses(*file);
+            if (const std::optional<double> close = select::closeOn(closes->second, date)) return *close;
+        }
+        return 0;
+    }
+
+private:
+    // Nothing for a symbol no price file can be named after.
+    const std::vector<std::uint8_t>* find(const reports::ReportLot& lot, select::PriceLetter letter) {
+        const auto name = reports::lotPriceFileName(directory_.dataPath, lot, letter, report_.variant);
+        if (!name) return nullptr;
+        auto [file, added] = files_.try_emplace(*name);
+        // The name carries the data path already.
+        if (added) file->second = directory_.readNamed(*name).value_or(std::vector<std::uint8_t>{});
+        return &file->second;
+    }
+
+    const DataDirectory& directory_;
+    const ReportData& report_;
+    std::map<std::string, std::vector<std::uint8_t>> files_;
+    std::map<const std::vector<std::uint8_t>*, std::vector<select::DatedClose>> closes_;
+};
 
 }  // namespace
 
@@ -77,11 +113,19 @@ ReportData computeReport(const DataDirectory& directory, const ReportRequest& re
         report.dates = {kit::dateOrder(*directory.control), kit::dateSeparator(*directory.control)};
     collectLots(directory, report);
     attachCatalog(directory, report);
+    PriceFiles files(directory, report);
     const reports::PriceFetch fetch = [&](const reports::ReportLot& lot, reports::PriceNeeds needs,
                                           reports::CachedPrices& prices) {
-        return fetchPrices(directory, report, lot, needs, prices);
+        files.fetch(lot, needs, prices);
+        return true;
     };
     reports::computeLots(report.lots, report.selection, fetch, report.totals);
+    if (report.selection.hasBeginDate()) {
+        const reports::DayClose close = [&](const reports::ReportLot& lot, double date) {
+            return files.close(lot, date);
+        };
+        report.returns = reports::periodReturns(report.lots, report.selection, report.totals, close);
+    }
     return report;
 }
 

@@ -3,11 +3,14 @@
 // history files, with their figures and the totals by type.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/data_directory.h"
 #include "data/catalog_format.h"
+#include "rules/period_returns.h"
 #include "rules/report_computations.h"
 #include "rules/report_lines.h"
 #include "rules/report_lot.h"
@@ -29,6 +32,7 @@ struct ReportData {
     reports::TypeTotals totals;
     select::CatalogVariant variant = select::CatalogVariant::cat2;
     reports::DateStyle dates;
+    std::optional<reports::PeriodReturns> returns;  // the performance report's
 };
 
 // The portfolios named, or the active one of the control file.

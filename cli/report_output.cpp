@@ -5,6 +5,7 @@
 #include "cli/report_records.h"
 #include "data/csv/csv_dates.h"
 #include "platform/terminal/cp437.h"
+#include "rules/returns_lines.h"
 
 namespace th::cli {
 namespace {
@@ -30,7 +31,7 @@ std::string jsonArray(const std::vector<Record>& records, std::string_view inden
 }  // namespace
 
 // The printout without its pages: title, headings, the lots with an empty
-// line between them, then the totals below a rule.
+// line between them, then the totals below a rule and the period's returns.
 std::string reportText(const ReportData& report) {
     const reports::ReportFormat format = report.selection.format;
     std::string text = printed(reports::titleLine(format, report.selection, report.dates));
@@ -44,6 +45,10 @@ std::string reportText(const ReportData& report) {
     text += "\n\n" + printed(reports::ruleLine());
     for (const ReportLine& line : reports::totalsTable(format, report.totals)) text += printed(line);
     if (const std::optional<ReportLine> note = reports::totalsNote(format)) text += printed(*note);
+    if (report.returns) {
+        text += "\n";
+        for (const ReportLine& line : reports::returnsTable(*report.returns)) text += printed(line);
+    }
     return text;
 }
 
