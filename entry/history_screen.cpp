@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/csv/price_csv.h"
+#include "data/price_format.h"
 #include "entry/csv_dialogs.h"
 #include "entry/history_program.h"
 #include "entry/history_save.h"
@@ -231,7 +231,7 @@ private:
         console.locate(kTypingRow, static_cast<int>(label.size()) + 2);
         const bool volume = column == Column::Volume;
         const kit::NumberEntry entry =
-            kit::enterFraction(module_, 0, volume ? csv::kLargestVolume : csv::kLargestPrice, volume);
+            kit::enterFraction(module_, 0, volume ? select::kLargestVolume : select::kLargestPrice, volume);
         kit::clearRows(module_, kCommandTopRow + 3);
         if (entry.length > 0) store(record, column, entry.value);
         drawCommandRows();

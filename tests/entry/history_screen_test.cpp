@@ -94,6 +94,24 @@ TEST_F(EntryProgram, CorrectionRefusesValuesOutOfRangeAndEscLeavesTheValue) {
     EXPECT_EQ(daily(), wrappedDailyFile().bytes());
 }
 
+// A record keeps a typed price to the thousandth only below 16384: the
+// largest taken is 9999.999, and it is stored as typed.
+TEST_F(EntryProgram, ThePriceRangeEndsAtTheLargestARecordKeepsExactly) {
+    storeCatalog(4);
+    storeDaily(wrappedDailyFile());
+    h.platform.type("C").type("10000").press(kEnter);
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    EXPECT_NE(message(), messageLine("")) << "10000 is refused";
+    h.platform.press(kEsc).type("C").type("9999.999").press(kEnter);
+    run();
+    EXPECT_EQ(message(), messageLine("")) << "9999.999 is taken";
+    h.platform.type("X");
+    EXPECT_TRUE(leftForMenu(run()));
+    FileBytes expected = wrappedDailyFile();
+    select::fixtures::putPriceDay(expected, 2, PriceDay{71003, 9999.999, 11.5, 10.75, 2000, 7});
+    EXPECT_EQ(daily(), expected.bytes());
+}
+
 TEST_F(EntryProgram, LeavingWithoutChangesLeavesTheFileAsItWas) {
     storeCatalog(4);
     storeDaily(wrappedDailyFile());
