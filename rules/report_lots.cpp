@@ -88,7 +88,9 @@ PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const Report
                 takeFields(collector.lots[static_cast<std::size_t>(previousLot)], lot, key, selection);
         } else if (++collector.count <= collector.capacity) {
             previousLot = static_cast<long>(collector.lots.size());
-            takeFields(collector.lots.emplace_back(), lot, key, selection);
+            ReportLot& taken = collector.lots.emplace_back();
+            taken.portfolio = collector.portfolio;
+            takeFields(taken, lot, key, selection);
         } else {
             previousLot = -1;
         }

@@ -1,6 +1,7 @@
 #include "trans/split_questions.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "kit/command_keys.h"
@@ -136,12 +137,15 @@ std::optional<double> askPriceFactor(Module& module, int typeNumber, const Secur
     return event == Event::Distribution ? askDistribution(module, security) : askSplit(module, security);
 }
 
-void showPriceFactorNote(Module& module) {
+void showPriceFactorNote(Module& module, double priceFactor) {
     kit::Console& console = module.console;
     kit::clearRows(module, 20);
-    console.printAt(20, 1, "Note: This does not adjust volume and prices, dividends, buy/sell");
-    console.printAt(21, 1, "targets, etc.  That is done from the Data Entry screen, which you");
-    console.printAt(22, 1, "access from the Stock Select screen.  To get there now, press the");
+    char factor[16];
+    std::snprintf(factor, sizeof factor, "%.7g", 1 / priceFactor);
+    console.printAt(20, 1, "Note: This does not adjust the price histories.  On the Stock Select screen,");
+    console.printAt(21, 1, "press E for this security and then A, with the first day at the new price");
+    console.printAt(22, 1,
+                    "and the factor " + std::string(factor) + ": its daily and weekly prices are adjusted.");
     console.locate(23, 1);
     kit::printPrompt(module,
                      {key("Esc"), plain(" key and then press "), key("A"), plain(" when you see the menu.")});

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "kit/control_record.h"
+#include "select/traits.h"
 #include "tests/support/harness.h"
-#include "tests/support/traits.h"
 
 namespace th::kit {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "kit/control_record.h"
 #include "startup/startup_program.h"
+#include "startup/traits.h"
 #include "tests/support/control_bytes.h"
 #include "tests/support/harness.h"
 
