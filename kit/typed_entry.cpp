@@ -266,7 +266,7 @@ bool acceptFutureDate(Module& module) {
     printPrompt(module, {plain("Press "), key("Enter"), plain(" to accept this date, or "), key("Esc"),
                          plain(" to change it.")});
     const bool esc = waitEnterOrEsc(module);
-    clearRows(module, 24);
+    clearRows(module, kPromptRow);
     return !esc;
 }
 

@@ -13,6 +13,7 @@
 #include "kit/prompts.h"
 #include "kit/release.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
 #include "kit/values/compact_date.h"
 #include "reports/report_rows.h"
@@ -241,7 +242,7 @@ bool chooseDates(ReportSession& session) {
             continue;
         }
         blankRow(module, 23);
-        const bool accepted = kit::askYesNoAt(module, 24, "Accept these date(s)");
+        const bool accepted = kit::askYesNoAt(module, kit::kPromptRow, "Accept these date(s)");
         if (module.escPressed) return leave();
         if (!accepted) {
             blankRow(module, 21);
