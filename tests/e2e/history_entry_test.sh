@@ -13,7 +13,7 @@ open(work + "/DAAA.QXP", "wb").write(price_file(1, [70358, 70361, 70362, 70365, 
 PY
 # Newest first, semicolons, as a data site writes it; Saturday 29
 # December is no day of the file.
-cat > "$e2e_work/ALPHA.CSV" <<'CSV'
+cat > "$e2e_work/alpha.csv" <<'CSV'
 "Date";"Open";"High";"Low";"Close";"Volume"
 "1991-01-04";"1";"12.5";"11.5";"12.25";"3000"
 "1991-01-03";"1";"11";"10";"10.5";"2500"
