@@ -28,7 +28,7 @@ wait_for "STOCK SELECT SCREEN"
 keys e
 wait_for "HISTORICAL DATA OF AAA  ALPHA  -  DAILY"
 keys i
-wait_for "Name of the CSV file to import"
+wait_for "Name or path of the CSV file to import"
 keys a l p h a . c s v Enter
 wait_for "Rows to store:                   3"
 wait_for "Rows outside the series:         1"
