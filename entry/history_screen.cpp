@@ -154,7 +154,7 @@ private:
         console.clear();
         const std::string title = "HISTORICAL DATA OF " + session_.symbol + "  " + session_.name + "  -  " +
                                   (session_.letter == select::PriceLetter::Weekly ? "WEEKLY" : "DAILY");
-        console.printAt(1, std::max(1, static_cast<int>(41 - title.size() / 2)), title);
+        console.printCentred(1, title);
         console.printAt(3, kDateColumn, "     DATE");
         for (std::size_t i = 0; i < kHeadings.size(); ++i) console.printAt(3, kValueColumns[i], kHeadings[i]);
         drawTable();

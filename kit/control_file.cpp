@@ -199,11 +199,7 @@ void applyColourScheme(Module& module) {
 
 void applyFallbackColours(Module& module) {
     module.colours = fallbackColours();
-    Console& console = module.console;
-    console.setColourSignal(false);
-    console.setColours(7, 0);
-    console.setBorder(0);
-    console.clear();
+    clearToPlainScreen(module);
 }
 
 }  // namespace th::kit

@@ -174,16 +174,6 @@ void IntentRecord::undo() {
     if (decidingState_ && earlier_) (void)write();
 }
 
-// Temporary files are left only by a program that ended during a write,
-// which ends its session too; so the sweep falls to the first program of a
-// session that holds the directory, and a hand-over need not read it.
-void recoverInterruptedOperation(Module& module) {
-    if (!completeOrUndoAll(module, recordName(module))) return;
-    platform::Platform& platform = module.platform;
-    platform::Files& files = platform.files();
-    if (!platform.dataDirectoryInherited())
-        (void)files.removeLeftovers(Place::Data, dataFileName(module.control.dataPath(), ""));
-    if (!platform.workDirectoryInherited()) (void)files.removeLeftovers(Place::Work, "");
-}
+void recoverInterruptedOperation(Module& module) { (void)completeOrUndoAll(module, recordName(module)); }
 
 }  // namespace th::kit

@@ -51,6 +51,7 @@ bool collectLots(ReportSession& session) {
         std::string name = session.module.control.reportPortfolio(slot);
         if (static_cast<unsigned char>(name[0]) <= ' ') break;
         name.erase(name.find_last_not_of(' ') + 1);
+        collector.portfolio = name;
         if (!readPortfolio(session, kit::dataFileName(session.module, name + ".POR"), collector)) return false;
     }
     blankProgress(session.module);

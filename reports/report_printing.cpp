@@ -6,9 +6,12 @@
 #include "kit/module.h"
 #include "kit/printout.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "reports/report_drawing.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
+#include "reports/totals_screen.h"
+#include "rules/returns_lines.h"
 
 namespace th::reports {
 namespace {
@@ -40,14 +43,16 @@ public:
         }
         if (cancelled()) return;
         const ReportFormat format = session_.selection.format;
-        if (printedTotalsLines(format, session_.totals) + lineCount_ > kPageLength) {
+        if (totalsLines() + lineCount_ > kPageLength) {
             if (startPage(false) == Outcome::Stop) return;
         } else if (!printout_.line("") || !printout_.line("") || !line(ruleLine())) {
             return;
         }
-        for (const ReportLine& totalsLine : totalsTable(format, session_.totals))
+        lineCount_ += totalsLines();
+        for (const ReportLine& totalsLine : totalsTableOf(session_))
             if (!line(totalsLine)) return;
         if (const std::optional<ReportLine> note = totalsNote(format); note && !line(*note)) return;
+        if (!printReturns()) return;
         printout_.formFeed();
     }
 
@@ -55,6 +60,29 @@ public:
     void finish() { printout_.close(); }
 
 private:
+    // The lines the totals take on paper, with the two empty lines and the
+    // rule before them.
+    int totalsLines() const {
+        const ReportFormat format = session_.selection.format;
+        if (format == ReportFormat::Realised) return static_cast<int>(totalsTableOf(session_).size()) + 3;
+        return printedTotalsLines(format, session_.totals);
+    }
+
+    // The period's returns below the performance totals after an empty
+    // line, or on a page of their own when they do not fit below them.
+    bool printReturns() {
+        if (session_.selection.format != ReportFormat::Performance || !session_.returns) return true;
+        const std::vector<ReportLine> table = returnsTable(*session_.returns);
+        if (lineCount_ + 1 + static_cast<int>(table.size()) > kPageLength) {
+            if (startPage(false) == Outcome::Stop) return false;
+        } else if (!printout_.line("")) {
+            return false;
+        }
+        for (const ReportLine& returnsLine : table)
+            if (!line(returnsLine)) return false;
+        return true;
+    }
+
     // A form feed before every page but the first, the pause or cancel
     // check, then the title (and, for a page of lots, the headings).
     Outcome startPage(bool withHeadings) {
@@ -71,10 +99,10 @@ private:
     }
 
     bool waitForPrinter() {
-        module_.console.locate(24, 1);
+        module_.console.locate(kit::kPromptRow, 1);
         kit::printPrompt(module_, {plain("Get printer ready and press "), key("Enter"), plain(" to continue.")});
         const bool esc = kit::waitEnterOrEsc(module_);
-        blankRow(module_, 24);
+        blankRow(module_, kit::kPromptRow);
         return !esc;
     }
 
@@ -84,10 +112,10 @@ private:
         while (const auto waiting = module_.platform.pollKey())
             if (waiting->code == platform::keys::kEsc) escWaiting = true;
         if (!escWaiting) return false;
-        const bool yes = kit::askYesNoAt(module_, 24, "Cancel printing");
+        const bool yes = kit::askYesNoAt(module_, kit::kPromptRow, "Cancel printing");
         const bool stop = yes || module_.escPressed;
         module_.escPressed = false;
-        blankRow(module_, 24);
+        blankRow(module_, kit::kPromptRow);
         return stop;
     }
 
@@ -105,8 +133,8 @@ private:
 
 void printReport(ReportSession& session) {
     kit::Module& module = session.module;
-    for (int row = 20; row <= 24; ++row) blankRow(module, row);
-    module.console.locate(20, 1);
+    blankDialogueRows(module);
+    module.console.locate(kDialogueRow, 1);
     kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key to cancel printing any time.")});
     module.console.printAt(21, 1, "Do you wish to pause between pages");
     const bool pausing = kit::askYesNo(module);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "data/catalog_format.h"
@@ -19,7 +20,8 @@ inline constexpr int kLotCapacity = 999;
 // The lots taken so far; lots beyond the capacity are counted, not kept.
 struct LotCollector {
     int capacity = kLotCapacity;
-    int count = 0;  // every accepted lot
+    int count = 0;          // every accepted lot
+    std::string portfolio;  // the name of the portfolio being taken, for its lots
     std::vector<ReportLot> lots;
 };
 

@@ -6,6 +6,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "rules/lot_allocation.h"
 #include "rules/lot_sale.h"
 #include "trans/sale_questions.h"
@@ -23,7 +24,7 @@ SaleHelpHooks helpHooks(Session& session) {
             [&session](bool pagesShown) {
                 if (pagesShown) {
                     kit::Module& module = session.module;
-                    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+                    kit::useRole(module, kit::Role::Normal);
                     module.console.clear();
                     drawHeadingRows(session);
                     drawWindow(session);
@@ -44,8 +45,9 @@ Restore sellLot(Session& session) {
     }
     const LotGroup group = securityGroup(portfolio, selected);
     std::vector<SaleLot> lots = saleLots(portfolio, session.catalog, group);
-    const std::optional<Sale> sale = askSale(session.module, lots, selected - group.first,
-                                             securityLine(session.selected(), session.catalog), helpHooks(session));
+    const std::optional<Sale> sale =
+        askSale(session.module, lots, selected - group.first, securityLine(session.selected(), session.catalog),
+                helpHooks(session));
     if (!sale) return Restore::CommandRows;
     if (needsRoomForLot(lots, *sale) && portfolio.isFull()) {
         kit::showMessage(session.module, kCannotBreakUp);
