@@ -86,6 +86,11 @@ CatalogHeader decodeCatalogHeader(std::span<const std::uint8_t> record) {
     return header;
 }
 
+bool holdsItsEntries(std::span<const std::uint8_t> file) {
+    const int count = decodeCatalogHeader(file).entryCount;
+    return count >= 0 && file.size() >= static_cast<std::size_t>(count + 1) * kCatalogRecordLength;
+}
+
 std::array<std::uint8_t, kCatalogRecordLength> encodeCatalogHeader(const CatalogHeader& header) {
     std::array<std::uint8_t, kCatalogRecordLength> record{};
     bytes::setText(record, kMarkerAt, 4, header.marker);

@@ -59,6 +59,10 @@ struct CatalogHeader {
 // A record shorter than 128 bytes reads as if padded with zero bytes.
 CatalogHeader decodeCatalogHeader(std::span<const std::uint8_t> record);
 std::array<std::uint8_t, kCatalogRecordLength> encodeCatalogHeader(const CatalogHeader& header);
+// Whether a stored catalog is long enough for its header and every entry
+// the header counts. One cut short is defective in every program, which
+// must then leave it as it is, header included.
+bool holdsItsEntries(std::span<const std::uint8_t> file);
 // A fresh diskette identifier from the seed: the nearest whole number to
 // a fraction in [0, 1) x 65535 - 32768, drawn again while it is 0. Any
 // nonzero value will do; what matters is that starts differ.

@@ -48,7 +48,7 @@ CatalogCheck takeCatalogHeader(CatalogKeys& keys, const select::CatalogHeader& h
 }
 
 CatalogCheck takeCatalogKeys(CatalogKeys& keys, std::span<const std::uint8_t> file) {
-    if (file.size() < static_cast<std::size_t>(keys.entryCount + 1) * kRecord) return CatalogCheck::Defective;
+    if (!select::holdsItsEntries(file)) return CatalogCheck::Defective;
     keys.selectedIndex = select::decodeCatalogHeader(recordOf(file, 1)).selectedIndex;
     for (int i = 1; i <= keys.entryCount; ++i) {
         const auto entry = select::SecurityRecord::fromBytes(recordOf(file, i + 1));

@@ -114,8 +114,8 @@ CatalogCheck applyHeader(CatalogTable& table, const CatalogHeader& header) {
 CatalogCheck loadCatalog(CatalogTable& table, std::span<const std::uint8_t> file) {
     const CatalogHeader header = decodeCatalogHeader(file);
     CatalogTable loaded = table;
-    if (applyHeader(loaded, header) == CatalogCheck::Defective) return CatalogCheck::Defective;
-    if (file.size() < recordOffset(loaded.entryCount + 2)) return CatalogCheck::Defective;
+    if (applyHeader(loaded, header) == CatalogCheck::Defective || !holdsItsEntries(file))
+        return CatalogCheck::Defective;
 
     const int tagIndex = storedTagIndex(header, loaded.entryCount);
     loaded.rsTagKey = kNoTag;

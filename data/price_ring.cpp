@@ -55,7 +55,7 @@ PriceRing::Fit PriceRing::fit(double date) const {
 
 PriceRing::Fit PriceRing::store(double date, double close, double high, double low, double volume) {
     if (const std::optional<int> age = find(date)) {
-        records_[static_cast<std::size_t>(positionOf(*age) - 1)].setPrices(close, high, low, volume);
+        storeAt(*age, close, high, low, volume);
         return Fit::Stored;
     }
     const Fit fits = fit(date);
@@ -72,6 +72,10 @@ PriceRing::Fit PriceRing::store(double date, double close, double high, double l
         records_[static_cast<std::size_t>(header_.newestPosition - 1)] = record;
     }
     return Fit::Stored;
+}
+
+void PriceRing::storeAt(int age, double close, double high, double low, double volume) {
+    records_[static_cast<std::size_t>(positionOf(age) - 1)].setPrices(close, high, low, volume);
 }
 
 std::vector<std::uint8_t> PriceRing::image() const {

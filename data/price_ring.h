@@ -43,6 +43,9 @@ public:
     // without price (close kNoPrice, the other values zero), the day itself
     // a record of its values and zeros. Nothing changes unless Stored.
     Fit store(double date, double close, double high, double low, double volume);
+    // The same for the record at `age`, which keeps its date: for passes
+    // over every record, which need no search by date.
+    void storeAt(int age, double close, double high, double low, double volume);
 
     // The whole file: the "QXP2" header and the records at their positions.
     std::vector<std::uint8_t> image() const;

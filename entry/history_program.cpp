@@ -68,6 +68,7 @@ void runHistoryEntry(kit::Module& module) {
     }
 
     HistorySession session(module, std::move(*read.ring));
+    session.storedNewest = session.ring.newest();
     session.letter = letter;
     session.symbol = security.trimmedSymbol(catalog.variant);
     session.name = security.name();

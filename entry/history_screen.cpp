@@ -10,6 +10,7 @@
 #include "entry/history_program.h"
 #include "entry/history_save.h"
 #include "entry/history_session.h"
+#include "entry/split_dialogue.h"
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
 #include "kit/list_cursor.h"
@@ -42,7 +43,7 @@ constexpr std::string_view kNoPriceText = "  no price";
 
 constexpr char kUpArrow = 24, kDownArrow = 25, kRightArrow = 26, kLeftArrow = 27;  // the PC arrow characters
 
-enum class Command { Move, Correct, NoPrice, Import, Export, Help, Exit };
+enum class Command { Move, Correct, NoPrice, Adjust, Import, Export, Help, Exit };
 
 struct Keyed {
     Command command;
@@ -64,6 +65,7 @@ constexpr auto kCommands = std::to_array<kit::CommandEntry<Keyed>>({
     {CommandKey::extended(keys::kEnd), {Command::Move, Move::End}},
     {CommandKey::letter('c'), {Command::Correct}},
     {CommandKey::letter('n'), {Command::NoPrice}},
+    {CommandKey::letter('a'), {Command::Adjust}},
     {CommandKey::letter('i'), {Command::Import}},
     {CommandKey::letter('o'), {Command::Export}},
     {CommandKey::letter('h'), {Command::Help}},
@@ -88,6 +90,36 @@ std::string valueText(const PriceRecord& record, Column column) {
     return kit::formatNumber(valueOf(record, column), column == Column::Volume ? kVolumeMask : kPriceMask);
 }
 
+std::string priceText(double value) {
+    std::string text = kit::formatNumber(value, kPriceMask);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+// Why a corrected value cannot stand beside the day's others, as price
+// input refuses it: a close outside the day's low and high, a high below
+// the close, a low above it. Empty when it can; values not given (0) set
+// no limit. Compared as the file stores them, in single precision.
+std::string dayRefusal(const PriceRecord& record, Column column, double value) {
+    const auto single = [](double x) { return static_cast<float>(x); };
+    if (!record.hasPrice()) return {};
+    const double close = record.price(), high = record.high(), low = record.low();
+    switch (column) {
+        case Column::Close:
+            if ((high != 0 && single(value) > single(high)) || (low != 0 && single(value) < single(low)))
+                return "Close must be " + priceText(low) + " to " + priceText(high) + ".";
+            return {};
+        case Column::High:
+            if (single(value) < single(close)) return "High must be at least " + priceText(close) + ".";
+            return {};
+        case Column::Low:
+            if (single(value) > single(close)) return "Low must be at most " + priceText(close) + ".";
+            return {};
+        case Column::Volume: return {};
+    }
+    return {};
+}
+
 class HistoryScreen {
 public:
     explicit HistoryScreen(HistorySession& session) : session_(session), module_(session.module) {}
@@ -100,6 +132,7 @@ public:
             switch (keyed.command) {
                 case Command::Correct: correct(); break;
                 case Command::NoPrice: markNoPrice(); break;
+                case Command::Adjust: adjust(); break;
                 case Command::Import: importFile(); break;
                 case Command::Export: exportFile(); break;
                 case Command::Help: help(); break;
@@ -121,7 +154,7 @@ private:
         console.clear();
         const std::string title = "HISTORICAL DATA OF " + session_.symbol + "  " + session_.name + "  -  " +
                                   (session_.letter == select::PriceLetter::Weekly ? "WEEKLY" : "DAILY");
-        console.printAt(1, std::max(1, static_cast<int>(41 - title.size() / 2)), title);
+        console.printCentred(1, title);
         console.printAt(3, kDateColumn, "     DATE");
         for (std::size_t i = 0; i < kHeadings.size(); ++i) console.printAt(3, kValueColumns[i], kHeadings[i]);
         drawTable();
@@ -138,14 +171,15 @@ private:
                           kit::key("PgUp"), kit::plain(", "), kit::key("PgDn"), kit::plain(", "), kit::key("Home"),
                           kit::plain(" and "), kit::key("End"), kit::plain(" move the highlight.")});
         console.locate(kCommandTopRow + 1, 1);
-        kit::printPrompt(module_, {kit::key("C"), kit::plain("=Correct the highlighted value   "), kit::key("N"),
-                                   kit::plain("=mark the day as No price")});
+        kit::printPrompt(module_, {kit::key("C"), kit::plain("=Correct the value   "), kit::key("N"),
+                                   kit::plain("=mark as No price   "), kit::key("A"),
+                                   kit::plain("=Adjust for a split or distribution")});
         console.locate(kCommandTopRow + 2, 1);
         kit::printPrompt(module_, {kit::key("I"), kit::plain("=Import a CSV file   "), kit::key("O"),
                                    kit::plain("=Output to a CSV file   "), kit::key("H"), kit::plain("=Help")});
         console.locate(kCommandTopRow + 3, 1);
         kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" or "), kit::key("X"),
-                                   kit::plain("=save the changes and return to the master menu")});
+                                   kit::plain("=return to the master menu")});
         console.locate(kit::kPromptRow, 1);
         kit::printPrompt(module_, {kit::plain("Press appropriate key for required function:")});
     }
@@ -230,10 +264,21 @@ private:
         kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" cancels the correction.")});
         console.locate(kTypingRow, static_cast<int>(label.size()) + 2);
         const bool volume = column == Column::Volume;
-        const kit::NumberEntry entry =
-            kit::enterFraction(module_, 0, volume ? csv::kLargestVolume : csv::kLargestPrice, volume);
+        for (;;) {
+            const kit::NumberEntry entry =
+                kit::enterFraction(module_, 0, volume ? csv::kLargestVolume : csv::kLargestPrice, volume);
+            if (entry.length > 0) {
+                if (const std::string refusal = dayRefusal(record, column, entry.value); !refusal.empty()) {
+                    kit::showMessage(module_, refusal);
+                    console.printAt(kTypingRow, static_cast<int>(label.size()) + 2, std::string(9, ' '));
+                    console.locate(kTypingRow, static_cast<int>(label.size()) + 2);
+                    continue;
+                }
+                store(record, column, entry.value);
+            }
+            break;
+        }
         kit::clearRows(module_, kCommandTopRow + 3);
-        if (entry.length > 0) store(record, column, entry.value);
         drawCommandRows();
     }
 
@@ -243,9 +288,22 @@ private:
             kit::showMessage(module_, "That day has no price already.");
             return;
         }
-        session_.ring.store(record.date(), PriceRecord::kNoPrice, 0, 0, 0);
-        session_.changed = true;
-        drawRow(session_.selected);
+        const bool clear = kit::askYesNoAt(
+            module_, kCommandTopRow,
+            "Clear the prices of " + kit::formatDate(module_, record.date()) + " and mark the day as No price");
+        if (clear) {
+            session_.ring.store(record.date(), PriceRecord::kNoPrice, 0, 0, 0);
+            session_.changed = true;
+            drawRow(session_.selected);
+        }
+        drawCommandRows();
+    }
+
+    // The table shows the adjusted values; the message about them stays.
+    void adjust() {
+        adjustForSplitDialogue(session_);
+        drawTable();
+        drawCommandRows();
     }
 
     // The summary covers the table: the screen is drawn again, showing the
@@ -264,9 +322,18 @@ private:
         if (kit::showHelp(module_, "QXENTRY3.HLP")) drawScreen();
     }
 
-    // A save that failed lets the user stay (and export, or try again)
-    // or leave without it.
+    // With changes, Yes saves them, No leaves them and Esc stays. A save
+    // that failed lets the user stay (and export, or try again) or leave
+    // without it.
     void leave() {
+        if (session_.changed) {
+            const bool save = kit::askYesNoAt(module_, kCommandTopRow, "Save the changes");
+            if (module_.escPressed) {
+                drawCommandRows();
+                return;
+            }
+            if (!save) leaveForMenu(module_);
+        }
         if (saveHistory(session_) == HistorySave::Saved) leaveForMenu(module_);
         const bool leaveUnsaved =
             kit::askYesNoAt(module_, kCommandTopRow, "Return to the master menu without saving the changes");

@@ -24,6 +24,9 @@ struct HistorySession {
     std::string fileName;  // of the price history in the data directory
     select::PriceRing ring;
     bool changed = false;  // the ring differs from the stored file
+    // The newest record as stored: a daily close stored on a newer day, or
+    // on that day corrected, becomes the security's current price.
+    select::PriceRecord storedNewest;
 
     int top = 0;       // index of the record on the first row of the table
     int selected = 0;  // index from the oldest record (0) to the newest

@@ -90,24 +90,13 @@ public:
     [[noreturn]] void run() {
         for (;;) {
             draw();
-            const Command command = waitForCommand();
-            act(command);
+            act(kit::waitForCommand(module_, {kCommandRow, platform::kColumns}, kCommands));
         }
     }
 
 private:
     int recordCount() const { return static_cast<int>(session_.series.size()); }
     const select::SecurityRecord& security() const { return session_.catalog.entry(session_.security); }
-
-    Command waitForCommand() {
-        for (;;) {
-            module_.console.locate(kCommandRow, platform::kColumns);
-            module_.console.showCursor();
-            if (const std::optional<Command> command = kit::commandFor(kCommands, kit::waitKey(module_)))
-                return *command;
-            kit::wrongKey(module_);
-        }
-    }
 
     void act(Command command) {
         switch (command) {

@@ -1,12 +1,11 @@
 #include "kit/command_keys.h"
 
 #include "kit/module.h"
-#include "kit/screen_rows.h"
 
 namespace th::kit {
 
-platform::Key waitCommandKey(Module& module) {
-    module.console.locate(kPromptRow, kCommandColumn);
+platform::Key waitKeyAt(Module& module, KeyPlace place) {
+    module.console.locate(place.row, place.column);
     module.console.showCursor();
     return waitKey(module);
 }

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "platform/key.h"
 
 namespace th::kit {
@@ -94,27 +95,44 @@ constexpr std::optional<Command> commandFor(const CommandTable<Command, N>& tabl
     return std::nullopt;
 }
 
-// Where the cursor waits for a command: behind "Press appropriate key for
+// Where the cursor waits for a key.
+struct KeyPlace {
+    int row;
+    int column;
+};
+
+// Where most screens wait for a command: behind "Press appropriate key for
 // required function:" on the prompt row.
-inline constexpr int kCommandColumn = 45;
+inline constexpr KeyPlace kCommandPlace{kPromptRow, 45};
 
-// Shows the cursor at the command position and waits for a key.
-platform::Key waitCommandKey(Module& module);
+// Shows the cursor at the place and waits for a key.
+platform::Key waitKeyAt(Module& module, KeyPlace place);
 
-// Waits until a key names a command that `available` allows now; every
-// other key gives "Wrong key pressed, try again.".
+// Waits at the place until a key names a command that `available` allows
+// now; every other key gives "Wrong key pressed, try again.".
 template <typename Command, std::size_t N, typename Available>
-Command waitForCommand(Module& module, const CommandTable<Command, N>& table, Available available) {
+Command waitForCommand(Module& module, KeyPlace place, const CommandTable<Command, N>& table,
+                       Available available) {
     for (;;) {
-        const std::optional<Command> command = commandFor(table, waitCommandKey(module));
+        const std::optional<Command> command = commandFor(table, waitKeyAt(module, place));
         if (command && available(*command)) return *command;
         wrongKey(module);
     }
 }
 
 template <typename Command, std::size_t N>
+Command waitForCommand(Module& module, KeyPlace place, const CommandTable<Command, N>& table) {
+    return waitForCommand(module, place, table, [](const Command&) { return true; });
+}
+
+template <typename Command, std::size_t N, typename Available>
+Command waitForCommand(Module& module, const CommandTable<Command, N>& table, Available available) {
+    return waitForCommand(module, kCommandPlace, table, available);
+}
+
+template <typename Command, std::size_t N>
 Command waitForCommand(Module& module, const CommandTable<Command, N>& table) {
-    return waitForCommand(module, table, [](const Command&) { return true; });
+    return waitForCommand(module, kCommandPlace, table);
 }
 
 }  // namespace th::kit

@@ -43,6 +43,10 @@ void Console::printAt(int row, int column, std::string_view text) {
     print(text);
 }
 
+void Console::printCentred(int row, std::string_view text) {
+    printAt(row, std::max(1, kColumns / 2 + 1 - static_cast<int>(text.size() / 2)), text);
+}
+
 void Console::blanks(int count) { print(std::string(static_cast<std::size_t>(std::max(count, 0)), ' ')); }
 
 void Console::clear() {

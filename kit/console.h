@@ -29,6 +29,8 @@ public:
     // past row 25 column 80 it is dropped: the screen never scrolls.
     void print(std::string_view text);
     void printAt(int row, int column, std::string_view text);
+    // A title centred on the row; one too wide for it starts at column 1.
+    void printCentred(int row, std::string_view text);
     void printChar(std::uint8_t ch) { print(std::string_view(reinterpret_cast<const char*>(&ch), 1)); }
     void blanks(int count);
 

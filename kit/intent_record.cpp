@@ -136,16 +136,6 @@ void IntentRecord::finish() {
     record_.steps.clear();
 }
 
-// Temporary files are left only by a program that ended during a write,
-// which ends its session too; so the sweep falls to the first program of a
-// session that holds the directory, and a hand-over need not read it.
-void recoverInterruptedOperation(Module& module) {
-    if (!completeOrUndo(module, recordName(module))) return;
-    platform::Platform& platform = module.platform;
-    platform::Files& files = platform.files();
-    if (!platform.dataDirectoryInherited())
-        (void)files.removeLeftovers(Place::Data, dataFileName(module.control.dataPath(), ""));
-    if (!platform.workDirectoryInherited()) (void)files.removeLeftovers(Place::Work, "");
-}
+void recoverInterruptedOperation(Module& module) { (void)completeOrUndo(module, recordName(module)); }
 
 }  // namespace th::kit

@@ -61,9 +61,8 @@ private:
 };
 
 // At the start of a program that writes the data directory: completes or
-// undoes what an interrupted operation left, then removes the temporary
-// files of interrupted writes. Nothing is shown; what cannot be done now
-// (a drive that is not ready) is left for a later start.
+// undoes what an interrupted operation left. Nothing is shown; what cannot
+// be done now (a drive that is not ready) is left for a later start.
 void recoverInterruptedOperation(Module& module);
 
 }  // namespace th::kit

@@ -4,6 +4,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "kit/values/data_file_name.h"
 
 namespace th::kit {
@@ -18,7 +19,7 @@ namespace {
     if (holder > 0) text += " (process " + std::to_string(holder) + ")";
     console.printAt(22, 1, text + ".");
     console.printAt(23, 1, "Use that session, or end it before starting another.");
-    console.locate(24, 1);
+    console.locate(kPromptRow, 1);
     printPrompt(module, {plain("Press "), key("Enter"), plain(" or "), key("Esc"), plain(" to return to DOS.")});
     waitEnterOrEsc(module);
     exitProgram(module);
@@ -26,13 +27,21 @@ namespace {
 
 }  // namespace
 
+// Temporary files are left only by a program that ended during a write,
+// which ends its session too; so the program that takes a directory's hold
+// first in a session, whichever program that is, clears them away, and
+// the programs handed over to after it need not read the directory.
 void holdWorkDirectory(Module& module) {
-    if (const long holder = module.platform.holdWorkDirectory()) refuseSecondSession(module, holder);
+    platform::Platform& platform = module.platform;
+    if (const long holder = platform.holdWorkDirectory()) refuseSecondSession(module, holder);
+    if (!platform.workDirectoryInherited()) (void)platform.files().removeLeftovers(platform::Place::Work, "");
 }
 
 void holdDataDirectory(Module& module) {
+    platform::Platform& platform = module.platform;
     const std::string path = dataFileName(module.control.dataPath(), "");
-    if (const long holder = module.platform.holdDataDirectory(path)) refuseSecondSession(module, holder);
+    if (const long holder = platform.holdDataDirectory(path)) refuseSecondSession(module, holder);
+    if (!platform.dataDirectoryInherited()) (void)platform.files().removeLeftovers(platform::Place::Data, path);
 }
 
 }  // namespace th::kit

@@ -9,7 +9,8 @@ class Module;
 
 // Hold the working directory, or the data directory of the control
 // record's data path. When another session holds it, the program shows
-// which process that is, waits for Enter or Esc and ends.
+// which process that is, waits for Enter or Esc and ends. The first hold
+// of a session removes the temporary files of interrupted writes there.
 void holdWorkDirectory(Module& module);
 void holdDataDirectory(Module& module);
 

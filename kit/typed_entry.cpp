@@ -266,7 +266,7 @@ bool acceptFutureDate(Module& module) {
     printPrompt(module, {plain("Press "), key("Enter"), plain(" to accept this date, or "), key("Esc"),
                          plain(" to change it.")});
     const bool esc = waitEnterOrEsc(module);
-    clearRows(module, 24);
+    clearRows(module, kPromptRow);
     return !esc;
 }
 
@@ -303,15 +303,19 @@ DateEntry enterDate(Module& module) {
     }
 }
 
-char dateOrder(const Module& module) {
-    const char order = module.control.dateOrder();
+char dateOrder(const ControlRecord& control) {
+    const char order = control.dateOrder();
     return order != '\0' && kDateOrders.find(order) != std::string_view::npos ? order : 'M';
 }
 
-char dateSeparator(const Module& module) {
-    const char separator = module.control.dateSeparator();
+char dateSeparator(const ControlRecord& control) {
+    const char separator = control.dateSeparator();
     return separator != '\0' && kDateSeparators.find(separator) != std::string_view::npos ? separator : '-';
 }
+
+char dateOrder(const Module& module) { return dateOrder(module.control); }
+
+char dateSeparator(const Module& module) { return dateSeparator(module.control); }
 
 std::string formatDate(Module& module, double date) {
     // Repairs the stored date code, so the next control file written is sound.

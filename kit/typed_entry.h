@@ -6,6 +6,7 @@
 namespace th::kit {
 
 class Module;
+class ControlRecord;
 
 struct NumberEntry {
     int length = 0;  // -1 Esc, 0 Enter alone (value unchecked), else characters typed
@@ -36,6 +37,8 @@ DateEntry enterDate(Module& module);
 // date routines use them (an unknown order is M, an unknown separator "-").
 char dateOrder(const Module& module);
 char dateSeparator(const Module& module);
+char dateOrder(const ControlRecord& control);
+char dateSeparator(const ControlRecord& control);
 
 // Fills the first 13 characters of the work buffer with blanks and writes
 // the 9-character display form into positions 3-11; returns those 9. An

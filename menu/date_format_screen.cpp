@@ -7,6 +7,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/values/date_format_table.h"
 #include "menu/menu_screen.h"
 
@@ -40,7 +41,7 @@ void drawDateFormatScreen(kit::Module& module) {
     console.clear();
     console.printAt(1, 28, "DATE FORMAT OPTION SCREEN");
     for (int k = 1; k <= kit::kDateFormats; ++k) console.printAt(entryRow(k), 36, kit::dateFormatSample(k));
-    console.locate(24, 1);
+    console.locate(kit::kPromptRow, 1);
     const char arrows[] = {24, ' ', 25};
     kit::printPrompt(module, {kit::plain("Use the  "), kit::key(std::string_view(arrows, sizeof arrows)),
                               kit::plain("  keys to choose a format, then press "), kit::key("Enter"),
@@ -61,7 +62,7 @@ void runDateFormatScreen(kit::Module& module) {
     }
     drawFormatEntry(module, k, true);
     for (;;) {
-        module.console.locate(24, 79);
+        module.console.locate(kit::kPromptRow, 79);
         module.console.showCursor();
         const Key key = kit::waitKey(module);
         if (isUp(key) || isDown(key)) {

@@ -12,6 +12,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
 #include "menu/date_format_screen.h"
 
@@ -102,7 +103,7 @@ SchemeChoice runTextColourScreen(kit::Module& module) {
     console.printChar(static_cast<std::uint8_t>(module.control.textScheme()));
     console.print(".   For best results,");
     console.printAt(23, 1, "use 0 or 1 on a monochrome monitor.  Odd nos. are for reverse video.");
-    console.printAt(24, 1, "Press Enter alone to leave the color scheme as is, or Esc to cancel.");
+    console.printAt(kit::kPromptRow, 1, "Press Enter alone to leave the color scheme as is, or Esc to cancel.");
     return askForScheme(module, 21, 9);
 }
 
@@ -130,7 +131,7 @@ SchemeChoice runGraphicsColourScreen(kit::Module& module) {
     console.print(".   For best results,");
     console.printAt(22, 1, "use 0 for most monochrome or laptop monitors.  This will also result");
     console.printAt(23, 1, "in a higher resolution graphic display with smaller text characters.");
-    console.printAt(24, 1, "Press Enter by itself to leave color scheme as is, or Esc to cancel.");
+    console.printAt(kit::kPromptRow, 1, "Press Enter by itself to leave color scheme as is, or Esc to cancel.");
     return askForScheme(module, 20, 4);
 }
 

@@ -5,6 +5,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 
 namespace th::menu {
 namespace {
@@ -94,7 +95,7 @@ void drawDisketteWarning(kit::Module& module) {
 
 void drawKeyPrompt(kit::Module& module) {
     kit::useRole(module, kit::Role::Normal);
-    module.console.printAt(24, 1, "Press appropriate key for required function:");
+    module.console.printAt(kit::kPromptRow, 1, "Press appropriate key for required function:");
 }
 
 }  // namespace th::menu

@@ -7,6 +7,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "menu/menu_screen.h"
 
 namespace th::menu {
@@ -22,7 +23,7 @@ void printPortfolioInstructions(kit::Module& module) {
     console.printAt(21, 1, "A portfolio name can have 1 to 8 letters and numerals only.  Lowercase letters");
     console.printAt(22, 1, "are converted to uppercase.  A name cannot contain any of the words CATALOG,");
     console.printAt(23, 1, "INDEX, DIRECTRY OR TRANSACT.  If the portfolio doesn't exist yet, it will be");
-    console.printAt(24, 1, "created for you later.  The active portfolio for update is:");
+    console.printAt(kit::kPromptRow, 1, "created for you later.  The active portfolio for update is:");
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ std::optional<std::string_view> portfolioNameError(std::string_view name) {
 
 void enterPortfolio(kit::Module& module) {
     printPortfolioInstructions(module);
-    module.console.locate(24, 60);
+    module.console.locate(kit::kPromptRow, 60);
     for (int length = kit::inputBlock(module, kNameLength);; length = kit::resumeInputBlock(module)) {
         if (length <= 0) {
             if (!module.control.hasActivePortfolio()) kit::showMessage(module, kNoActivePortfolio);

@@ -2,20 +2,12 @@
 // history file and, for what that lacks, its weekly one.
 #pragma once
 
-#include <cstdint>
-#include <span>
-
+#include "rules/price_scan.h"
 #include "rules/report_computations.h"
 
 namespace th::reports {
 
 struct ReportSession;
-
-// Scans a stored price history file from its newest record backwards for
-// the price dates of the selection, filling what the cache still lacks. A
-// file whose header gives no usable newest position leaves it unchanged.
-void scanPriceFile(std::span<const std::uint8_t> file, const ReportSelection& selection, PriceNeeds needs,
-                   CachedPrices& prices);
 
 // The prices of the lot's security from its files; a missing file is no
 // error. False when the user gave up at a drive prompt.

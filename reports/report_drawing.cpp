@@ -5,6 +5,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
 #include "kit/values/number_mask.h"
 #include "reports/report_rows.h"
@@ -63,9 +64,9 @@ void drawPage(ReportSession& session) {
 void drawMenu(ReportSession& session) {
     kit::Module& module = session.module;
     kit::Console& console = module.console;
-    for (int row = 20; row <= 24; ++row) blankRow(module, row);
+    blankDialogueRows(module);
     const std::string arrows{static_cast<char>(24), ' ', static_cast<char>(25)};
-    console.locate(20, 1);
+    console.locate(kDialogueRow, 1);
     kit::printPrompt(module, {plain("Use the  "), key(arrows + "  PgUp PgDn Home End"),
                               plain("  keys to scan through the individual tax lots.")});
     if (session.selection.hasBeginDate()) {
@@ -81,7 +82,7 @@ void drawMenu(ReportSession& session) {
     console.locate(23, 1);
     kit::printPrompt(module, {key("P"), plain("=Print all data + totals     "), key("Q"),
                               plain("=Quit & return to DOS      "), key("X"), plain("=eXit to master menu ")});
-    console.printAt(24, 1,
+    console.printAt(kit::kPromptRow, 1,
                     "Press appropriate key for required function:" + std::string(23, ' ') +
                         kit::formatNumber(session.lotCount, "###") + "/" +
                         kit::formatNumber(session.lotCapacity, "###") + " full");

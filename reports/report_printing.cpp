@@ -6,6 +6,7 @@
 #include "kit/module.h"
 #include "kit/printout.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "reports/report_drawing.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
@@ -71,10 +72,10 @@ private:
     }
 
     bool waitForPrinter() {
-        module_.console.locate(24, 1);
+        module_.console.locate(kit::kPromptRow, 1);
         kit::printPrompt(module_, {plain("Get printer ready and press "), key("Enter"), plain(" to continue.")});
         const bool esc = kit::waitEnterOrEsc(module_);
-        blankRow(module_, 24);
+        blankRow(module_, kit::kPromptRow);
         return !esc;
     }
 
@@ -84,10 +85,10 @@ private:
         while (const auto waiting = module_.platform.pollKey())
             if (waiting->code == platform::keys::kEsc) escWaiting = true;
         if (!escWaiting) return false;
-        const bool yes = kit::askYesNoAt(module_, 24, "Cancel printing");
+        const bool yes = kit::askYesNoAt(module_, kit::kPromptRow, "Cancel printing");
         const bool stop = yes || module_.escPressed;
         module_.escPressed = false;
-        blankRow(module_, 24);
+        blankRow(module_, kit::kPromptRow);
         return stop;
     }
 
@@ -105,8 +106,8 @@ private:
 
 void printReport(ReportSession& session) {
     kit::Module& module = session.module;
-    for (int row = 20; row <= 24; ++row) blankRow(module, row);
-    module.console.locate(20, 1);
+    blankDialogueRows(module);
+    module.console.locate(kDialogueRow, 1);
     kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key to cancel printing any time.")});
     module.console.printAt(21, 1, "Do you wish to pause between pages");
     const bool pausing = kit::askYesNo(module);

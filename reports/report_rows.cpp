@@ -14,6 +14,10 @@ void blankRow(kit::Module& module, int row) {
     kit::printInRole(module, kit::Role::Normal, row, 1, std::string(row == kit::kPromptRow ? 79 : 80, ' '));
 }
 
+void blankDialogueRows(kit::Module& module) {
+    for (int row = kDialogueRow; row <= kit::kPromptRow; ++row) blankRow(module, row);
+}
+
 void replaceProgress(kit::Module& module, std::string_view text) {
     std::string line(text.substr(0, 80));
     line.resize(80, ' ');

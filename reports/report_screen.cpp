@@ -76,8 +76,9 @@ void lineDown(ReportSession& session) {
 void findSymbol(ReportSession& session) {
     kit::Module& module = session.module;
     kit::Console& console = module.console;
-    for (int row = 20; row <= 24; ++row) blankRow(module, row);
-    console.printAt(20, 1, "This function finds the specified symbol in the data selected and shows the");
+    blankDialogueRows(module);
+    console.printAt(kDialogueRow, 1,
+                    "This function finds the specified symbol in the data selected and shows the");
     console.printAt(21, 1, "latest transaction for it near the bottom of the screen.");
     console.printAt(22, 1, "Enter the symbol for the security to be found:");
     for (int length = kit::inputBlock(module, 7);; length = kit::resumeInputBlock(module)) {
@@ -149,14 +150,14 @@ void runReportScreen(ReportSession& session) {
                 drawReport(session);
                 break;
             case Command::Help:
-                blankRow(module, 20);
+                blankRow(module, kDialogueRow);
                 if (kit::showHelp(module, "QXPFRET3.HLP"))
                     drawReport(session);
                 else
                     drawMenu(session);
                 break;
             case Command::Quit: kit::exitProgram(module);
-            case Command::Exit: blankRow(module, 20); leaveForMasterMenu(session);
+            case Command::Exit: blankRow(module, kDialogueRow); leaveForMasterMenu(session);
             case Command::Find:
                 findSymbol(session);
                 drawMenu(session);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <sstream>
 
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
@@ -11,6 +10,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
 #include "kit/values/compact_date.h"
 #include "reports/report_rows.h"
@@ -23,8 +23,6 @@ namespace {
 using kit::key;
 using kit::plain;
 
-constexpr int kMaxNameLength = 8;
-
 enum class Answer { Yes, No, Help, Exit };
 constexpr auto kAnswers = std::to_array<kit::CommandEntry<Answer>>({
     {kit::CommandKey::letter('y'), Answer::Yes},
@@ -35,14 +33,6 @@ constexpr auto kAnswers = std::to_array<kit::CommandEntry<Answer>>({
     {kit::CommandKey::plain(platform::keys::kEsc), Answer::Exit},
 });
 constexpr std::string_view kWeekdayNames = " Mon. Tue. Wed. Thu. Fri. Sat. Sun. ";
-
-bool isNameCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-bool isReserved(const std::string& word) {
-    return (word.size() >= 5 && word.find("INDEX") != std::string::npos) ||
-           (word.size() >= 7 && word.find("CATALOG") != std::string::npos) || word == "DIRECTRY" ||
-           word == "TRANSACT";
-}
 
 void setNormal(kit::Module& module) { kit::useRole(module, kit::Role::Normal); }
 
@@ -121,25 +111,6 @@ int enterNames(ReportSession& session, bool remembered) {
 
 }  // namespace
 
-NameCheck checkPortfolioNames(std::string_view typed) {
-    NameCheck check;
-    std::istringstream words{std::string(typed)};
-    std::string word;
-    while (words >> word) {
-        if (!std::all_of(word.begin(), word.end(), isNameCharacter))
-            check.refusal = "Invalid portfolio name.";
-        else if (word.size() > kMaxNameLength)
-            check.refusal = "Portfolio name is too long.";
-        else if (isReserved(word))
-            check.refusal = "Reserved name not allowed.";
-        else if (check.names.size() == kPortfolioSlots)
-            check.refusal = "Too many portfolio names were entered!";
-        if (!check.refusal.empty()) return check;
-        check.names.push_back(word);
-    }
-    return check;
-}
-
 void drawProgramTitle(ReportSession& session) {
     kit::Module& module = session.module;
     setNormal(module);
@@ -203,21 +174,13 @@ bool chooseTypes(ReportSession& session) {
             kit::clearRows(module, 15);
             return false;
         }
-        std::string types = length == 0 ? kAllTypes : std::string(13, '~');
-        bool refused = false;
-        for (int i = 0; i < length && !refused; ++i) {
-            const char c = module.work[static_cast<std::size_t>(i)];
-            if (c == ' ') continue;
-            if (c >= 'A' && c <= 'M')
-                types[static_cast<std::size_t>(i)] = c;
-            else
-                refused = true;
-        }
-        if (refused) {
-            kit::showMessage(module, "Type the letters A through M only.");
+        const std::optional<std::string> types =
+            selectedTypesOf(module.work.substr(0, static_cast<std::size_t>(length)));
+        if (!types) {
+            kit::showMessage(module, kWrongTypeLetters);
             continue;
         }
-        session.selection.selectedTypes = types;
+        session.selection.selectedTypes = *types;
         break;
     }
     kit::clearRows(module, 15);
@@ -276,7 +239,7 @@ bool chooseDates(ReportSession& session) {
             continue;
         }
         blankRow(module, 23);
-        const bool accepted = kit::askYesNoAt(module, 24, "Accept these date(s)");
+        const bool accepted = kit::askYesNoAt(module, kit::kPromptRow, "Accept these date(s)");
         if (module.escPressed) return leave();
         if (!accepted) {
             blankRow(module, 21);

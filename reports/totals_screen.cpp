@@ -1,9 +1,11 @@
 #include "reports/totals_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
+#include "kit/command_keys.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -19,7 +21,13 @@ using kit::plain;
 constexpr int kFirstTableRow = 3;
 constexpr int kWarningRow = 21;
 constexpr int kTabPromptRow = 23;
-constexpr int kEscPromptRow = 24;
+constexpr int kEscPromptRow = kit::kPromptRow;
+
+enum class TotalsKey { Tab, Esc };
+constexpr auto kKeys = std::to_array<kit::CommandEntry<TotalsKey>>({
+    {kit::CommandKey::plain(platform::keys::kTab), TotalsKey::Tab},
+    {kit::CommandKey::plain(platform::keys::kEsc), TotalsKey::Esc},
+});
 
 // The last row a totals table may take: the gains table ends above its
 // warning, the performance table above the prompts.
@@ -70,14 +78,7 @@ void showTotals(ReportSession& session) {
                                             : "Gains/Losses Since Purchase screen format.")});
         console.locate(kEscPromptRow, 1);
         kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key when finished viewing.")});
-        for (;;) {
-            console.locate(kEscPromptRow, 41);
-            console.showCursor();
-            const platform::Key pressed = kit::waitKey(module);
-            if (module.escPressed) return;
-            if (pressed.code == platform::keys::kTab) break;
-            kit::wrongKey(module);
-        }
+        if (kit::waitForCommand(module, {kEscPromptRow, 41}, kKeys) == TotalsKey::Esc) return;
         session.selection.format = otherFormat(session.selection.format);
     }
 }

@@ -15,6 +15,7 @@ inline constexpr double kHighestShownRate = 999.995;
 
 struct ReportLot {
     std::string lotKey = std::string(8, ' ');  // type letter + symbol
+    std::string portfolio;                     // the name of the portfolio it was read from
     std::string exchange = std::string(2, ' ');
     std::string name = std::string(20, ' ');  // blank: not in the catalog
     int betaTimes100 = 0;

@@ -1,5 +1,8 @@
 #include "rules/report_selection.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "kit/values/compact_date.h"
 #include "rules/report_computations.h"
 
@@ -8,12 +11,52 @@ namespace {
 
 constexpr int kSaturday = 6;
 constexpr int kSunday = 7;
+constexpr std::size_t kMaxNameLength = 8;
+
+bool isNameCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool isReserved(const std::string& word) {
+    return (word.size() >= 5 && word.find("INDEX") != std::string::npos) ||
+           (word.size() >= 7 && word.find("CATALOG") != std::string::npos) || word == "DIRECTRY" ||
+           word == "TRANSACT";
+}
 
 }  // namespace
 
 bool ReportSelection::selects(char typeLetter) const {
     // "~" fills the unused positions; it is no type.
     return typeLetter >= 'A' && typeLetter <= 'M' && selectedTypes.find(typeLetter) != std::string::npos;
+}
+
+NameCheck checkPortfolioNames(std::string_view typed) {
+    NameCheck check;
+    std::istringstream words{std::string(typed)};
+    std::string word;
+    while (words >> word) {
+        if (!std::all_of(word.begin(), word.end(), isNameCharacter))
+            check.refusal = "Invalid portfolio name.";
+        else if (word.size() > kMaxNameLength)
+            check.refusal = "Portfolio name is too long.";
+        else if (isReserved(word))
+            check.refusal = "Reserved name not allowed.";
+        else if (check.names.size() == kPortfolioSlots)
+            check.refusal = "Too many portfolio names were entered!";
+        if (!check.refusal.empty()) return check;
+        check.names.push_back(word);
+    }
+    return check;
+}
+
+std::optional<std::string> selectedTypesOf(std::string_view typed) {
+    if (typed.empty()) return kAllTypes;
+    std::string types(kAllTypes.size(), '~');
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char c = typed[i];
+        if (c == ' ') continue;
+        if (c < 'A' || c > 'M' || i >= types.size()) return std::nullopt;
+        types[i] = c;
+    }
+    return types;
 }
 
 double previousDay(double date) {

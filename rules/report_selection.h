@@ -3,7 +3,10 @@
 // names are kept in the control record, where they are remembered.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace th::reports {
 
@@ -31,6 +34,21 @@ struct ReportSelection {
     // A type letter "A"-"M" that occurs in selectedTypes.
     bool selects(char typeLetter) const;
 };
+
+// The typed portfolio names checked word by word: the first refusal's
+// message, or the names in the order typed.
+struct NameCheck {
+    std::string refusal;
+    std::vector<std::string> names;
+};
+NameCheck checkPortfolioNames(std::string_view typed);
+
+// The typed type letters as selectedTypes holds them: each letter at the
+// position typed, blanks passed over; all types for an empty entry.
+// Nothing when a character is neither a blank nor "A"-"M", or past the
+// thirteenth position.
+std::optional<std::string> selectedTypesOf(std::string_view typed);
+inline constexpr std::string_view kWrongTypeLetters = "Type the letters A through M only.";
 
 // The date numbers one day before and after; across year ends.
 double previousDay(double date);

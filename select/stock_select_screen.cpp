@@ -9,6 +9,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
 #include "kit/values/number_mask.h"
 #include "select/add_security.h"
@@ -111,7 +112,7 @@ private:
                                    kit::plain("=Tag for rel.strength    "), kit::key("Esc"), kit::plain(" or "),
                                    kit::key("X"), kit::plain("=eXit to Master Menu")});
         drawPortfolioRow();
-        console.locate(24, 1);
+        console.locate(kit::kPromptRow, 1);
         kit::printPrompt(module_, {kit::plain("Press appropriate key for required function:"),
                                    kit::plain(std::string_view("              ")), kit::key("H"),
                                    kit::plain("=Help screen display")});
@@ -144,17 +145,18 @@ private:
         const SecurityKey& tag = catalog_.rsTagKey;
         kit::useRole(module_, kit::Role::Normal);
         if (!isTagSet(tag)) {
-            console.printAt(25, 41, std::string(26, ' '));
+            console.printAt(kit::kMessageRow, 41, std::string(26, ' '));
             return;
         }
-        kit::printInRole(module_, kit::Role::Highlight, 25, 41, " " + tag.substr(1, 7) + " ");
+        kit::printInRole(module_, kit::Role::Highlight, kit::kMessageRow, 41, " " + tag.substr(1, 7) + " ");
         console.print("for rel.strength ");
     }
 
     void drawCount() {
         kit::useRole(module_, kit::Role::Normal);
-        module_.console.printAt(25, 67, kit::formatNumber(catalog_.entryCount, "####") + "/" +
-                                            kit::formatNumber(catalog_.maxEntries, "###") + " full");
+        module_.console.printAt(kit::kMessageRow, 67,
+                                kit::formatNumber(catalog_.entryCount, "####") + "/" +
+                                    kit::formatNumber(catalog_.maxEntries, "###") + " full");
     }
 
     // Without the portfolio functions "B" is no command at all.

@@ -1,6 +1,9 @@
 #include "select/type_choice.h"
 
+#include <array>
+
 #include "data/security_type.h"
+#include "kit/command_keys.h"
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
@@ -11,8 +14,14 @@
 namespace th::select {
 namespace {
 
-using platform::Key;
-namespace keys = platform::keys;
+enum class Command { Cancel, Choose, Previous, Next, Help };
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
+    {kit::CommandKey::plain(platform::keys::kEsc), Command::Cancel},
+    {kit::CommandKey::plain(platform::keys::kEnter), Command::Choose},
+    {kit::CommandKey::move(kit::Move::Left), Command::Previous},
+    {kit::CommandKey::move(kit::Move::Right), Command::Next},
+    {kit::CommandKey::letter('h'), Command::Help},
+});
 
 // The type the choice starts at: common stocks are the usual case.
 constexpr int kFirstChoice = 8;
@@ -47,26 +56,18 @@ std::optional<int> chooseSecurityType(Session& session, const SecurityRecord& wo
     int current = kFirstChoice;
     drawChoice(session, current);
     for (;;) {
-        module.console.locate(19, 78);
-        module.console.showCursor();
-        const Key key = kit::waitKey(module);
-        if (module.escPressed) return std::nullopt;
-        if (key == Key::plain(keys::kEnter)) return current;
-
         int next = current;
-        if (key == Key::plain('4') || key == Key::extended(keys::kLeft)) {
-            next = current == 1 ? kChoosableTypes : current - 1;
-        } else if (key == Key::plain('6') || key == Key::extended(keys::kRight)) {
-            next = current == kChoosableTypes ? 1 : current + 1;
-        } else if (key == Key::plain('h') || key == Key::plain('H')) {
-            kit::clearRows(module, 19);
-            if (kit::showHelp(module, "QXSTYPE3.HLP")) drawViewScreen(session, work);
-            current = kFirstChoice;
-            drawChoice(session, current);
-            continue;
-        } else {
-            kit::wrongKey(module);
-            continue;
+        switch (kit::waitForCommand(module, {19, 78}, kCommands)) {
+            case Command::Cancel: return std::nullopt;
+            case Command::Choose: return current;
+            case Command::Previous: next = current == 1 ? kChoosableTypes : current - 1; break;
+            case Command::Next: next = current == kChoosableTypes ? 1 : current + 1; break;
+            case Command::Help:
+                kit::clearRows(module, 19);
+                if (kit::showHelp(module, "QXSTYPE3.HLP")) drawViewScreen(session, work);
+                current = kFirstChoice;
+                drawChoice(session, current);
+                continue;
         }
         drawTypeName(session, current, false);
         drawTypeName(session, next, true);

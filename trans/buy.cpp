@@ -8,6 +8,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/values/rounding.h"
+#include "trans/command.h"
 #include "trans/lot_questions.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"
@@ -23,7 +24,7 @@ constexpr int kFirstUnitsType = 4;
 std::optional<Lot> askSecurity(Session& session) {
     kit::Module& module = session.module;
     clearDialogue(session);
-    module.console.locate(20, 1);
+    module.console.locate(kDialogueRow, 1);
     if (session.lotCount() > 0) {
         kit::printPrompt(module, {kit::plain("Press the "), kit::key("Enter"), kit::plain(" key alone to select "),
                                   kit::key(session.selected().record.symbol())});
@@ -143,7 +144,7 @@ Restore buyHandOver(Session& session, int entry) {
     lot.record.setLotKey(session.catalog.key(entry).key);
     lot.catalogIndex = entry;
     clearDialogue(session);
-    session.module.console.locate(20, 1);
+    session.module.console.locate(kDialogueRow, 1);
     kit::printPrompt(session.module, {kit::plain("Do you want to buy "), kit::key(lot.record.symbol())});
     if (!kit::askYesNo(session.module)) return Restore::CommandRows;
     return completePurchase(session, lot);

@@ -22,6 +22,6 @@ void placeWindowWithLast(Session& session, int k) {
     session.portfolio.windowTop = std::max(1, k - (kWindowRows - 1));
 }
 
-void clearDialogue(Session& session) { kit::clearRows(session.module, 20); }
+void clearDialogue(Session& session) { kit::clearRows(session.module, kDialogueRow); }
 
 }  // namespace th::trans

@@ -25,7 +25,10 @@ void placeWindowOn(Session& session, int k);
 // Selects lot k on the last window row where the list allows.
 void placeWindowWithLast(Session& session, int k);
 
-// Blanks rows 20-24, where the dialogues are held.
+// Rows 20-24 hold the command keys and the dialogues of the commands.
+inline constexpr int kDialogueRow = 20;
+
+// Blanks the dialogue rows.
 void clearDialogue(Session& session);
 
 }  // namespace th::trans

@@ -7,7 +7,9 @@
 #include "kit/input_block.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "kit/values/rounding.h"
+#include "trans/command.h"
 #include "trans/lot_questions.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"
@@ -43,7 +45,7 @@ void adviseStockSelect(Session& session) {
     kit::Console& console = session.module.console;
     console.printAt(22, 1, "For best results, change the symbol in the Stock Select screen");
     console.printAt(23, 1, "first.  This will also take care of your stock charts (if any).");
-    console.printAt(24, 1, "Then come back and change the symbol in this screen afterwards.");
+    console.printAt(kit::kPromptRow, 1, "Then come back and change the symbol in this screen afterwards.");
 }
 
 // A new symbol for every lot of the selected security.
@@ -52,7 +54,7 @@ Restore correctSymbol(Session& session) {
     Portfolio& portfolio = session.portfolio;
     const Lot& lot = session.selected();
     clearDialogue(session);
-    module.console.printAt(20, 1, "Enter new ticker symbol (or other identifier):");
+    module.console.printAt(kDialogueRow, 1, "Enter new ticker symbol (or other identifier):");
     const bool longSymbol =
         session.catalog.variant == select::CatalogVariant::cat3 && lot.record.securityType() <= 'E';
     const int width = longSymbol ? 7 : 6;

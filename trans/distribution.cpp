@@ -28,7 +28,7 @@ Restore applyDistribution(Session& session) {
     // The new units and prices show before the note; the totals stay, as
     // they change only by the rounding of the price.
     drawWindow(session);
-    showPriceFactorNote(session.module);
+    showPriceFactorNote(session.module, *factor);
     return Restore::CommandRows;
 }
 

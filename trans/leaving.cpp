@@ -1,14 +1,27 @@
 #include "trans/leaving.h"
 
+#include <array>
+
 #include "data/access/catalog_keys_file.h"
 #include "data/access/portfolio_file.h"
+#include "kit/command_keys.h"
 #include "kit/handover.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "kit/session_end.h"
 #include "trans/session.h"
 
 namespace th::trans {
+namespace {
+
+// The one key the way out to the master menu takes.
+enum class Leave { ToMenu };
+constexpr auto kEscOnly = std::to_array<kit::CommandEntry<Leave>>({
+    {kit::CommandKey::plain(platform::keys::kEsc), Leave::ToMenu},
+});
+
+}  // namespace
 
 LeavingSave saveForLeaving(Session& session) {
     if (updateCatalog(session.module, session.catalog) != CatalogResult::Done) return LeavingSave::GivenUp;
@@ -42,17 +55,11 @@ void stopToMasterMenu(Session& session, char letter) {
     // No data file is written on this way out, not even at a session's end.
     kit::clearExitSave(module);
     kit::clearRows(module, 22);
-    module.console.locate(24, 1);
+    module.console.locate(kit::kPromptRow, 1);
     kit::printPrompt(
         module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" key to return to the Master Menu.")});
-    for (;;) {
-        module.console.locate(24, 48);
-        module.console.showCursor();
-        kit::waitKey(module);
-        if (module.escPressed) break;
-        kit::wrongKey(module);
-    }
-    kit::clearRows(module, 24);
+    kit::waitForCommand(module, {kit::kPromptRow, 48}, kEscOnly);
+    kit::clearRows(module, kit::kPromptRow);
     leave(session, letter);
 }
 

@@ -5,6 +5,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "trans/command.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"
@@ -23,7 +24,7 @@ constexpr int kFirstUnitType = 10;
 void ask(Session& session, std::string_view question) {
     clearDialogue(session);
     kit::useRole(session.module, kit::Role::Normal);
-    session.module.console.printAt(20, 1, question);
+    session.module.console.printAt(kDialogueRow, 1, question);
 }
 
 // Highlights the item of the selected row while it is asked for, when the
@@ -106,7 +107,9 @@ kit::NumberEntry askProceeds(Session& session) {
     return number(session, selectedLot(session), kValueItem, 0, kMostAmount);
 }
 
-bool cancelDataEntry(Session& session) { return kit::askYesNoAt(session.module, 24, "Cancel data entry"); }
+bool cancelDataEntry(Session& session) {
+    return kit::askYesNoAt(session.module, kit::kPromptRow, "Cancel data entry");
+}
 
 std::string typedSymbol(const kit::Module& module, int width) {
     std::string symbol = module.work.substr(0, static_cast<std::size_t>(width));

@@ -44,8 +44,9 @@ Restore sellLot(Session& session) {
     }
     const LotGroup group = securityGroup(portfolio, selected);
     std::vector<SaleLot> lots = saleLots(portfolio, session.catalog, group);
-    const std::optional<Sale> sale = askSale(session.module, lots, selected - group.first,
-                                             securityLine(session.selected(), session.catalog), helpHooks(session));
+    const std::optional<Sale> sale =
+        askSale(session.module, lots, selected - group.first, securityLine(session.selected(), session.catalog),
+                helpHooks(session));
     if (!sale) return Restore::CommandRows;
     if (needsRoomForLot(lots, *sale) && portfolio.isFull()) {
         kit::showMessage(session.module, kCannotBreakUp);

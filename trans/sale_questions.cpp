@@ -9,9 +9,11 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
 #include "kit/values/number_mask.h"
 #include "kit/values/rounding.h"
+#include "trans/command.h"
 
 namespace th::trans {
 
@@ -23,18 +25,23 @@ namespace {
 
 constexpr double kLargestProceeds = 999999.99;
 
+// Each question below the method's takes a row of its own.
+constexpr int kUnitsRow = kDialogueRow + 1;
+constexpr int kDateRow = kUnitsRow + 1;
+constexpr int kProceedsRow = kDateRow + 1;
+
 void showMethodQuestion(Module& module) {
     kit::Console& console = module.console;
-    console.locate(20, 1);
+    console.locate(kDialogueRow, 1);
     kit::printPrompt(module,
                      {plain("How do you want to allocate the shares"), plain(" (or other units) to be sold?")});
-    console.locate(21, 1);
+    console.locate(kDialogueRow + 1, 1);
     kit::printPrompt(module, {key("S"), plain("=Selected purchase lot only (all or part)    "), key("L"),
                               plain("=Last -in, first-out")});
-    console.locate(22, 1);
+    console.locate(kDialogueRow + 2, 1);
     kit::printPrompt(module, {key("E"), plain("=Entire holdings of the selected security    "), key("F"),
                               plain("=First-in, first-out")});
-    console.locate(23, 1);
+    console.locate(kDialogueRow + 3, 1);
     kit::printPrompt(module, {plain("  (press the "), key("Esc"), plain(" key to cancel)               "),
                               key("H"), plain("=Help screen display")});
 }
@@ -54,15 +61,15 @@ constexpr kit::CommandKey kHelpKey = kit::CommandKey::letter('h');
 std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& group,
                                     const SecurityLine& security, const SaleHelpHooks& help) {
     for (;;) {
-        kit::clearRows(module, 20);
+        kit::clearRows(module, kDialogueRow);
         if (openLotCount(group) == 1) {
-            showSecurityLine(module, security, 20, 1);
+            showSecurityLine(module, security, kDialogueRow, 1);
             return SaleMethod::SelectedLot;
         }
         showMethodQuestion(module);
-        showSecurityLine(module, security, 24, 1);
+        showSecurityLine(module, security, kit::kPromptRow, 1);
         for (;;) {
-            module.console.locate(20, 68);
+            module.console.locate(kDialogueRow, 68);
             module.console.showCursor();
             const platform::Key pressed = kit::waitKey(module);
             if (module.escPressed) return std::nullopt;
@@ -71,11 +78,11 @@ std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& 
                 kit::wrongKey(module);
                 continue;
             }
-            module.console.printAt(20, 69, std::string(1, static_cast<char>(pressed.code)));
+            module.console.printAt(kDialogueRow, 69, std::string(1, static_cast<char>(pressed.code)));
             if (method) return method;
             break;
         }
-        kit::clearRows(module, 20);
+        kit::clearRows(module, kDialogueRow);
         help.showItemPlain();
         help.restoreScreen(kit::showHelp(module, kSalesHelpFile));
     }
@@ -83,7 +90,7 @@ std::optional<SaleMethod> askMethod(Module& module, const std::vector<SaleLot>& 
 
 // Shows the units sold where the quantity is typed, as after Enter alone.
 void showAllUnits(Module& module, double owned) {
-    kit::printInRole(module, kit::Role::Highlight, 21, 56, kit::formatNumber(owned, "######.### "));
+    kit::printInRole(module, kit::Role::Highlight, kUnitsRow, 56, kit::formatNumber(owned, "######.### "));
 }
 
 // Everything owned, when there is anything to sell: a lot of no units
@@ -98,16 +105,16 @@ std::optional<double> allUnits(Module& module, double owned) {
 std::optional<double> askUnits(Module& module, const std::vector<SaleLot>& group, SaleMethod method,
                                int selected) {
     const double owned = ownedUnits(group, method, selected);
-    kit::clearRows(module, 21);
-    module.console.printAt(21, 1, "How many shares - or other units - do you want to sell?");
+    kit::clearRows(module, kUnitsRow);
+    module.console.printAt(kUnitsRow, 1, "How many shares - or other units - do you want to sell?");
     if (method == SaleMethod::EntireHoldings) return allUnits(module, owned);
     if (method != SaleMethod::SelectedLot) {
-        module.console.printAt(22, 1,
+        module.console.printAt(kUnitsRow + 1, 1,
                                "(You now own" + kit::formatNumber(owned, "#####.###") +
                                    " shares with a total cost of" +
                                    kit::formatNumber(ownedCost(group, method, selected), "#######.##") + ").");
     }
-    module.console.locate(21, 56);
+    module.console.locate(kUnitsRow, 56);
     const kit::NumberEntry entry = kit::enterFraction(module, 0, owned, false);
     if (entry.length < 0) return std::nullopt;
     if (entry.length == 0) return allUnits(module, owned);
@@ -121,8 +128,8 @@ std::optional<double> askUnits(Module& module, const std::vector<SaleLot>& group
 std::optional<double> askDate(Module& module, const std::vector<SaleLot>& group, Sale sale) {
     const double purchase = group[lotLimitingSaleDate(group, sale)].purchaseDate;
     for (;;) {
-        kit::clearRows(module, 22);
-        module.console.printAt(22, 1, "Please enter the date of sale");
+        kit::clearRows(module, kDateRow);
+        module.console.printAt(kDateRow, 1, "Please enter the date of sale");
         const kit::DateEntry entry = kit::enterDate(module);
         if (entry.length <= 0) return std::nullopt;
         if (purchase <= entry.date) return entry.date;
@@ -131,8 +138,8 @@ std::optional<double> askDate(Module& module, const std::vector<SaleLot>& group,
 }
 
 std::optional<double> askProceeds(Module& module) {
-    kit::clearRows(module, 23);
-    module.console.printAt(23, 1, "Enter the net proceeds of sale (after any commissions):");
+    kit::clearRows(module, kProceedsRow);
+    module.console.printAt(kProceedsRow, 1, "Enter the net proceeds of sale (after any commissions):");
     const kit::NumberEntry entry = kit::enterFraction(module, 0, kLargestProceeds, false);
     if (entry.length <= 0) return std::nullopt;
     return kit::roundCents(entry.value);

@@ -7,8 +7,10 @@
 #include "data/lot_values.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
 #include "kit/values/number_mask.h"
+#include "trans/command.h"
 #include "trans/session.h"
 
 namespace th::trans {
@@ -151,9 +153,9 @@ void drawTotalsRows(Session& session) {
 
 void drawCommandRows(Session& session) {
     kit::Module& module = session.module;
-    kit::clearRows(module, 20);
+    kit::clearRows(module, kDialogueRow);
     kit::Console& console = normal(session);
-    console.locate(20, 1);
+    console.locate(kDialogueRow, 1);
     const char arrows[] = {27, ' ', 26, ' ', 24, ' ', 25, '\0'};
     kit::printPrompt(module, {kit::plain("Use the  "), kit::key(arrows), kit::key(" PgUp PgDn Home End"),
                               kit::plain("  keys to select a transaction or data item. ")});
@@ -169,8 +171,9 @@ void drawCommandRows(Session& session) {
     kit::printPrompt(module, {kit::key("C"), kit::plain("=Correct selected item     "), kit::key("D"),
                               kit::plain("=Distribution or split"),
                               kit::plain(std::string_view("                             "))});
-    console.printAt(24, 1, "Press appropriate key for required function:" + std::string(22, ' '));
-    kit::printInRole(module, kit::Role::Highlight, 24, 54, " " + module.control.activePortfolio() + " ");
+    console.printAt(kit::kPromptRow, 1, "Press appropriate key for required function:" + std::string(22, ' '));
+    kit::printInRole(module, kit::Role::Highlight, kit::kPromptRow, 54,
+                     " " + module.control.activePortfolio() + " ");
     console.print(" is " + kit::formatNumber(session.lotCount(), "###") + "/" +
                   kit::formatNumber(session.portfolio.capacity, "###") + " full");
 }

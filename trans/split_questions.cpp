@@ -1,14 +1,17 @@
 #include "trans/split_questions.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "kit/command_keys.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
 #include "kit/values/number_mask.h"
 #include "rules/price_factor.h"
+#include "trans/command.h"
 
 namespace th::trans {
 
@@ -30,8 +33,8 @@ constexpr auto kEventKeys = std::to_array<kit::CommandEntry<Event>>({
 
 // Common stock may have either; the answer is a D or S key.
 std::optional<Event> askEvent(Module& module, const SecurityLine& security) {
-    kit::clearRows(module, 20);
-    module.console.locate(20, 1);
+    kit::clearRows(module, kDialogueRow);
+    module.console.locate(kDialogueRow, 1);
     kit::printPrompt(module, {key("D"), plain("=Distribution of capital gains, for utility stock")});
     module.console.locate(21, 1);
     kit::printPrompt(
@@ -52,9 +55,9 @@ std::optional<Event> askEvent(Module& module, const SecurityLine& security) {
 std::optional<double> askDistribution(Module& module, const SecurityLine& security) {
     kit::Console& console = module.console;
     for (;;) {
-        kit::clearRows(module, 20);
-        showSecurityLine(module, security, 24, 1);
-        console.printAt(20, 1, "This procedure will adjust ALL numbers of shares held in the");
+        kit::clearRows(module, kDialogueRow);
+        showSecurityLine(module, security, kit::kPromptRow, 1);
+        console.printAt(kDialogueRow, 1, "This procedure will adjust ALL numbers of shares held in the");
         console.printAt(21, 1, "selected security.  First, what is the net asset value or");
         console.printAt(22, 1, "closing price per share, on the day BEFORE the distribution?");
         const kit::NumberEntry price = kit::enterFraction(module, 0.01, 999.999, false);
@@ -62,8 +65,8 @@ std::optional<double> askDistribution(Module& module, const SecurityLine& securi
         console.printAt(23, 1, "And what is the dollar amount per share of the distribution?");
         const kit::NumberEntry amount = kit::enterFraction(module, 0.01, price.value, false);
         if (amount.length <= 0) return std::nullopt;
-        kit::clearRows(module, 24);
-        console.printAt(24, 1, "Verify the data you entered as acceptable");
+        kit::clearRows(module, kit::kPromptRow);
+        console.printAt(kit::kPromptRow, 1, "Verify the data you entered as acceptable");
         const bool yes = kit::askYesNo(module);
         if (module.escPressed) return std::nullopt;
         if (yes) return distributionFactor(price.value, amount.value);
@@ -79,9 +82,9 @@ std::string plainNumber(double value) { return " " + std::to_string(static_cast<
 // full but for the end of row 23, where the security is named.
 std::optional<double> askSplit(Module& module, const SecurityLine& security) {
     kit::Console& console = module.console;
-    kit::clearRows(module, 20);
+    kit::clearRows(module, kDialogueRow);
     // Each row of the explanation fills all 80 columns.
-    console.printAt(20, 1,
+    console.printAt(kDialogueRow, 1,
                     "This will adjust ALL numbers of shares t"
                     "hat are held in the selected security.  ");
     console.printAt(21, 1,
@@ -93,31 +96,31 @@ std::optional<double> askSplit(Module& module, const SecurityLine& security) {
     console.printAt(23, 1, "Note, however, that the second number must be a whole number.");
     showSecurityLine(module, security, 23, 63);
     for (;;) {
-        console.printAt(24, 1,
+        console.printAt(kit::kPromptRow, 1,
                         "Type the numbers here:           - FOR -"
                         "                  (Press Esc to cancel)");
-        console.locate(24, 23);
+        console.locate(kit::kPromptRow, 23);
         const kit::NumberEntry newShares = kit::enterFraction(module, 1, 20, false);
         if (newShares.length <= 0) return std::nullopt;
-        console.printAt(24, 23, kit::formatNumber(newShares.value, "###.###### "));
+        console.printAt(kit::kPromptRow, 23, kit::formatNumber(newShares.value, "###.###### "));
         double oldShares = 1;
         if (newShares.value > 1 && newShares.value < 2) {
-            console.printAt(24, 42, "1");
+            console.printAt(kit::kPromptRow, 42, "1");
         } else {
-            console.locate(24, 41);
+            console.locate(kit::kPromptRow, 41);
             const kit::NumberEntry entered = kit::enterFraction(module, 1, 20, true);
             if (entered.length <= 0) return std::nullopt;
             oldShares = entered.value;
-            console.printAt(24, 41, std::string(11, ' '));
-            console.printAt(24, 41, plainNumber(oldShares));
+            console.printAt(kit::kPromptRow, 41, std::string(11, ' '));
+            console.printAt(kit::kPromptRow, 41, plainNumber(oldShares));
             if (newShares.value == oldShares) {
                 kit::showMessage(module, "1.00 ratio illegal, try again.");
                 continue;
             }
             if (newShares.value < oldShares) kit::showMessage(module, "WARNING - this is a reverse split!");
         }
-        console.printAt(24, 52, "Is this OK" + std::string(18, ' '));
-        console.locate(24, 62);
+        console.printAt(kit::kPromptRow, 52, "Is this OK" + std::string(18, ' '));
+        console.locate(kit::kPromptRow, 62);
         const bool yes = kit::askYesNo(module);
         if (module.escPressed) return std::nullopt;
         if (yes) return splitFactor(newShares.value, oldShares);
@@ -136,12 +139,16 @@ std::optional<double> askPriceFactor(Module& module, int typeNumber, const Secur
     return event == Event::Distribution ? askDistribution(module, security) : askSplit(module, security);
 }
 
-void showPriceFactorNote(Module& module) {
+void showPriceFactorNote(Module& module, double priceFactor) {
     kit::Console& console = module.console;
-    kit::clearRows(module, 20);
-    console.printAt(20, 1, "Note: This does not adjust volume and prices, dividends, buy/sell");
-    console.printAt(21, 1, "targets, etc.  That is done from the Data Entry screen, which you");
-    console.printAt(22, 1, "access from the Stock Select screen.  To get there now, press the");
+    kit::clearRows(module, kDialogueRow);
+    char factor[16];
+    std::snprintf(factor, sizeof factor, "%.7g", 1 / priceFactor);
+    console.printAt(kDialogueRow, 1,
+                    "Note: This does not adjust the price histories.  On the Stock Select screen,");
+    console.printAt(21, 1, "press E for this security and then A, with the first day at the new price");
+    console.printAt(22, 1,
+                    "and the factor " + std::string(factor) + ": its daily and weekly prices are adjusted.");
     console.locate(23, 1);
     kit::printPrompt(module,
                      {key("Esc"), plain(" key and then press "), key("A"), plain(" when you see the menu.")});

@@ -19,8 +19,9 @@ namespace th::trans {
 // named before the first question, where the dialogue leaves room.
 std::optional<double> askPriceFactor(kit::Module& module, int typeNumber, const SecurityLine& security);
 
-// After the change: what it leaves to the data entry screen, until Enter
-// or Esc.
-void showPriceFactorNote(kit::Module& module);
+// After the change: the price histories it leaves to the historical data
+// entry screen, with the factor to give there (the shares' factor, 1 / the
+// price factor), until Enter or Esc.
+void showPriceFactorNote(kit::Module& module, double priceFactor);
 
 }  // namespace th::trans

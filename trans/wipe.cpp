@@ -4,6 +4,7 @@
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "trans/buy.h"
+#include "trans/command.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"
 
@@ -45,7 +46,7 @@ Restore wipeLot(Session& session) {
     }
     clearDialogue(session);
     module.platform.beep();
-    module.console.printAt(20, 1, "Do you wish to delete the selected transaction");
+    module.console.printAt(kDialogueRow, 1, "Do you wish to delete the selected transaction");
     if (!kit::askYesNo(module)) return Restore::CommandRows;
     removeSelectedLot(session);
     session.portfolio.lotsChanged = true;

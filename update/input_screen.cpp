@@ -12,6 +12,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "kit/session_end.h"
 #include "kit/typed_entry.h"
 #include "kit/values/number_mask.h"
@@ -111,7 +112,7 @@ private:
         console.clear();
         const std::string title = std::string(session_.letter == select::PriceLetter::Daily ? "DAILY" : "WEEKLY") +
                                   " PRICE INPUT FOR " + kit::formatDate(module_, session_.date);
-        console.printAt(1, static_cast<int>(41 - title.size() / 2), title);
+        console.printCentred(1, title);
         console.printAt(2, kNewestDateColumn, "NEWEST RECORD");
         console.printAt(2, kCloseColumn, "PRICES OF " + kit::formatDate(module_, session_.date));
         console.printAt(3, kSymbolColumn, "SYMBOL");
@@ -142,7 +143,7 @@ private:
         console.locate(22, 1);
         kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" or "), kit::key("X"),
                                    kit::plain("=eXit to Master Menu (you are asked whether to save)")});
-        console.locate(24, 1);
+        console.locate(kit::kPromptRow, 1);
         kit::printPrompt(module_, {kit::plain("Press appropriate key for required function:"),
                                    kit::plain(std::string_view("              ")), kit::key("H"),
                                    kit::plain("=Help screen display")});
@@ -256,11 +257,11 @@ private:
         console.printAt(kTypingRow, kSymbolColumn, fitted(row.symbol, kSymbolWidth));
         for (const Field& field : {kCloseField, kHighField, kLowField, kVolumeField})
             console.printAt(kTypingRow, field.labelColumn, field.label);
-        console.locate(23, 1);
+        console.locate(kit::kPromptAboveRow, 1);
         kit::printPrompt(
             module_,
             {kit::key("Enter"), kit::plain(" by itself passes the security over, or leaves a value as shown.")});
-        console.locate(24, 1);
+        console.locate(kit::kPromptRow, 1);
         kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" stops the typing.")});
 
         const Value close = typeValue(kCloseField, 0.001, kLargestPrice, false);

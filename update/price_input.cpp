@@ -38,7 +38,7 @@ void openCatalog(kit::Module& module, select::CatalogTable& catalog) {
 [[noreturn]] void runInput(kit::Module& module, PriceLetter letter) {
     InputSession session(module, letter);
     const std::string_view title = letter == PriceLetter::Daily ? "DAILY PRICE INPUT" : "WEEKLY PRICE INPUT";
-    module.console.printAt(1, static_cast<int>(41 - title.size() / 2), title);
+    module.console.printCentred(1, title);
     openCatalog(module, session.catalog);
     const std::optional<double> date = askPriceDate(module, letter);
     if (!date) leaveForMenu(module);

@@ -9,6 +9,7 @@
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
+#include "kit/screen_rows.h"
 #include "rules/weekly_transfer.h"
 #include "update/price_input.h"
 
@@ -43,7 +44,7 @@ public:
         console.printAt(22, 1,
                         counted(securities_, "security, ", "securities, ") + counted(weeks_, "week", "weeks") +
                             " transferred" + (stopped ? "; the transfer was stopped." : "."));
-        console.locate(24, 1);
+        console.locate(kit::kPromptRow, 1);
         kit::printPrompt(module_, {kit::plain("Press "), kit::key("Enter"), kit::plain(" or "), kit::key("Esc"),
                                    kit::plain(" to return to the master menu.")});
         kit::waitEnterOrEsc(module_);

@@ -162,8 +162,11 @@ CatalogRead readCatalog(kit::Module& module, CatalogTable& table, CatalogPass pa
                 return CatalogRead::Missing;
             case CatalogFetch::GivenUp: return CatalogRead::Abandoned;
         }
-        const CatalogCheck check = pass == CatalogPass::HeaderOnly ? applyHeader(table, decodeCatalogHeader(file))
-                                                                   : loadCatalog(table, file);
+        // The header pass, which stamps the file, judges it whole as the
+        // full pass will: a catalog cut short is never written into.
+        const CatalogCheck check = pass == CatalogPass::Full ? loadCatalog(table, file)
+                                   : holdsItsEntries(file)   ? applyHeader(table, decodeCatalogHeader(file))
+                                                             : CatalogCheck::Defective;
         if (check == CatalogCheck::Defective) {
             kit::showMessage(module, kCatalogDefective);
             kit::waitAfterMessage(module);

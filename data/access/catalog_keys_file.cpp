@@ -55,8 +55,11 @@ PassResult loadPass(kit::Module& module, CatalogKeys& keys, CatalogPass pass) {
     }
     std::vector<std::uint8_t> file;
     if (select::readCatalogFile(module, reading, file) == CatalogFetch::GivenUp) return PassResult::Cancelled;
+    // The stamp, a write, comes only after the checks of the keys pass: a
+    // catalog cut short is never written into.
     CatalogKeys taken = keys;
     if (takeCatalogHeader(taken, select::decodeCatalogHeader(file)) == CatalogCheck::Defective ||
+        !select::holdsItsEntries(file) ||
         (pass == CatalogPass::Keys && takeCatalogKeys(taken, file) == CatalogCheck::Defective)) {
         kit::showMessage(module, select::kCatalogUnusable);
         return PassResult::Defective;

@@ -79,16 +79,13 @@ PriceWrite writeImage(kit::Module& module, const std::string& name, const std::v
     return written == DataWrite::NoRoom ? PriceWrite::NotWritten : PriceWrite::GivenUp;
 }
 
-// Where a resized file waits until the catalog counts on its new size.
-std::string interimName(const std::string& name) { return name.substr(0, name.size() - 4) + ".QX$"; }
-
 // The resized series: beside the file under its interim name when an
 // intent record names it, so that the swap follows the catalog write; in
 // the file itself without a record, or without room for a second copy.
 PriceWrite writeResized(kit::Module& module, const std::string& name, const std::vector<std::uint8_t>& image,
                         kit::IntentRecord* intent) {
     if (intent) {
-        const std::string interim = interimName(name);
+        const std::string interim = interimPriceFileName(name);
         intent->willCreate(interim);
         kit::showProgress(module, "Writing price history, one moment please ...");
         const int error = module.platform.files().replaceFile(platform::Place::Data, interim, image);
@@ -246,10 +243,12 @@ bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, con
     return true;
 }
 
+std::string interimPriceFileName(const std::string& name) { return name.substr(0, name.size() - 4) + ".QX$"; }
+
 bool completeResize(kit::Module& module, const PriceFile& file) {
     const std::optional<std::string> name = fileName(module, file);
     if (!name) return true;
-    const std::string interim = interimName(*name);
+    const std::string interim = interimPriceFileName(*name);
     std::vector<std::uint8_t> ignored;
     if (module.platform.files().readFile(platform::Place::Data, interim, ignored) != err::kOk) return true;
     if (kit::retrying([&] { return removeDataFile(module, *name, kLocationRemove); }) != DataWrite::Written)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "data/catalog_format.h"
@@ -88,14 +89,18 @@ enum class CapacityChange {
 [[nodiscard]] CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, CatalogVariant variant,
                                             PriceLetter letter, int records, kit::IntentRecord* intent = nullptr);
 
-// Removes the file; true when it is gone (a missing file or an unusable
-// name included), false when the user gave up.
+// Where new contents of a price history file wait beside it until the
+// write that decides their operation is done (the name with ".QX$").
+std::string interimPriceFileName(const std::string& name);
+
 // With an intent record, a resize leaves the new contents beside the file
-// until the catalog stores the new capacity; this then puts them in its
-// place. True when done (or nothing waits), false when the user gave up:
-// the next start finishes it.
+// (under its interim name) until the catalog stores the new capacity; this
+// then puts them in its place. True when done (or nothing waits), false
+// when the user gave up: the next start finishes it.
 [[nodiscard]] bool completeResize(kit::Module& module, const PriceFile& file);
 
+// Removes the file; true when it is gone (a missing file or an unusable
+// name included), false when the user gave up.
 [[nodiscard]] bool removePriceHistory(kit::Module& module, const PriceFile& file);
 
 // Renames the files of every letter whose capacity is above 0 from the old

@@ -59,6 +59,18 @@ std::optional<DayOfYear> toDayOfYear(double date) {
     return DayOfYear{static_cast<int>(yr), static_cast<int>(day)};
 }
 
+long dayNumber(int yr, int dayOfYear) {
+    // A leap year before every year whose offset divides by 4, 1920 first.
+    const long leapYearsBefore = static_cast<long>((static_cast<long long>(yr) + 3 - floorMod(yr + 3, 4)) / 4);
+    return 365L * yr + leapYearsBefore + dayOfYear;
+}
+
+std::optional<long> dayNumber(double date) {
+    const std::optional<DayOfYear> dayOfYear = toDayOfYear(date);
+    if (!dayOfYear) return std::nullopt;
+    return dayNumber(dayOfYear->yr, dayOfYear->day);
+}
+
 std::optional<MonthDay> splitCompactDate(double date) {
     const std::optional<DayOfYear> dayOfYear = toDayOfYear(date);
     if (!dayOfYear) return std::nullopt;

@@ -35,6 +35,11 @@ long compactDate(int yr, int month, int day);
 std::optional<DayOfYear> toDayOfYear(double date);
 std::optional<MonthDay> splitCompactDate(double date);
 
+// Days counted on from 1 January 1920 (day 1), so that the difference of
+// two is the number of days between them; std::nullopt for no date.
+long dayNumber(int yr, int dayOfYear);
+std::optional<long> dayNumber(double date);
+
 // 1 = Monday ... 7 = Sunday; 0 for a date number that is no date.
 int weekday(int yr, int dayOfYear);
 int weekday(double date);

@@ -40,6 +40,8 @@ wait_for "New close of JAN-03-91"
 keys 1 0 . 7 5 Enter
 wait_for "JAN-03-91        10.750"
 keys x
+wait_for "Save the changes"
+keys y
 wait_for "MASTER MENU SCREEN"
 
 [ "$(files newest "$e2e_work/DAAA.QXP")" = "71004 12.25 12.5 11.5 3000" ] || fail "Friday 4 January"

@@ -38,7 +38,7 @@ TEST_F(EntryProgram, ImportShowsItsSummaryAndStoresTheRowsOnYes) {
     expectAt(13, 1, "  line 6: date 1991-13-01 is not a date");
     expectAt(14, 1, "  line 7: close 'n/a' is not a number");
     import();
-    h.platform.type("Y").type("X");
+    h.platform.type("Y").type("X").type("Y");
     EXPECT_TRUE(leftForMenu(run()));
 
     // Friday 4 January took the place of Friday 28 December, at position 3.

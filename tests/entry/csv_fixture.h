@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/price_ring.h"
-#include "tests/select/file_bytes.h"
+#include "tests/support/data/file_bytes.h"
 
 namespace th::entry::fixtures {
 

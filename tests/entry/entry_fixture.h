@@ -13,9 +13,9 @@
 #include "entry/traits.h"
 #include "platform/headless/faulty_files.h"
 #include "platform/headless/headless_platform.h"
-#include "tests/select/file_bytes.h"
-#include "tests/select/select_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/data/catalog_bytes.h"
+#include "tests/support/data/file_bytes.h"
 #include "tests/support/program_test.h"
 
 namespace th::entry {

@@ -57,17 +57,17 @@ TEST_F(EntryProgram, ScrollsAPageAtATimeAndStopsAtBothEnds) {
 TEST_F(EntryProgram, CorrectionsAndADayWithoutPriceAreSavedInTheirRecordsAlone) {
     storeCatalog(4);
     storeDaily(wrappedDailyFile());
-    h.platform.type("C").type("12.5").press(kEnter);                                // the close of 3 January
+    h.platform.type("C").type("11.5").press(kEnter);                                // the close of 3 January
     h.platform.press({kUp, kRight, kRight}).type("C").type("9 7/8").press(kEnter);  // the low of 2 January
     h.platform.press({kRight}).type("C").type("2500").press(kEnter);                // its volume
-    h.platform.press({kUp}).type("N");                                              // 31 December
-    h.platform.type("X");
+    h.platform.press({kUp}).type("N").type("Y");                                    // 31 December
+    h.platform.type("X").type("Y");
     const Outcome outcome = run();
     EXPECT_TRUE(leftForMenu(outcome));
 
     FileBytes expected = wrappedDailyFile();
     select::fixtures::putPriceDay(expected, 1, PriceDay{71002, 10.5, 11, 9.875, 2500});
-    select::fixtures::putPriceDay(expected, 2, PriceDay{71003, 12.5, 11.5, 10.75, 2000, 7});
+    select::fixtures::putPriceDay(expected, 2, PriceDay{71003, 11.5, 11.5, 10.75, 2000, 7});
     select::fixtures::putPriceDay(expected, 4, PriceDay{70365, -1, 0, 0, 0, 5});
     EXPECT_EQ(daily(), expected.bytes());
 }
@@ -75,7 +75,7 @@ TEST_F(EntryProgram, CorrectionsAndADayWithoutPriceAreSavedInTheirRecordsAlone) 
 TEST_F(EntryProgram, DayWithoutPriceShowsSoAndTakesOnlyAClose) {
     storeCatalog(4);
     storeDaily(wrappedDailyFile());
-    h.platform.press({kUp, kUp}).type("N").press(kRight).type("C");
+    h.platform.press({kUp, kUp}).type("N").type("Y").press(kRight).type("C");
     run();
     expectAt(5, 1, "DEC-31-90      no price                                             ");
     expectAt(25, 1, messageLine("No price that day: correct the close."));
@@ -102,11 +102,85 @@ TEST_F(EntryProgram, LeavingWithoutChangesLeavesTheFileAsItWas) {
     EXPECT_EQ(daily(), wrappedDailyFile().bytes());
 }
 
+// A correction alone is a change: leaving asks, Yes saves it, No leaves
+// the file as it was, Esc stays on the screen.
+TEST_F(EntryProgram, LeavingAfterAChangeAsksWhetherToSave) {
+    FileBytes corrected = wrappedDailyFile();
+    select::fixtures::putPriceDay(corrected, 2, PriceDay{71003, 11.5, 11.5, 10.75, 2000, 7});
+    struct Answer {
+        std::string_view keys;
+        bool leaves;
+        bool saved;
+    };
+    for (const Answer answer : {Answer{"Y", true, true}, Answer{"N", true, false}, Answer{"\x1b", false, false}}) {
+        SCOPED_TRACE(answer.keys);
+        storeCatalog(4);
+        storeDaily(wrappedDailyFile());
+        h.platform.type("C").type("11.5").press(kEnter).type("X");
+        const Outcome asked = run();
+        EXPECT_EQ(text(24, 1, 34), "Save the changes (Y=Yes, N=No)?   ");
+        ASSERT_EQ(asked.end, Outcome::End::ScriptEnded);
+        h.platform.type("C").type("11.5").press(kEnter).type("X").type(answer.keys);
+        const Outcome outcome = run();
+        EXPECT_EQ(leftForMenu(outcome), answer.leaves);
+        EXPECT_EQ(daily(), answer.saved ? corrected.bytes() : wrappedDailyFile().bytes());
+    }
+}
+
+TEST_F(EntryProgram, NoPriceAsksBeforeItClearsTheDay) {
+    storeCatalog(4);
+    storeDaily(wrappedDailyFile());
+    h.platform.type("N");
+    run();
+    EXPECT_TRUE(rowShows(24, "Clear the prices of JAN-03-91 and mark the day as No price (Y=Yes, N=No)?"));
+    h.platform.type("N").type("N").type("X");
+    EXPECT_TRUE(leftForMenu(run()));  // nothing changed, nothing asked
+    EXPECT_EQ(daily(), wrappedDailyFile().bytes());
+}
+
+// Thursday 3 January closed at 11.25 between 10.75 and 11.5.
+TEST_F(EntryProgram, CorrectionOutsideTheDaysLimitsIsRefusedWithThem) {
+    struct Refused {
+        int rightPresses;
+        std::string_view value;
+        std::string_view message;
+    };
+    for (const Refused& refused : {Refused{0, "11.6", "Close must be 10.750 to 11.500."},
+                                   Refused{0, "10.7", "Close must be 10.750 to 11.500."},
+                                   Refused{1, "11.2", "High must be at least 11.250."},
+                                   Refused{2, "11.3", "Low must be at most 11.250."}}) {
+        SCOPED_TRACE(refused.value);
+        storeCatalog(4);
+        storeDaily(wrappedDailyFile());
+        for (int i = 0; i < refused.rightPresses; ++i) h.platform.press(kRight);
+        h.platform.type("C").type(refused.value).press(kEnter);
+        ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+        EXPECT_EQ(h.platform.row(25).substr(0, refused.message.size()), refused.message);
+    }
+}
+
+// As daily price input sets it, rounded to thousandths; a correction of an
+// older day leaves it.
+TEST_F(EntryProgram, CorrectingTheNewestCloseSetsTheCurrentPrice) {
+    const auto currentPrice = [&] {
+        return select::decodeStoredCatalog(h.sandbox.read("CATALOG.POR")).entries.at(0).currentPrice();
+    };
+    storeCatalog(4);
+    storeDaily(wrappedDailyFile());
+    h.platform.press(kUp).type("C").type("10.75").press(kEnter).type("X").type("Y");
+    EXPECT_TRUE(leftForMenu(run()));
+    EXPECT_EQ(currentPrice(), 0);
+
+    h.platform.type("C").type("11.3756").press(kEnter).type("X").type("Y");
+    EXPECT_TRUE(leftForMenu(run()));
+    EXPECT_FLOAT_EQ(currentPrice(), 11.376);
+}
+
 TEST_F(EntryProgram, SaveThatFailsLeavesTheFileAndLetsTheUserStayOrLeave) {
     storeCatalog(4);
     storeDaily(wrappedDailyFile());
     h.platform.faults().inject(platform::FaultyFiles::Operation::Replace, "DAAA.QXP", 61);
-    const auto markAndLeave = [&] { h.platform.type("N").type("X"); };
+    const auto markAndLeave = [&] { h.platform.type("N").type("Y").type("X").type("Y"); };
     markAndLeave();
     ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
     expectAt(25, 1, messageLine("Data disk is full!"));
@@ -126,7 +200,7 @@ TEST_F(EntryProgram, SaveThatFailsLeavesTheFileAndLetsTheUserStayOrLeave) {
 TEST_F(EntryProgram, HangUpSavesTheChangesAsLeavingWould) {
     storeCatalog(4);
     storeDaily(wrappedDailyFile());
-    h.platform.press(kUp).type("N").type("I").press(platform::keys::kSessionEnd);  // at the file name
+    h.platform.press(kUp).type("N").type("Y").type("I").press(platform::keys::kSessionEnd);  // at the file name
     const Outcome outcome = run();
     ASSERT_EQ(outcome.end, Outcome::End::Exited);
     EXPECT_TRUE(h.platform.startedPrograms().empty());
@@ -139,7 +213,7 @@ TEST_F(EntryProgram, HangUpAfterAFailedWriteLeavesTheFileAsItWas) {
     storeCatalog(4);
     storeDaily(wrappedDailyFile());
     h.platform.faults().inject(platform::FaultyFiles::Operation::Replace, "DAAA.QXP", 70);
-    h.platform.type("N").press(platform::keys::kSessionEnd);
+    h.platform.type("N").type("Y").press(platform::keys::kSessionEnd);
     EXPECT_EQ(run().end, Outcome::End::Exited);  // not waiting at the write-protect prompt
     EXPECT_EQ(daily(), wrappedDailyFile().bytes());
 }

@@ -9,8 +9,8 @@
 #include "graphics/traits.h"
 #include "kit/values/compact_date.h"
 #include "platform/headless/headless_platform.h"
-#include "tests/select/file_bytes.h"
-#include "tests/select/select_fixture.h"
+#include "tests/support/data/catalog_bytes.h"
+#include "tests/support/data/file_bytes.h"
 #include "tests/support/program_test.h"
 
 namespace th::graphics {

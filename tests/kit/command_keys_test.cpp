@@ -67,6 +67,17 @@ TEST(WaitForCommand, OtherKeysAndUnavailableCommandsAreWrong) {
     EXPECT_EQ(h.module.console.screen().cursorColumn, 45);
 }
 
+TEST(WaitForCommand, WaitsWithTheCursorAtTheGivenPlace) {
+    Harness h;
+    h.platform.press({Key::plain('z'), Key::plain('h')});
+    Command command = Command::Quit;
+    h.run([&](Module& m) { command = waitForCommand(m, {19, 78}, kTable); });
+    EXPECT_EQ(command, Command::Help);
+    EXPECT_EQ(h.platform.beeps(), 1);
+    EXPECT_EQ(h.module.console.screen().cursorRow, 19);
+    EXPECT_EQ(h.module.console.screen().cursorColumn, 78);
+}
+
 TEST(WaitForCommand, ShowsTheWrongKeyMessage) {
     Harness h;
     h.platform.press(Key::plain('z'));

@@ -42,6 +42,33 @@ TEST(CompactDate, CalendarDatesBothWays) {
     }
 }
 
+struct DaysCase {
+    const char* what;
+    double from;
+    double to;
+    long days;
+};
+const DaysCase kDaysBetween[] = {
+    {"a day in one year", 70100, 70101, 1},
+    {"a common year", 71001, 72001, 365},
+    {"a leap year", 72001, 73001, 366},
+    {"over the leap day", 72059, 72061, 2},  // 28 February to 1 March 1992
+    {"across a year end", 71365, 72001, 1},
+    {"the first day before 1920", -635, 1, 1},  // 31 December 1919
+    {"four years before 1920", -3999, 1, 1461},
+};
+
+TEST(CompactDate, DayNumbersCountTheDaysBetweenDates) {
+    EXPECT_EQ(dayNumber(1.0), 1);
+    for (const DaysCase& c : kDaysBetween) {
+        const auto from = dayNumber(c.from);
+        const auto to = dayNumber(c.to);
+        ASSERT_TRUE(from && to) << c.what;
+        EXPECT_EQ(*to - *from, c.days) << c.what;
+    }
+    EXPECT_FALSE(dayNumber(71366.0));
+}
+
 TEST(CompactDate, NumbersThatAreNoDate) {
     const double inf = std::numeric_limits<double>::infinity();
     for (double date : {0.0, 0.4, -0.0, 71000.0, 71366.0, 71400.0, 71600.0, 72367.0, 1e30, -1e30, inf,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/control_record.h"
+#include "select/traits.h"
 #include "tests/support/control_bytes.h"
 #include "tests/support/harness.h"
 

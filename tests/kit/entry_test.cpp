@@ -7,7 +7,10 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "reports/traits.h"
+#include "select/traits.h"
 #include "tests/support/harness.h"
+#include "trans/traits.h"
 
 namespace th::kit {
 namespace {
@@ -194,8 +197,8 @@ TEST(EnterDate, ReportsAndTransactionsPromptAfterTheLabelWithAnExample) {
         std::string example;
     };
     const std::vector<Case> cases = {
-        {testing::kReportsTraits, 'M', "Date - enter 6 digits, in mmddyy format:", "010491 for Jan. 4, 1991."},
-        {testing::kReportsTraits, 'D', "Date - enter 6 digits, in ddmmyy format:", "040191 for 4 Jan. 1991."},
+        {reports::kTraits, 'M', "Date - enter 6 digits, in mmddyy format:", "010491 for Jan. 4, 1991."},
+        {reports::kTraits, 'D', "Date - enter 6 digits, in ddmmyy format:", "040191 for 4 Jan. 1991."},
         {trans::kTraits, 'Y', "Date (6 digits, yymmdd format):", "910104 for 1991-JAN-04."},
         {trans::kTraits, 'B', "Date (6 digits, yyddmm format):", "910401 for 1991-04-JAN."},
     };
@@ -239,9 +242,9 @@ TEST(EnterDate, TwoDigitYearsTurnAtTheProgramsPivot) {
         double date;
     };
     const std::vector<Case> cases = {
-        {select::kTraits, "010159", 139001},       {select::kTraits, "010160", 40001},
-        {select::kTraits, "123199", 79365},        {testing::kReportsTraits, "010139", 119001},
-        {testing::kReportsTraits, "010140", 20001},       {trans::kTraits, "010140", 20001},
+        {select::kTraits, "010159", 139001}, {select::kTraits, "010160", 40001},
+        {select::kTraits, "123199", 79365},  {reports::kTraits, "010139", 119001},
+        {reports::kTraits, "010140", 20001}, {trans::kTraits, "010140", 20001},
     };
     for (const Case& c : cases) {
         Harness h(c.traits);
@@ -261,7 +264,7 @@ TEST(EnterDate, RefusedDigits) {
     constexpr std::string_view improperDate = "Improper month, day or year";
     const std::vector<Case> cases = {
         {select::kTraits, "01049", "6 digits only, in proper format"},
-        {testing::kReportsTraits, "01049", "6 digits only, in mmddyy"},
+        {reports::kTraits, "01049", "6 digits only, in mmddyy"},
         {trans::kTraits, "0104 1", "6 digits only, in mmddyy"},
         {select::kTraits, "0104-1", "6 digits only, in proper format"},
         {select::kTraits, "022993", improperDate},  // 1993 is no leap year
@@ -293,14 +296,14 @@ TEST(EnterDate, ACorrectedDateIsAcceptedFromTheSameBlock) {
 }
 
 TEST(EnterDate, EnterAloneAndEscGiveNoDate) {
-    Harness h(testing::kReportsTraits);
+    Harness h(reports::kTraits);
     h.platform.press(kEnter);
     DateEntry entry;
     h.run([&](Module& m) { entry = enterDate(m); });
     EXPECT_EQ(entry.length, 0);
     EXPECT_EQ(entry.date, 0);
 
-    Harness esc(testing::kReportsTraits);
+    Harness esc(reports::kTraits);
     esc.platform.type("01").press(kEsc);
     esc.run([&](Module& m) { entry = enterDate(m); });
     EXPECT_EQ(entry.length, -1);
@@ -329,7 +332,7 @@ TEST(EnterDate, ALaterDateThanTodayIsKeptOnlyAfterTheWarning) {
     EXPECT_EQ(entry.date, 71004);
     EXPECT_EQ(change.platform.row(24), std::string(80, ' ')) << "the warning prompt is blanked";
 
-    Harness accept(testing::kReportsTraits);
+    Harness accept(reports::kTraits);
     setDateCode(accept.module, 'M', '-');
     accept.module.today = 71004;
     accept.platform.type("010591").press({kEnter, platform::Key::plain('x'), kEnter});
@@ -360,7 +363,7 @@ TEST(FormatDate, WritesTheDisplayFormIntoPositions3To11) {
         {'D', '.', 1, "01.JAN.20"},     {'Y', ',', 139365, "59,DEC,31"},
     };
     for (const Case& c : cases) {
-        Harness h(testing::kReportsTraits);
+        Harness h(reports::kTraits);
         setDateCode(h.module, c.order, c.separator);
         h.module.work.replace(0, 15, std::string(15, '#'));
         EXPECT_EQ(formatDate(h.module, c.date), c.shown);
@@ -390,10 +393,14 @@ TEST(FormatDate, NumbersOutsideTheProgramsRangeStayBlank) {
     };
     const std::string blank(9, ' ');
     const std::vector<Case> cases = {
-        {testing::kReportsTraits, 0, blank},           {testing::kReportsTraits, -5, blank},
-        {testing::kReportsTraits, 139366, blank},      {testing::kReportsTraits, 140001, blank},
-        {trans::kTraits, 140001, blank}, {testing::kReportsTraits, 139365, "DEC-31-59"},
-        {select::kTraits, 0, blank},            {select::kTraits, -1, blank},
+        {reports::kTraits, 0, blank},
+        {reports::kTraits, -5, blank},
+        {reports::kTraits, 139366, blank},
+        {reports::kTraits, 140001, blank},
+        {trans::kTraits, 140001, blank},
+        {reports::kTraits, 139365, "DEC-31-59"},
+        {select::kTraits, 0, blank},
+        {select::kTraits, -1, blank},
         {select::kTraits, 140001, "JAN-01-60"},  // the stock select screens show later years too
         {select::kTraits, 71400, blank},         // no day of any year
     };

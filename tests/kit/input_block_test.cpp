@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/prompts.h"
+#include "select/traits.h"
 #include "tests/support/harness.h"
 
 namespace th::kit {

@@ -137,7 +137,6 @@ TEST_P(Interrupted, IsUndoneOrCompletedAtTheNextStart) {
             for (std::size_t i = 0; i < done; ++i) steps[i](record, h.platform.files());
             if (done == stepCount) record.finish();
         }
-        h.sandbox.writeText(".tallyhorn-Ab12Cd", "half a catalog");
         recoverInterruptedOperation(h.module);
         const bool decided = static_cast<int>(done) > operation.decidingStep;
         EXPECT_EQ(filesIn(h.sandbox.root()), decided ? operation.after : operation.before);
@@ -147,19 +146,16 @@ TEST_P(Interrupted, IsUndoneOrCompletedAtTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(Operations, Interrupted, ::testing::ValuesIn(operations()),
                          [](const auto& info) { return info.param.name; });
 
-// Temporary files are left only when a session ends during a write; the
-// program handed over to within a session leaves the directory unread, but
-// still acts on a record left by the program before it.
-TEST(IntentRecord, AHandOverCompletesARecordButSweepsNothing) {
+// The program handed over to within a session acts on a record left by the
+// program before it.
+TEST(IntentRecord, AHandOverCompletesARecordLeftBeforeIt) {
     Harness h;
     h.platform.startAsHandOver();
     h.sandbox.writeText("CATALOG.POR", "ABC");
     h.sandbox.writeText("DABC.QXP", "daily");
-    h.sandbox.writeText(".tallyhorn-Ab12Cd", "held by this session");
     h.sandbox.writeText("QXINTENT.$$$", "TALLYHORN INTENT 1\nDECIDE CATALOG.POR none\nTHEN REMOVE DABC.QXP\n");
     recoverInterruptedOperation(h.module);
-    EXPECT_EQ(filesIn(h.sandbox.root()),
-              (Files{{".tallyhorn-Ab12Cd", "held by this session"}, {"CATALOG.POR", "ABC"}}));
+    EXPECT_EQ(filesIn(h.sandbox.root()), (Files{{"CATALOG.POR", "ABC"}}));
 }
 
 TEST(IntentRecord, ADamagedRecordIsRemovedAndNothingElseTouched) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "kit/control_record.h"
+#include "menu/traits.h"
+#include "reports/traits.h"
+#include "select/traits.h"
+#include "startup/traits.h"
 #include "tests/support/harness.h"
 
 namespace th::kit {
@@ -69,7 +73,7 @@ TEST(ModuleStart, StartedWithoutHandOverGoesToTheStartupProgram) {
 }
 
 TEST(ModuleStart, AppliesTheSchemeAndComputesToday) {
-    Harness h(testing::kReportsTraits);
+    Harness h(reports::kTraits);
     ControlRecord record = defaultControlRecord();
     record.setCommandLetter('R');
     record.setTextScheme('4');

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "kit/control_record.h"
+#include "select/traits.h"
 #include "tests/support/harness.h"
-#include "tests/support/traits.h"
 
 namespace th::kit {
 namespace {
@@ -76,6 +76,28 @@ TEST(FirstSession, HoldsBothDirectoriesAndGoesOn) {
     });
     EXPECT_EQ(outcome.end, Outcome::End::Returned);
     EXPECT_EQ(h.platform.heldDataPath(), "B:\\X\\");
+}
+
+// Temporary files of interrupted writes are left only when a session ends
+// during a write: the first program of the next session clears them away,
+// in the working directory and in a data directory of its own, and the
+// programs handed over to after it leave the directories unread.
+TEST(FirstSession, ClearsAwayTheTemporaryFilesOfInterruptedWrites) {
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver ? "handed over" : "first program");
+        Harness h;
+        if (handedOver) h.platform.startAsHandOver();
+        h.sandbox.makeDirectory("STOCKS");
+        h.sandbox.writeText(".tallyhorn-Ab12Cd", "half a control file");
+        h.sandbox.writeText("STOCKS/.tallyhorn-Ef34Gh", "half a catalog");
+        h.module.control.setDataPath("\\STOCKS\\");
+        h.run([](Module& m) {
+            holdWorkDirectory(m);
+            holdDataDirectory(m);
+        });
+        EXPECT_EQ(h.sandbox.exists(".tallyhorn-Ab12Cd"), handedOver);
+        EXPECT_EQ(h.sandbox.exists("STOCKS/.tallyhorn-Ef34Gh"), handedOver);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "platform/session_lock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "scratch_drive.h"
@@ -87,30 +89,66 @@ TEST(SessionLockTest, ANewDataDirectoryLetsGoOfTheOldOne) {
     EXPECT_EQ(session.holdWorkDirectory(drive.path("work")), 0) << "the working directory stays held";
 }
 
-// The program started in a session takes over its holds and knows them as
-// inherited; a directory it is the first to hold is its own.
-TEST(SessionLockTest, HoldsPassedOnAreKnownAsInherited) {
-    ScratchDrive drive;
-    drive.makeDirectory("data");
-    drive.makeDirectory("other");
-    EXPECT_EXIT(
-        {
-            SessionLock first;
-            const bool taken = first.holdWorkDirectory(drive.path("work")) == 0 &&
-                               first.holdDataDirectory(drive.path("data")) == 0 &&
-                               !first.workDirectoryInherited() && !first.dataDirectoryInherited();
-            first.passOn();
-            // As after an exec: the started program finds the descriptors
-            // (and ends here before either lets them go).
-            SessionLock started;
-            const bool inherited = started.holdWorkDirectory(drive.path("work")) == 0 &&
-                                   started.holdDataDirectory(drive.path("data")) == 0 &&
-                                   started.workDirectoryInherited() && started.dataDirectoryInherited();
-            const bool ownAfterAChange =
-                started.holdDataDirectory(drive.path("other")) == 0 && !started.dataDirectoryInherited();
-            std::_Exit(taken && inherited && ownAfterAChange ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+// A program of a session that holds the directories and replaces itself
+// by the heir program, as a hand-over does, which holds the directories it
+// is given and says how it came by each hold.
+class HandOver {
+public:
+    HandOver(const std::string& work, const std::string& data, const std::string& heirData) {
+        int out[2], in[2];
+        if (pipe2(out, O_CLOEXEC) != 0 || pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            SessionLock session;
+            if (session.holdWorkDirectory(work) != 0 || session.holdDataDirectory(data) != 0) _exit(3);
+            session.passOn();
+            execl(SESSION_HEIR, SESSION_HEIR, work.c_str(), heirData.c_str(), nullptr);
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        end_ = in[1];
+        char byte = 0;
+        while (read(out[0], &byte, 1) == 1 && byte != '\n') heirSays_ += byte;
+        close(out[0]);
+    }
+    ~HandOver() { finish(); }
+    void finish() {
+        if (pid_ <= 0) return;
+        close(end_);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+    const std::string& heirSays() const { return heirSays_; }
+
+private:
+    pid_t pid_ = 0;
+    int end_ = -1;
+    std::string heirSays_;
+};
+
+// The program started in a session by a real exec takes over its holds and
+// knows them as inherited; a directory it is the first to hold is its own.
+// The session keeps the directories until the last of its programs ends.
+TEST(SessionLockTest, HoldsGoWithTheSessionIntoTheProgramItStarts) {
+    struct Case {
+        const char* heirData;
+        const char* heirSays;
+    };
+    for (const Case& c : {Case{"data", "inherited inherited"}, Case{"other", "inherited own"}}) {
+        SCOPED_TRACE(c.heirData);
+        ScratchDrive drive;
+        drive.makeDirectory("data");
+        drive.makeDirectory("other");
+        HandOver handOver(drive.path("work"), drive.path("data"), drive.path(c.heirData));
+        EXPECT_EQ(handOver.heirSays(), c.heirSays);
+        EXPECT_FALSE(OtherSession(drive.path("work"), drive.path("c")).held());
+        EXPECT_FALSE(OtherSession(drive.path("c"), drive.path(c.heirData)).held());
+        handOver.finish();
+        EXPECT_TRUE(OtherSession(drive.path("work"), drive.path(c.heirData)).held());
+    }
 }
 
 TEST(SessionLockTest, ADirectoryThatCannotHoldALockFileNeedsNone) {

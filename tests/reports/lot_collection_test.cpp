@@ -83,16 +83,23 @@ TEST(TakePortfolioLots, FileEndingBeforeItsLotsIsShortAndGivesWhatItHolds) {
 
 TEST(OrderLots, MergesBySymbolAndDateKeepingTheOrderOfEqualOnes) {
     LotCollector collector;
+    collector.portfolio = "GROWTH";
     const ReportSelection selection = period(0, date(1990, 12, 31));
     takePortfolioLots(portfolioFile({lot("HABC", 1, 1, date(1989, 1, 2)), lot("HABC", 1, 2, date(1989, 3, 1)),
                                      lot("HXYZ", 1, 3, date(1989, 1, 1))}),
                       selection, collector);
+    collector.portfolio = "IRA";
     takePortfolioLots(portfolioFile({lot("HABC", 1, 4, date(1989, 2, 1)), lot("HABC", 1, 5, date(1989, 3, 1))}),
                       selection, collector);
     orderLots(collector.lots);
     std::vector<double> costs;
-    for (const ReportLot& lot : collector.lots) costs.push_back(lot.costBasis);
+    std::vector<std::string> portfolios;
+    for (const ReportLot& lot : collector.lots) {
+        costs.push_back(lot.costBasis);
+        portfolios.push_back(lot.portfolio);
+    }
     EXPECT_EQ(costs, (std::vector<double>{1, 4, 2, 5, 3}));
+    EXPECT_EQ(portfolios, (std::vector<std::string>{"GROWTH", "IRA", "GROWTH", "IRA", "GROWTH"}));
 }
 
 std::vector<ReportLot> lotsOf(std::vector<std::string> keys, double units) {

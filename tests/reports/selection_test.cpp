@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "reports/selection_screens.h"
 #include "rules/report_selection.h"
 #include "tests/reports/reports_fixture.h"
 
@@ -40,6 +39,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PortfolioNames, KeepTheOrderTyped) {
     EXPECT_EQ(checkPortfolioNames("IRA  GROWTH").names, (std::vector<std::string>{"IRA", "GROWTH"}));
 }
+
+struct TypesCase {
+    const char* name;
+    const char* typed;
+    const char* selected;  // empty: refused
+};
+void PrintTo(const TypesCase& c, std::ostream* out) { *out << c.name; }
+
+class TypeLetters : public ::testing::TestWithParam<TypesCase> {};
+
+TEST_P(TypeLetters, StandWhereTheyWereTyped) {
+    EXPECT_EQ(selectedTypesOf(GetParam().typed).value_or(""), GetParam().selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, TypeLetters,
+                         ::testing::Values(TypesCase{"Empty", "", "ABCDEFGHIJKLM"},
+                                           TypesCase{"TwoLetters", "HM", "HM~~~~~~~~~~~"},
+                                           TypesCase{"BlankPassedOver", "A H", "A~H~~~~~~~~~~"},
+                                           TypesCase{"Repeated", "HH", "HH~~~~~~~~~~~"},
+                                           TypesCase{"BeyondM", "HN", ""}, TypesCase{"LowerCase", "h", ""},
+                                           TypesCase{"FourteenLetters", "ABCDEFGHIJKLMA", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PriceDateCase {
     const char* name;

@@ -21,9 +21,11 @@
 #include "kit/control_record.h"
 #include "kit/module.h"
 #include "menu/master_menu.h"
+#include "menu/traits.h"
 #include "reports/reports_program.h"
 #include "reports/traits.h"
 #include "select/stock_select.h"
+#include "select/traits.h"
 #include "tests/reports/reports_fixture.h"
 #include "tests/support/harness.h"
 #include "trans/traits.h"
@@ -294,6 +296,36 @@ void expectLotsInDateOrder(testing::Harness& h, unsigned seed) {
         const trans::LotRecord& previous = portfolio.lot(i - 1).record;
         if (previous.lotKey() == lot.lotKey()) {
             EXPECT_LE(previous.purchaseDate(), lot.purchaseDate()) << "seed " << seed << ", lot " << i;
+        }
+    }
+}
+
+// A catalog cut short is defective to every program that reads it, so
+// none may write into it, not even the diskette identifier of its start.
+TEST(DamagedFiles, ACatalogCutShortIsWrittenByNoProgram) {
+    struct Program {
+        const kit::ModuleTraits& traits;
+        void (*run)(kit::Module&);
+        char letter;
+    };
+    const Program programs[] = {{select::kTraits, select::runStockSelect, 'S'},
+                                {trans::kTraits, trans::runTransactions, 'M'},
+                                {update::kTraits, update::runPriceInput, 'D'}};
+    const std::vector<std::uint8_t> whole = catalogWith(12);
+    for (const std::size_t length : {whole.size() / 2, std::size_t{128}}) {
+        const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+        for (const Program& program : programs) {
+            SCOPED_TRACE(std::string(program.traits.name) + ", " + std::to_string(length) + " bytes");
+            testing::Harness h(program.traits);
+            kit::ControlRecord control = kit::defaultControlRecord();
+            control.setCommandLetter(program.letter);
+            control.setActivePortfolio("GROWTH");
+            h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
+            h.sandbox.write("CATALOG.POR", cut);
+            h.sandbox.write("GROWTH.POR", portfolioWith(3));
+            for (int i = 0; i < 4; ++i) h.platform.press(Key::plain(13)).press(Key::plain(27));
+            testing::runUntilEnd([&] { kit::runModule(h.platform, program.traits, program.run); });
+            EXPECT_EQ(h.sandbox.read("CATALOG.POR"), cut);
         }
     }
 }

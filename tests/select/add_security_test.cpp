@@ -3,9 +3,9 @@
 #include <string>
 
 #include "data/price_series.h"
-#include "tests/select/file_bytes.h"
 #include "tests/select/select_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/data/file_bytes.h"
 
 namespace th::select {
 namespace {

@@ -7,7 +7,8 @@
 
 #include "platform/error_codes.h"
 #include "select/catalog_start.h"
-#include "tests/select/file_bytes.h"
+#include "select/traits.h"
+#include "tests/support/data/file_bytes.h"
 #include "tests/support/harness.h"
 
 namespace th::select {

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "tests/select/file_bytes.h"
+#include "tests/support/data/file_bytes.h"
 
 namespace th::select {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/select/file_bytes.h"
+#include "tests/support/data/file_bytes.h"
 
 namespace th::select {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/select/file_bytes.h"
-#include "tests/select/price_days.h"
+#include "tests/support/data/file_bytes.h"
+#include "tests/support/data/price_days.h"
 
 namespace th::select {
 namespace {

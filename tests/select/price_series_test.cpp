@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kit/values/compact_date.h"
-#include "tests/select/file_bytes.h"
+#include "tests/support/data/file_bytes.h"
 
 namespace th::select {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "kit/control_record.h"
 #include "startup/startup_program.h"
+#include "startup/traits.h"
 #include "tests/support/control_bytes.h"
 #include "tests/support/harness.h"
 
@@ -38,6 +39,16 @@ TEST(StartupProgram, KeepsAValidControlFile) {
     h.run(runStartup);
     record.setCommandLetter('I');
     EXPECT_EQ(h.sandbox.read("QXSETUP3.CTL"), std::vector<std::uint8_t>(record.bytes().begin(), record.bytes().end()));
+}
+
+// The launcher starts the start-up program, the first of every session:
+// it clears away what a write interrupted at the end of an earlier session
+// left in the working directory.
+TEST(StartupProgram, ClearsAwayTheTemporaryFilesOfAnEarlierSession) {
+    Harness h(startup::kTraits);
+    h.sandbox.writeText(".tallyhorn-Ab12Cd", "half a control file");
+    EXPECT_EQ(h.run(runStartup).started, "QXMMENU3");
+    EXPECT_FALSE(h.sandbox.exists(".tallyhorn-Ab12Cd"));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "kit/colours.h"
 #include "kit/module.h"
+#include "menu/traits.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
-#include "tests/support/traits.h"
 
 namespace th::testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/select/file_bytes.h"
+#include "tests/support/data/file_bytes.h"
 
 namespace th::trans {
 namespace {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
 #include "tests/trans/sale_fixtures.h"
 
 namespace th::trans {
@@ -15,6 +16,7 @@ namespace {
 
 using fixtures::kBought;
 using fixtures::openSaleLot;
+using th::testing::PrintTo;
 constexpr double kSold = 71200;
 
 SaleLot closed(double units, double cost, double date, double saleDate, double proceeds) {
@@ -76,7 +78,7 @@ struct ApportionCase {
     double remainderCost;
 };
 
-class CostApportioning : public testing::TestWithParam<ApportionCase> {};
+class CostApportioning : public ::testing::TestWithParam<ApportionCase> {};
 
 TEST_P(CostApportioning, SmallerPartIsRoundedFirst) {
     const ApportionCase& c = GetParam();
@@ -90,10 +92,10 @@ TEST_P(CostApportioning, SmallerPartIsRoundedFirst) {
 // A share of exactly half a cent rounds up in the smaller part, which so
 // decides the larger.
 INSTANTIATE_TEST_SUITE_P(Lots, CostApportioning,
-                         testing::Values(ApportionCase{"TwoOfThree", 3, 100, 2, 66.67, 33.33},
-                                         ApportionCase{"OneOfThree", 3, 100, 1, 33.33, 66.67},
-                                         ApportionCase{"HalfACentTie", 4, 100.02, 1, 25.01, 75.01},
-                                         ApportionCase{"HalfACentTieLargerSold", 4, 100.02, 3, 75.01, 25.01}),
+                         ::testing::Values(ApportionCase{"TwoOfThree", 3, 100, 2, 66.67, 33.33},
+                                           ApportionCase{"OneOfThree", 3, 100, 1, 33.33, 66.67},
+                                           ApportionCase{"HalfACentTie", 4, 100.02, 1, 25.01, 75.01},
+                                           ApportionCase{"HalfACentTieLargerSold", 4, 100.02, 3, 75.01, 25.01}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(EntireHoldings, SharesByUnitsAndTheLastLotTakesTheMissingCent) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/select/file_bytes.h"
+#include "tests/support/data/file_bytes.h"
 
 namespace th::trans::fixtures {
 

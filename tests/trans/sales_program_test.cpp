@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/colours.h"
+#include "tests/support/case_name.h"
 #include "tests/trans/trans_fixture.h"
 
 namespace th::trans {
@@ -13,6 +14,7 @@ namespace {
 using fixtures::FileBytes;
 using fixtures::portfolioFile;
 using fixtures::putLot;
+using th::testing::PrintTo;
 
 constexpr double kBought = 70100;  // April 10, 1990
 constexpr double kSold = 70335;    // December 1, 1990, typed 120190

@@ -25,7 +25,9 @@ struct FactorRun {
     // Types the text, each "|" an Enter, and asks for a security of the type.
     Outcome ask(int typeNumber, std::string_view keys) {
         for (const char c : keys) c == '|' ? h.platform.press(kEnter) : h.platform.type(std::string(1, c));
-        return h.run([&](kit::Module& m) { factor = askPriceFactor(m, typeNumber, {"ACME", "ACME CORPORATION"}); });
+        return h.run([&](kit::Module& m) {
+            factor = askPriceFactor(m, typeNumber, {"ACME", "ACME CORPORATION"});
+        });
     }
     std::string row(int r) const { return h.platform.row(r); }
 };

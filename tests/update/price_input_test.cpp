@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/select/price_days.h"
+#include "tests/support/data/price_days.h"
 #include "tests/update/update_fixture.h"
 #include "update/price_date.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
-#include "tests/select/file_bytes.h"
-#include "tests/select/select_fixture.h"
+#include "tests/support/data/catalog_bytes.h"
+#include "tests/support/data/file_bytes.h"
 #include "tests/support/program_test.h"
 #include "update/price_input.h"
 #include "update/traits.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/select/file_bytes.h"
-#include "tests/select/price_days.h"
+#include "tests/support/data/file_bytes.h"
+#include "tests/support/data/price_days.h"
 
 namespace th::update {
 namespace {

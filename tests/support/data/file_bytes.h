@@ -21,7 +21,8 @@ public:
         : recordLength_(recordLength), bytes_(std::move(bytes)) {}
 
     FileBytes& text(int record, int position, std::string_view value) {
-        for (std::size_t i = 0; i < value.size(); ++i) at(record, position + static_cast<int>(i)) = static_cast<std::uint8_t>(value[i]);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            at(record, position + static_cast<int>(i)) = static_cast<std::uint8_t>(value[i]);
         return *this;
     }
     FileBytes& int16(int record, int position, std::int16_t value) {
@@ -47,11 +48,13 @@ public:
         return out;
     }
     std::int16_t int16At(int record, int position) const {
-        return kit::mbf::decodeInt16(std::array<std::uint8_t, 2>{byteAt(record, position), byteAt(record, position + 1)});
+        return kit::mbf::decodeInt16(
+            std::array<std::uint8_t, 2>{byteAt(record, position), byteAt(record, position + 1)});
     }
     double singleAt(int record, int position) const {
-        return kit::mbf::decodeSingle(std::array<std::uint8_t, 4>{byteAt(record, position), byteAt(record, position + 1),
-                                                                  byteAt(record, position + 2), byteAt(record, position + 3)});
+        return kit::mbf::decodeSingle(
+            std::array<std::uint8_t, 4>{byteAt(record, position), byteAt(record, position + 1),
+                                        byteAt(record, position + 2), byteAt(record, position + 3)});
     }
     double doubleRealAt(int record, int position) const {
         std::array<std::uint8_t, 8> field{};

@@ -1,0 +1,206 @@
+#include "rules/period_returns.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "kit/values/compact_date.h"
+
+namespace th::reports {
+namespace {
+
+constexpr double kDaysInYear = 365;
+constexpr double kCent = 0.01;
+constexpr double kHalfCent = 0.005;
+constexpr int kLastCashType = 3;
+// Rates (as fractions) between which the money-weighted rate is looked
+// for: from a near-total loss to a hundredfold gain a year.
+constexpr std::array<double, 12> kRateGrid{-0.999999, -0.99, -0.9, -0.5, -0.2, 0, 0.2, 0.5, 1, 3, 10, 100};
+constexpr int kBisections = 200;
+
+bool boughtWithinPeriod(const ReportLot& lot, const ReportSelection& selection) {
+    return lot.purchaseDate >= selection.beginDate;
+}
+
+// Days from one date to another; a date that is no date counts as the first.
+long daysBetween(double from, double to) {
+    const std::optional<long> start = kit::dayNumber(from);
+    const std::optional<long> end = kit::dayNumber(to);
+    if (!start || !end) return 0;
+    return *end - *start;
+}
+
+double presentValue(const std::vector<DatedFlow>& flows, const std::vector<double>& years, double rate) {
+    double sum = 0;
+    for (std::size_t i = 0; i < flows.size(); ++i) sum += flows[i].amount * std::pow(1 + rate, -years[i]);
+    return sum;
+}
+
+// The root in a bracket whose ends differ in sign.
+double bisect(const std::vector<DatedFlow>& flows, const std::vector<double>& years, double low, double high) {
+    double lowValue = presentValue(flows, years, low);
+    for (int i = 0; i < kBisections; ++i) {
+        const double middle = (low + high) / 2;
+        const double value = presentValue(flows, years, middle);
+        if (value == 0) return middle;
+        if ((value < 0) == (lowValue < 0)) {
+            low = middle;
+            lowValue = value;
+        } else {
+            high = middle;
+        }
+    }
+    return (low + high) / 2;
+}
+
+// A lot's value on a flow day: the report's at the beginning and ending
+// dates, else units x close, else its beginning value or cost.
+class LotValues {
+public:
+    LotValues(const ReportSelection& selection, const DayClose& close) : selection_(selection), close_(close) {}
+
+    double at(const ReportLot& lot, double date) const {
+        const bool atBeginning = heldAtBeginning(lot, selection_);
+        if (date == selection_.beginDate && atBeginning) return lot.beginValue;
+        if (date == selection_.endDate && !soldWithinReport(lot, selection_)) return lot.endValue;
+        const double price = close_(lot, date);
+        if (price > 0) return price * lot.units;
+        return atBeginning ? lot.beginValue : lot.costBasis;
+    }
+
+private:
+    const ReportSelection& selection_;
+    const DayClose& close_;
+};
+
+// The days with a flow, in order: the beginning and ending dates, and the
+// purchases and sales between them.
+std::vector<double> flowDays(const std::vector<ReportLot>& lots, const ReportSelection& selection) {
+    std::vector<double> days{selection.beginDate, selection.endDate};
+    for (const ReportLot& lot : lots) {
+        if (lot.isCash()) continue;
+        if (boughtWithinPeriod(lot, selection)) days.push_back(lot.purchaseDate);
+        if (soldWithinReport(lot, selection)) days.push_back(std::max(lot.saleDate, selection.beginDate));
+    }
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    return days;
+}
+
+}  // namespace
+
+std::vector<DatedFlow> periodFlows(const std::vector<ReportLot>& lots, const ReportSelection& selection) {
+    std::vector<DatedFlow> flows;
+    for (const ReportLot& lot : lots) {
+        if (lot.isCash()) continue;
+        if (heldAtBeginning(lot, selection))
+            flows.push_back({selection.beginDate, -lot.beginValue});
+        else
+            flows.push_back({lot.purchaseDate, -lot.costBasis});
+        // A lot sold within the report holds its net proceeds as its ending value.
+        if (soldWithinReport(lot, selection))
+            flows.push_back({lot.saleDate, lot.endValue});
+        else
+            flows.push_back({selection.endDate, lot.endValue});
+    }
+    return flows;
+}
+
+std::optional<double> moneyWeightedRate(const std::vector<DatedFlow>& flows, double start) {
+    const bool paid = std::any_of(flows.begin(), flows.end(), [](const DatedFlow& f) { return f.amount < 0; });
+    const bool received = std::any_of(flows.begin(), flows.end(), [](const DatedFlow& f) { return f.amount > 0; });
+    if (!paid || !received) return std::nullopt;
+    std::vector<double> years;
+    years.reserve(flows.size());
+    for (const DatedFlow& flow : flows)
+        years.push_back(static_cast<double>(daysBetween(start, flow.date)) / kDaysInYear);
+    // Of the rates that make the flows balance, the one nearest 0.
+    std::optional<double> best;
+    for (std::size_t i = 0; i + 1 < kRateGrid.size(); ++i) {
+        const double low = presentValue(flows, years, kRateGrid[i]);
+        const double high = presentValue(flows, years, kRateGrid[i + 1]);
+        if (!std::isfinite(low) || !std::isfinite(high) || (low < 0) == (high < 0)) continue;
+        const double rate = bisect(flows, years, kRateGrid[i], kRateGrid[i + 1]);
+        if (!best || std::fabs(rate) < std::fabs(*best)) best = rate;
+    }
+    if (!best) return std::nullopt;
+    return 100 * *best;
+}
+
+double rateOverDays(double annualPercent, long days) {
+    return 100 * (std::pow(1 + annualPercent / 100, static_cast<double>(days) / kDaysInYear) - 1);
+}
+
+double annualRateOf(double periodPercent, long days) {
+    return 100 * (std::pow(1 + periodPercent / 100, kDaysInYear / static_cast<double>(days)) - 1);
+}
+
+std::optional<double> timeWeightedReturn(const std::vector<ReportLot>& lots, const ReportSelection& selection,
+                                         const DayClose& close) {
+    const std::vector<double> days = flowDays(lots, selection);
+    const std::size_t n = days.size();
+    // The holdings' value on each flow day before and after its flows.
+    std::vector<double> before(n, 0);
+    std::vector<double> after(n, 0);
+    const LotValues values(selection, close);
+    for (const ReportLot& lot : lots) {
+        if (lot.isCash()) continue;
+        const double from = heldAtBeginning(lot, selection) ? selection.beginDate : lot.purchaseDate;
+        const bool sold = soldWithinReport(lot, selection);
+        const double to = sold ? std::max(lot.saleDate, selection.beginDate) : selection.endDate;
+        const auto first =
+            static_cast<std::size_t>(std::lower_bound(days.begin(), days.end(), from) - days.begin());
+        for (std::size_t i = first; i < n && days[i] <= to; ++i) {
+            const double value = values.at(lot, days[i]);
+            // Held before the day's flows once bought on an earlier day; after
+            // them until the day it is sold.
+            if (days[i] > from) before[i] += value;
+            if (!(sold && days[i] == to)) after[i] += value;
+        }
+    }
+    double growth = 1;
+    bool measured = false;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (after[i - 1] < kHalfCent) continue;  // nothing held over the step
+        growth *= before[i] / after[i - 1];
+        measured = true;
+    }
+    if (!measured || !std::isfinite(growth)) return std::nullopt;
+    return 100 * (growth - 1);
+}
+
+bool Reconciliation::balances() const { return std::fabs(difference()) <= kCent; }
+
+Reconciliation reconcile(const std::vector<ReportLot>& lots, const ReportSelection& selection,
+                         const TypeTotals& totals) {
+    Reconciliation result;
+    for (const ReportLot& lot : lots) {
+        if (lot.isCash()) continue;
+        if (heldAtBeginning(lot, selection))
+            result.beginValue += lot.beginValue;
+        else
+            result.purchases += lot.costBasis;
+        if (soldWithinReport(lot, selection)) result.proceeds += lot.endValue;
+    }
+    result.gain = totals.realizedGain[0] + totals.unrealizedChange[0];
+    result.endValue = totals.endMarketValue[0];
+    for (std::size_t type = 1; type <= kLastCashType; ++type) result.endValue -= totals.endMarketValue[type];
+    return result;
+}
+
+PeriodReturns periodReturns(const std::vector<ReportLot>& lots, const ReportSelection& selection,
+                            const TypeTotals& totals, const DayClose& close) {
+    PeriodReturns returns;
+    returns.days = daysBetween(selection.beginDate, selection.endDate);
+    returns.moneyWeighted = moneyWeightedRate(periodFlows(lots, selection), selection.beginDate);
+    if (returns.moneyWeighted && returns.underAYear())
+        returns.moneyWeightedPeriod = rateOverDays(*returns.moneyWeighted, returns.days);
+    returns.timeWeighted = timeWeightedReturn(lots, selection, close);
+    returns.timeWeightedAnnualised = returns.days > 365;
+    if (returns.timeWeighted && returns.timeWeightedAnnualised)
+        returns.timeWeighted = annualRateOf(*returns.timeWeighted, returns.days);
+    returns.reconciliation = reconcile(lots, selection, totals);
+    return returns;
+}
+
+}  // namespace th::reports
