@@ -13,8 +13,6 @@
 namespace th::demo {
 namespace {
 
-constexpr std::string_view kControlFile = "QXSETUP3.CTL";
-
 DemoMarket walkMarket(std::uint64_t seed, double today) {
     DemoMarket market;
     market.days = weekdaysUpTo(lastPriceDay(today), walkLength());
@@ -105,7 +103,7 @@ std::vector<DemoFile> demoFiles(std::uint64_t seed, double today) {
         {platform::Place::Data, dataName(select::kCatalogName), trans::catalogUpdateImage(keys, added, today)});
     for (const auto& [name, portfolio] : portfolios)
         files.push_back({platform::Place::Data, dataName(name + ".POR"), portfolioFile(portfolio, today)});
-    files.push_back({platform::Place::Work, std::string(kControlFile), controlFile()});
+    files.push_back({platform::Place::Work, std::string(kit::kControlFileName), controlFile()});
     return files;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/csv/price_csv.h"
+#include "data/price_format.h"
 #include "entry/csv_dialogs.h"
 #include "entry/history_program.h"
 #include "entry/history_save.h"
@@ -266,7 +266,7 @@ private:
         const bool volume = column == Column::Volume;
         for (;;) {
             const kit::NumberEntry entry =
-                kit::enterFraction(module_, 0, volume ? csv::kLargestVolume : csv::kLargestPrice, volume);
+                kit::enterFraction(module_, 0, volume ? select::kLargestVolume : select::kLargestPrice, volume);
             if (entry.length > 0) {
                 if (const std::string refusal = dayRefusal(record, column, entry.value); !refusal.empty()) {
                     kit::showMessage(module_, refusal);

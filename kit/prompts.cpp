@@ -125,23 +125,32 @@ bool pressEnterOrEscForDiskette(Module& module, PressForm form) {
     return pressEnterOrEsc(module, form);
 }
 
-bool askYesNo(Module& module) {
+bool askYesNo(Module& module) { return askYesNoOr(module, 'y') == YesNoAnswer::Yes; }
+
+YesNoAnswer askYesNoOr(Module& module, char otherLetter) {
     Console& console = module.console;
     printPrompt(module, {plain(" ("), key("Y"), plain("=Yes, "), key("N"), plain("=No)?")});
     const int row = console.row(), column = console.column();
+    const auto upper = [](int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+    const int other = upper(otherLetter);
     for (;;) {
         console.locate(row, column);
         console.showCursor();
         platform::Key key = waitKey(module);
         console.locate(row, column);
-        if (module.escPressed) return false;
-        if (key.code == 'n' || key.code == 'N') {
+        if (module.escPressed) return YesNoAnswer::No;
+        const int letter = upper(key.code);
+        if (letter == 'N') {
             console.print("N");
-            return false;
+            return YesNoAnswer::No;
         }
-        if (key.code == 'y' || key.code == 'Y') {
+        if (letter == 'Y') {
             console.print("Y");
-            return true;
+            return YesNoAnswer::Yes;
+        }
+        if (letter == other) {
+            console.print(std::string(1, static_cast<char>(other)));
+            return YesNoAnswer::Other;
         }
         wrongKey(module);
     }

@@ -58,6 +58,10 @@ void waitAfterMessage(Module& module, std::string_view above = {});
 // Prints " (Y=Yes, N=No)?" at the cursor and waits for Y or N; returns
 // true for Yes. Esc returns false with escPressed set.
 bool askYesNo(Module& module);
+// As askYesNo, with one more letter (either case) taken as a third answer
+// that the question does not show; it is echoed as Y and N are.
+enum class YesNoAnswer { Yes, No, Other };
+YesNoAnswer askYesNoOr(Module& module, char otherLetter);
 // Blanks the rows from firstRow, prints the question at row 24 column 1 and asks.
 bool askYesNoAt(Module& module, int firstRow, std::string_view question);
 

@@ -13,4 +13,10 @@ struct ReportSession;
 // error. False when the user gave up at a drive prompt.
 bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, CachedPrices& prices);
 
+// The close of the lot's security on the day, or the newest before it,
+// from its daily file and, when that has none, its weekly one; 0 when none
+// is known. A file getPrices has read is not read again; Esc at a drive
+// prompt sets pricesGivenUp.
+double closeOnDay(ReportSession& session, const ReportLot& lot, double date);
+
 }  // namespace th::reports

@@ -10,6 +10,8 @@
 #include "reports/report_drawing.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
+#include "reports/totals_screen.h"
+#include "rules/returns_lines.h"
 
 namespace th::reports {
 namespace {
@@ -41,14 +43,16 @@ public:
         }
         if (cancelled()) return;
         const ReportFormat format = session_.selection.format;
-        if (printedTotalsLines(format, session_.totals) + lineCount_ > kPageLength) {
+        if (totalsLines() + lineCount_ > kPageLength) {
             if (startPage(false) == Outcome::Stop) return;
         } else if (!printout_.line("") || !printout_.line("") || !line(ruleLine())) {
             return;
         }
-        for (const ReportLine& totalsLine : totalsTable(format, session_.totals))
+        lineCount_ += totalsLines();
+        for (const ReportLine& totalsLine : totalsTableOf(session_))
             if (!line(totalsLine)) return;
         if (const std::optional<ReportLine> note = totalsNote(format); note && !line(*note)) return;
+        if (!printReturns()) return;
         printout_.formFeed();
     }
 
@@ -56,6 +60,29 @@ public:
     void finish() { printout_.close(); }
 
 private:
+    // The lines the totals take on paper, with the two empty lines and the
+    // rule before them.
+    int totalsLines() const {
+        const ReportFormat format = session_.selection.format;
+        if (format == ReportFormat::Realised) return static_cast<int>(totalsTableOf(session_).size()) + 3;
+        return printedTotalsLines(format, session_.totals);
+    }
+
+    // The period's returns below the performance totals after an empty
+    // line, or on a page of their own when they do not fit below them.
+    bool printReturns() {
+        if (session_.selection.format != ReportFormat::Performance || !session_.returns) return true;
+        const std::vector<ReportLine> table = returnsTable(*session_.returns);
+        if (lineCount_ + 1 + static_cast<int>(table.size()) > kPageLength) {
+            if (startPage(false) == Outcome::Stop) return false;
+        } else if (!printout_.line("")) {
+            return false;
+        }
+        for (const ReportLine& returnsLine : table)
+            if (!line(returnsLine)) return false;
+        return true;
+    }
+
     // A form feed before every page but the first, the pause or cancel
     // check, then the title (and, for a page of lots, the headings).
     Outcome startPage(bool withHeadings) {

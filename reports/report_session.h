@@ -2,11 +2,18 @@
 // with their figures and totals, and where the report list stands.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/catalog_format.h"
+#include "data/price_closes.h"
 #include "kit/module.h"
 #include "reports/lot_collection.h"
+#include "rules/period_returns.h"
+#include "rules/realised_gains.h"
 #include "rules/report_computations.h"
 #include "rules/report_lot.h"
 #include "rules/report_selection.h"
@@ -22,6 +29,12 @@ struct ReportSession {
     int lotCount = 0;  // lots accepted, also those beyond the capacity
     std::vector<ReportLot> lots;
     TypeTotals totals;
+    RealisedTotals realisedTotals;        // the Realised format
+    std::optional<PeriodReturns> returns;  // the performance format
+    // The price files read, by name, and the closes taken from them.
+    std::map<std::string, std::vector<std::uint8_t>> priceFiles;
+    std::map<std::string, std::vector<select::DatedClose>> closes;
+    bool pricesGivenUp = false;
     select::CatalogVariant catalogVariant = select::CatalogVariant::cat2;
     int topLot = 1;     // lot on row 5
     int bottomLot = 1;  // last lot drawn

@@ -12,6 +12,8 @@
 #include "reports/report_screen.h"
 #include "reports/report_session.h"
 #include "reports/selection_screens.h"
+#include "rules/period_returns.h"
+#include "rules/realised_gains.h"
 
 namespace th::reports {
 namespace {
@@ -31,6 +33,28 @@ void drawReportFrame(ReportSession& session) {
     clearDataArea(session);
 }
 
+// The tax year's report lists only its sales; the other lots read were
+// the purchases that can mark them.
+void keepTheYearsSales(ReportSession& session) {
+    if (session.selection.format != ReportFormat::Realised || session.lotCount > session.lotCapacity) return;
+    session.lots = realisedSales(session.lots, TaxYear{session.selection.taxYear});
+    session.lotCount = static_cast<int>(session.lots.size());
+}
+
+// The figures beyond the lots' own: the tax year's totals, or the period's
+// returns with the closes of the days between. False when the user gave up
+// at a drive prompt.
+bool computeSelectionFigures(ReportSession& session) {
+    if (session.selection.format == ReportFormat::Realised) {
+        session.realisedTotals = totalRealised(session.lots);
+        return true;
+    }
+    if (!session.selection.hasBeginDate()) return true;
+    const DayClose close = [&session](const ReportLot& lot, double date) { return closeOnDay(session, lot, date); };
+    session.returns = periodReturns(session.lots, session.selection, session.totals, close);
+    return !session.pricesGivenUp;
+}
+
 }  // namespace
 
 void runReports(kit::Module& module) {
@@ -45,6 +69,7 @@ void runReports(kit::Module& module) {
         if (!askForSelection(session)) leaveForMasterMenu(session);
         drawReportFrame(session);
         if (!collectLots(session) || !attachCatalog(session)) leaveForMasterMenu(session);
+        keepTheYearsSales(session);
         if (session.lotCount > 0 && session.lotCount <= session.lotCapacity) break;
         module.console.clear();
         kit::showMessage(module, session.lotCount > 0 ? "Too much data was selected-try again."
@@ -54,7 +79,8 @@ void runReports(kit::Module& module) {
     const PriceFetch fetch = [&session](const ReportLot& lot, PriceNeeds needs, CachedPrices& prices) {
         return getPrices(session, lot, needs, prices);
     };
-    if (!computeLots(session.lots, session.selection, fetch, session.totals)) leaveForMasterMenu(session);
+    if (!computeLots(session.lots, session.selection, fetch, session.totals) || !computeSelectionFigures(session))
+        leaveForMasterMenu(session);
     blankProgress(module);
     runReportScreen(session);
 }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
 #include "kit/input_block.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/release.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
@@ -114,7 +117,7 @@ int enterNames(ReportSession& session, bool remembered) {
 void drawProgramTitle(ReportSession& session) {
     kit::Module& module = session.module;
     setNormal(module);
-    module.console.printAt(1, 1, "TALLYHORN - RELEASE 3.11    ");
+    module.console.printAt(1, 1, "TALLYHORN - RELEASE " + std::string(kit::kRelease) + "    ");
     module.console.printAt(2, 1, "         PORTFOLIO ANALYSIS AND REPORTS");
 }
 
@@ -205,6 +208,9 @@ void explainDates(kit::Module& module) {
     console.printAt(17, 1, "and the beginning date on a Monday.  Without a beginning date all holding");
     console.printAt(18, 1, "periods and returns start at the individual purchase dates, and the report");
     console.printAt(19, 1, "shows the gains and losses since purchase.");
+    console.locate(20, 1);
+    kit::printPrompt(module, {plain("Answer "), key("R"),
+                              plain(" below for the gains realized in the tax year of the ending date.")});
 }
 
 }  // namespace
@@ -239,13 +245,18 @@ bool chooseDates(ReportSession& session) {
             continue;
         }
         blankRow(module, 23);
-        const bool accepted = kit::askYesNoAt(module, kit::kPromptRow, "Accept these date(s)");
+        kit::clearRows(module, kit::kPromptRow);
+        console.printAt(kit::kPromptRow, 1, "Accept these date(s)");
+        const kit::YesNoAnswer answer = kit::askYesNoOr(module, 'r');
         if (module.escPressed) return leave();
-        if (!accepted) {
+        if (answer == kit::YesNoAnswer::No) {
             blankRow(module, 21);
             continue;
         }
-        setReportDates(session.selection, beginDate, endDate);
+        if (answer == kit::YesNoAnswer::Other)
+            setTaxYear(session.selection, kit::toDayOfYear(endDate).value_or(kit::DayOfYear{}).yr + 1920);
+        else
+            setReportDates(session.selection, beginDate, endDate);
         kit::clearRows(module, 15);
         return true;
     }

@@ -11,6 +11,8 @@
 #include "kit/roles.h"
 #include "reports/report_drawing.h"
 #include "reports/report_session.h"
+#include "rules/realised_lines.h"
+#include "rules/returns_lines.h"
 
 namespace th::reports {
 namespace {
@@ -22,10 +24,12 @@ constexpr int kFirstTableRow = 3;
 constexpr int kWarningRow = 21;
 constexpr int kTabPromptRow = 23;
 constexpr int kEscPromptRow = kit::kPromptRow;
+constexpr int kReturnsKeyColumn = 50;
 
-enum class TotalsKey { Tab, Esc };
+enum class TotalsKey { Tab, Returns, Esc };
 constexpr auto kKeys = std::to_array<kit::CommandEntry<TotalsKey>>({
     {kit::CommandKey::plain(platform::keys::kTab), TotalsKey::Tab},
+    {kit::CommandKey::letter('r'), TotalsKey::Returns},
     {kit::CommandKey::plain(platform::keys::kEsc), TotalsKey::Esc},
 });
 
@@ -42,7 +46,7 @@ void drawTotals(ReportSession& session) {
     kit::useRole(module, kit::Role::Normal);
     module.console.clear();
     drawLine(module, 1, titleLine(format, session.selection, dateStyle(module)));
-    std::vector<ReportLine> table = totalsTable(format, session.totals);
+    std::vector<ReportLine> table = totalsTableOf(session);
     // With (nearly) every security type held, the table runs into the rows
     // below it: it moves up a row then, and gives up its blank line if that
     // is still not enough, so that no total is written over.
@@ -58,7 +62,33 @@ void drawTotals(ReportSession& session) {
     if (const std::optional<ReportLine> note = totalsNote(format)) drawLine(module, kWarningRow, *note);
 }
 
+void showEscPrompt(kit::Module& module) {
+    module.console.locate(kEscPromptRow, 1);
+    kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key when finished viewing.")});
+}
+
+bool hasReturnsPage(const ReportSession& session) {
+    return session.selection.format == ReportFormat::Performance && session.returns.has_value();
+}
+
+// The period's returns and the reconciliation, until Esc or Enter.
+void showReturns(ReportSession& session) {
+    kit::Module& module = session.module;
+    kit::useRole(module, kit::Role::Normal);
+    module.console.clear();
+    drawLine(module, 1, titleLine(session.selection.format, session.selection, dateStyle(module)));
+    int row = kFirstTableRow;
+    for (const ReportLine& line : returnsTable(*session.returns)) drawLine(module, row++, line);
+    showEscPrompt(module);
+    kit::waitEnterOrEsc(module);
+}
+
 }  // namespace
+
+std::vector<ReportLine> totalsTableOf(const ReportSession& session) {
+    if (session.selection.format == ReportFormat::Realised) return realisedTotalsTable(session.realisedTotals);
+    return totalsTable(session.selection.format, session.totals);
+}
 
 void showTotals(ReportSession& session) {
     kit::Module& module = session.module;
@@ -66,8 +96,7 @@ void showTotals(ReportSession& session) {
     for (;;) {
         drawTotals(session);
         if (!session.selection.hasBeginDate()) {
-            console.locate(kEscPromptRow, 1);
-            kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key when finished viewing.")});
+            showEscPrompt(module);
             kit::waitEnterOrEsc(module);
             return;
         }
@@ -76,10 +105,20 @@ void showTotals(ReportSession& session) {
                                   plain(session.selection.format == ReportFormat::Gains
                                             ? "Portfolio Performance Report screen format."
                                             : "Gains/Losses Since Purchase screen format.")});
-        console.locate(kEscPromptRow, 1);
-        kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key when finished viewing.")});
-        if (kit::waitForCommand(module, {kEscPromptRow, 41}, kKeys) == TotalsKey::Esc) return;
-        session.selection.format = otherFormat(session.selection.format);
+        showEscPrompt(module);
+        if (hasReturnsPage(session)) {
+            console.locate(kEscPromptRow, kReturnsKeyColumn);
+            kit::printPrompt(module, {key("R"), plain("=Returns of the period")});
+        }
+        // R only where the returns page is.
+        const auto available = [&session](TotalsKey pressed) {
+            return pressed != TotalsKey::Returns || hasReturnsPage(session);
+        };
+        switch (kit::waitForCommand(module, {kEscPromptRow, 41}, kKeys, available)) {
+            case TotalsKey::Esc: return;
+            case TotalsKey::Tab: session.selection.format = otherFormat(session.selection.format); break;
+            case TotalsKey::Returns: showReturns(session); break;
+        }
     }
 }
 

@@ -54,11 +54,11 @@ bool boughtAgainNearby(const std::vector<ReportLot>& lots, const std::vector<Pur
     return false;
 }
 
-void add(RealisedSums& sums, const RealisedSale& sale) {
+void add(RealisedSums& sums, const ReportLot& sale) {
     ++sums.lots;
-    sums.proceeds += sale.proceeds();
-    sums.cost += sale.cost();
-    sums.gain += sale.gain();
+    sums.proceeds += sale.endValue;
+    sums.cost += sale.costBasis;
+    sums.gain += realisedGain(sale);
 }
 
 }  // namespace
@@ -76,34 +76,32 @@ double TaxYear::firstDay() const { return static_cast<double>(kit::compactDate(o
 
 double TaxYear::lastDay() const { return static_cast<double>(kit::compactDate(offsetOf(year), 12, 31)); }
 
-bool TaxYear::concerns(const ReportLot& lot) const {
-    if (lot.isCash()) return false;
-    if (holds(lot.saleDate)) return true;
-    const std::optional<long> bought = kit::dayNumber(lot.purchaseDate);
+bool TaxYear::concerns(double purchaseDate, double saleDate) const {
+    if (holds(saleDate)) return true;
+    const std::optional<long> bought = kit::dayNumber(purchaseDate);
     const std::optional<long> first = kit::dayNumber(firstDay());
     const std::optional<long> last = kit::dayNumber(lastDay());
     return bought && first && last && *bought >= *first - kWashSaleDays && *bought <= *last + kWashSaleDays;
 }
 
-std::vector<RealisedSale> realisedSales(const std::vector<ReportLot>& lots, const TaxYear& year) {
+std::vector<ReportLot> realisedSales(const std::vector<ReportLot>& lots, const TaxYear& year) {
     const std::vector<Purchase> purchases = purchasesOf(lots);
-    std::vector<RealisedSale> sales;
+    std::vector<ReportLot> sales;
     for (std::size_t i = 0; i < lots.size(); ++i) {
         const ReportLot& lot = lots[i];
         if (lot.isCash() || !year.holds(lot.saleDate)) continue;
-        RealisedSale& sale = sales.emplace_back(RealisedSale{lot});
-        sale.term = holdingTerm(lot.purchaseDate, lot.saleDate);
-        sale.washSale = sale.gain() < 0 && boughtAgainNearby(lots, purchases, i);
+        ReportLot& sale = sales.emplace_back(lot);
+        sale.washSale = realisedGain(sale) < 0 && boughtAgainNearby(lots, purchases, i);
     }
     return sales;
 }
 
-RealisedTotals totalRealised(const std::vector<RealisedSale>& sales) {
+RealisedTotals totalRealised(const std::vector<ReportLot>& sales) {
     RealisedTotals totals;
-    for (const RealisedSale& sale : sales) {
-        add(sale.term == HoldingTerm::Long ? totals.longTerm : totals.shortTerm, sale);
+    for (const ReportLot& sale : sales) {
+        add(termOf(sale) == HoldingTerm::Long ? totals.longTerm : totals.shortTerm, sale);
         add(totals.all, sale);
-        if (sale.washSale) totals.washSaleLosses += sale.gain();
+        if (sale.washSale) totals.washSaleLosses += realisedGain(sale);
     }
     return totals;
 }

@@ -28,24 +28,20 @@ struct TaxYear {
     double firstDay() const;
     double lastDay() const;
     bool holds(double date) const { return date >= firstDay() && date <= lastDay(); }
-    // Whether a lot could be sold in the year or bought within the wash
-    // window of a sale in it.
-    bool concerns(const ReportLot& lot) const;
+    // Whether a priced lot could be sold in the year or bought within the
+    // wash window of a sale in it.
+    bool concerns(double purchaseDate, double saleDate) const;
 };
 
-struct RealisedSale {
-    ReportLot lot;  // endValue holds the net proceeds
-    HoldingTerm term = HoldingTerm::Short;
-    bool washSale = false;
-    double proceeds() const { return lot.endValue; }
-    double cost() const { return lot.costBasis; }
-    double gain() const { return lot.endValue - lot.costBasis; }
-};
+// A sold lot's figures: its ending value holds the net proceeds.
+inline double realisedGain(const ReportLot& sale) { return sale.endValue - sale.costBasis; }
+inline HoldingTerm termOf(const ReportLot& sale) { return holdingTerm(sale.purchaseDate, sale.saleDate); }
 
-// The priced lots sold in the year, in the order of the lots given, marked
-// against every purchase among the lots (which may be sold or not, and of
-// any of the portfolios read). Account balances (cash types) are no sales.
-std::vector<RealisedSale> realisedSales(const std::vector<ReportLot>& lots, const TaxYear& year);
+// The priced lots sold in the year, in the order of the lots given, each
+// with its washSale mark set against every purchase among the lots (which
+// may be sold or not, and of any of the portfolios read). Account balances
+// (cash types) are no sales.
+std::vector<ReportLot> realisedSales(const std::vector<ReportLot>& lots, const TaxYear& year);
 
 struct RealisedSums {
     int lots = 0;
@@ -60,6 +56,6 @@ struct RealisedTotals {
     RealisedSums all;
     double washSaleLosses = 0;  // the losses of the sales so marked, below 0
 };
-RealisedTotals totalRealised(const std::vector<RealisedSale>& sales);
+RealisedTotals totalRealised(const std::vector<ReportLot>& sales);
 
 }  // namespace th::reports

@@ -4,14 +4,15 @@
 
 #include "kit/values/compact_date.h"
 #include "kit/values/number_mask.h"
+#include "rules/realised_lines.h"
 #include "rules/type_names.h"
 
 namespace th::reports {
 namespace {
 
-constexpr std::string_view kMoney = "#########,.##";
-constexpr std::string_view kUnits = "#####,.###";
-constexpr std::string_view kRate = "###.##%";
+constexpr std::string_view kMoney = kMoneyPattern;
+constexpr std::string_view kUnits = kUnitsPattern;
+constexpr std::string_view kRate = kRatePattern;
 constexpr std::string_view kShortAmount = "####,.##";
 constexpr std::string_view kTotalsBeta = "###.##";
 constexpr int kLineEnd = 79;
@@ -20,22 +21,10 @@ constexpr int kTypeCountShown = 15;
 Piece plain(int column, std::string text) { return {column, std::move(text), kit::Role::Normal}; }
 Piece alert(int column, std::string text) { return {column, std::move(text), kit::Role::SteadyMessage}; }
 
-// A number in a pattern, in the alert shade when it shows as negative.
-Piece number(int column, double value, std::string_view pattern) {
-    std::string text = kit::formatNumber(value, pattern);
-    const bool negative = text.find('-') != std::string::npos;
-    return {column, std::move(text), negative ? kit::Role::SteadyMessage : kit::Role::Normal};
-}
+Piece number(int column, double value, std::string_view pattern) { return numberPiece(column, value, pattern); }
 
 void addRate(ReportLine& line, int column, const std::optional<double>& rate) {
     if (rate) line.push_back(number(column, *rate, kRate));
-}
-
-// The gain as its size followed by (G) or (L); 0.00 alone below half a cent.
-Piece gainPiece(int column, double gain) {
-    if (std::fabs(gain) < 0.005) return plain(column, money(0));
-    if (gain > 0) return plain(column, money(gain) + "(G)");
-    return alert(column, money(-gain) + "(L)");
 }
 
 std::string typeNameOf(const ReportLot& lot) { return std::string(securityTypeName(lot.typeNumber())); }
@@ -198,7 +187,20 @@ std::string DateStyle::operator()(double date) const {
 
 std::string money(double value) { return kit::formatNumber(value, kMoney); }
 
+Piece numberPiece(int column, double value, std::string_view pattern) {
+    std::string text = kit::formatNumber(value, pattern);
+    const bool negative = text.find('-') != std::string::npos;
+    return {column, std::move(text), negative ? kit::Role::SteadyMessage : kit::Role::Normal};
+}
+
+Piece gainPiece(int column, double gain) {
+    if (std::fabs(gain) < 0.005) return plain(column, money(0));
+    if (gain > 0) return plain(column, money(gain) + "(G)");
+    return alert(column, money(-gain) + "(L)");
+}
+
 ReportLine titleLine(ReportFormat format, const ReportSelection& selection, const DateStyle& dates) {
+    if (format == ReportFormat::Realised) return realisedTitleLine(selection);
     if (format == ReportFormat::Performance)
         return {plain(1, "PORTFOLIO PERFORMANCE"), plain(37, "FOR THE PERIOD FROM " + dates(selection.beginDate) +
                                                                  "  TO " + dates(selection.endDate))};
@@ -207,6 +209,7 @@ ReportLine titleLine(ReportFormat format, const ReportSelection& selection, cons
 }
 
 std::array<ReportLine, 2> headingLines(ReportFormat format) {
+    if (format == ReportFormat::Realised) return realisedHeadingLines();
     if (format == ReportFormat::Performance)
         return {ReportLine{plain(1, "NAME OF SECURITY           COST BASIS   BEG.PRICE   BEG.VALUE  (G)AIN OR "),
                            alert(74, "(L)OSS")},
@@ -223,6 +226,7 @@ ReportLine ruleLine() { return {{1, std::string(79, '-'), kit::Role::Key}}; }
 std::array<ReportLine, 2> lotLines(ReportFormat format, const ReportLot& lot, const ReportSelection& selection,
                                    const DateStyle& dates) {
     if (format == ReportFormat::Performance) return performanceLines(lot, selection);
+    if (format == ReportFormat::Realised) return realisedLotLines(lot, dates);
     return gainsLines(lot, selection, dates);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/roles.h"
@@ -37,7 +38,16 @@ struct DateStyle {
     std::string operator()(double date) const;
 };
 
-std::string money(double value);  // "#########,.##"
+// The print-using patterns of amounts, units and prices, and rates.
+inline constexpr std::string_view kMoneyPattern = "#########,.##";
+inline constexpr std::string_view kUnitsPattern = "#####,.###";
+inline constexpr std::string_view kRatePattern = "###.##%";
+
+std::string money(double value);  // kMoneyPattern
+// A number in a pattern, in the alert shade when it shows as negative.
+Piece numberPiece(int column, double value, std::string_view pattern);
+// A gain as its size followed by (G) or (L); 0.00 alone below half a cent.
+Piece gainPiece(int column, double gain);
 
 // Title row and the two heading rows of a format, and the rule below them.
 ReportLine titleLine(ReportFormat format, const ReportSelection& selection, const DateStyle& dates);
@@ -47,8 +57,9 @@ ReportLine ruleLine();
 std::array<ReportLine, 2> lotLines(ReportFormat format, const ReportLot& lot, const ReportSelection& selection,
                                    const DateStyle& dates);
 
-// The totals table of a format, without the title row, and the warning
-// that follows the gains table: what its sums leave out.
+// The totals table of the performance or gains format, without the title
+// row, and the warning that follows the gains table: what its sums leave
+// out.
 std::vector<ReportLine> totalsTable(ReportFormat format, const TypeTotals& totals);
 std::optional<ReportLine> totalsNote(ReportFormat format);
 // The type rows a printed totals table holds, and the lines around them.

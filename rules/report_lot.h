@@ -32,6 +32,9 @@ struct ReportLot {
     double endValue = 0;  // net proceeds for a lot sold by the ending date
     double purchaseAppreciation = 0;
     double periodAppreciation = 0;
+    // A sale at a loss with the security bought again within 30 days of it
+    // (the tax-year report).
+    bool washSale = false;
 
     char typeLetter() const { return lotKey[0]; }
     int typeNumber() const;  // 1-13 for "A"-"M", else 0

@@ -7,6 +7,7 @@
 #include "data/catalog_format.h"
 #include "data/portfolio_format.h"
 #include "data/record_bytes.h"
+#include "rules/realised_gains.h"
 
 namespace th::reports {
 namespace {
@@ -29,6 +30,9 @@ std::size_t recordsIn(std::span<const std::uint8_t> file, std::size_t length) {
 
 bool lotWanted(const trans::LotRecord& lot, const ReportSelection& selection) {
     if (!selection.selects(static_cast<char>(lot.securityType()))) return false;
+    // The year's sales, and the purchases that can mark one as a wash sale.
+    if (selection.format == ReportFormat::Realised)
+        return !lot.isCashType() && TaxYear{selection.taxYear}.concerns(lot.purchaseDate(), lot.saleDate());
     if (lot.purchaseDate() > selection.endDate) return false;
     if (lot.isCashType()) return true;
     const double sold = lot.saleDate();

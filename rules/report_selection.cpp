@@ -99,6 +99,13 @@ void setReportDates(ReportSelection& selection, double beginDate, double endDate
     selection.endPriceDate = endPriceDate(endDate);
     selection.periodMonths = periodMonths(beginDate, endDate);
     selection.format = beginDate > 0 ? ReportFormat::Performance : ReportFormat::Gains;
+    selection.taxYear = 0;
+}
+
+void setTaxYear(ReportSelection& selection, int year) {
+    setReportDates(selection, 0, static_cast<double>(kit::compactDate(year - 1920, 12, 31)));
+    selection.format = ReportFormat::Realised;
+    selection.taxYear = year;
 }
 
 }  // namespace th::reports

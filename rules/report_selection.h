@@ -13,9 +13,11 @@ namespace th::reports {
 inline constexpr int kPortfolioSlots = 5;
 inline const std::string kAllTypes = "ABCDEFGHIJKLM";
 
-enum class ReportFormat { Performance, Gains };
+// Performance needs a beginning date; Realised is the tax year's sales,
+// which no other format shows.
+enum class ReportFormat { Performance, Gains, Realised };
 
-// The format Tab switches to.
+// The format Tab switches to (between the first two).
 inline ReportFormat otherFormat(ReportFormat format) {
     return format == ReportFormat::Performance ? ReportFormat::Gains : ReportFormat::Performance;
 }
@@ -29,6 +31,7 @@ struct ReportSelection {
     double endPriceDate = 0;  // endDate, or the Friday before a weekend
     float periodMonths = 0;   // beginDate to the day after endDate
     ReportFormat format = ReportFormat::Gains;
+    int taxYear = 0;  // the calendar year of the Realised format, e.g. 1990
 
     bool hasBeginDate() const { return beginDate > 0; }
     // A type letter "A"-"M" that occurs in selectedTypes.
@@ -59,5 +62,8 @@ float periodMonths(double beginDate, double endDate);
 
 // Sets the dates and everything that follows from them.
 void setReportDates(ReportSelection& selection, double beginDate, double endDate);
+// The sales of a calendar year: no beginning date, the year's last day as
+// the ending date.
+void setTaxYear(ReportSelection& selection, int year);
 
 }  // namespace th::reports

@@ -8,6 +8,7 @@
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/release.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
@@ -225,7 +226,7 @@ void drawHeadingRows(Session& session) {
     kit::Module& module = session.module;
     kit::Console& console = module.console;
     kit::useRole(module, kit::Role::Normal);
-    console.printAt(1, 1, "STOCK SELECT SCREEN - RELEASE 3.11");
+    console.printAt(1, 1, "STOCK SELECT SCREEN - RELEASE " + std::string(kit::kRelease));
     drawLastUpdated(session);
     console.printAt(2, 54, "CATEG.OR    CHART CAPACITY");
     console.printAt(3, 1, " TYPE           SYMBOL   EX   NAME OF SECURITY    ");

@@ -6,6 +6,7 @@
 
 #include "data/lot_values.h"
 #include "kit/prompts.h"
+#include "kit/release.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
@@ -90,7 +91,9 @@ void drawRule(Session& session, int row) {
 
 void drawHeadingRows(Session& session) {
     kit::Console& console = normal(session);
-    console.printAt(1, 1, " ADD/DELETE TRANSACTIONS - QX3.11        THIS SCREEN LAST UPDATED ON:");
+    console.printAt(
+        1, 1,
+        " ADD/DELETE TRANSACTIONS - QX" + std::string(kit::kRelease) + "        THIS SCREEN LAST UPDATED ON:");
     kit::formatDate(session.module, session.portfolio.lastUpdated);
     console.print(session.module.work.substr(1, 10));
     console.printAt(2, 1, "            NO. OF    DATE OF     PURCHASE   DATE OF SALE    MARKET       GAIN");

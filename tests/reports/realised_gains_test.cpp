@@ -70,14 +70,14 @@ TEST(RealisedSales, MarkALossWhenTheSecurityIsBoughtAgainWithinThirtyDays) {
         {"the open rest of the same purchase", lot("GROWTH", "HIBM", date(1989, 3, 1), 1000), false},
     };
     for (const WashCase& c : cases) {
-        const std::vector<RealisedSale> sales = realisedSales({sold, c.other}, k1990);
+        const std::vector<ReportLot> sales = realisedSales({sold, c.other}, k1990);
         ASSERT_GE(sales.size(), 1U) << c.what;
         EXPECT_EQ(sales[0].washSale, c.washSale) << c.what;
     }
 }
 
 TEST(RealisedSales, ASaleAtAGainIsNoWashSale) {
-    const std::vector<RealisedSale> sales =
+    const std::vector<ReportLot> sales =
         realisedSales({lot("GROWTH", "HIBM", date(1989, 3, 1), 1000, date(1990, 6, 1), 1200),
                        lot("GROWTH", "HIBM", date(1990, 6, 5), 500)},
                       k1990);
@@ -86,16 +86,16 @@ TEST(RealisedSales, ASaleAtAGainIsNoWashSale) {
 }
 
 TEST(RealisedSales, APurchaseInTheNextYearMarksADecemberSale) {
-    const std::vector<RealisedSale> sales =
+    const std::vector<ReportLot> sales =
         realisedSales({lot("GROWTH", "HIBM", date(1990, 3, 1), 1000, date(1990, 12, 20), 700),
                        lot("GROWTH", "HIBM", date(1991, 1, 10), 650)},
                       k1990);
     ASSERT_EQ(sales.size(), 1U);
     EXPECT_TRUE(sales[0].washSale);
-    EXPECT_TRUE(k1990.concerns(lot("GROWTH", "HIBM", date(1991, 1, 30), 1)));
-    EXPECT_FALSE(k1990.concerns(lot("GROWTH", "HIBM", date(1991, 1, 31), 1)));
-    EXPECT_TRUE(k1990.concerns(lot("GROWTH", "HIBM", date(1989, 12, 2), 1)));
-    EXPECT_FALSE(k1990.concerns(lot("GROWTH", "HIBM", date(1989, 12, 1), 1)));
+    EXPECT_TRUE(k1990.concerns(date(1991, 1, 30), 0));
+    EXPECT_FALSE(k1990.concerns(date(1991, 1, 31), 0));
+    EXPECT_TRUE(k1990.concerns(date(1989, 12, 2), 0));
+    EXPECT_FALSE(k1990.concerns(date(1989, 12, 1), date(1991, 1, 5)));
 }
 
 TEST(RealisedSales, TakeEachPartOfALotSoldInPartsAndOnlySalesInTheYear) {
@@ -110,15 +110,15 @@ TEST(RealisedSales, TakeEachPartOfALotSoldInPartsAndOnlySalesInTheYear) {
         // A cash account's balance record is no sale.
         lot("GROWTH", "AMMKT", date(1990, 3, 1), 5000, date(1990, 3, 2), 5000),
     };
-    const std::vector<RealisedSale> sales = realisedSales(lots, k1990);
+    const std::vector<ReportLot> sales = realisedSales(lots, k1990);
     ASSERT_EQ(sales.size(), 2U);
-    EXPECT_EQ(sales[0].lot.saleDate, date(1990, 2, 1));
-    EXPECT_EQ(sales[0].term, HoldingTerm::Long);
-    EXPECT_EQ(sales[0].gain(), 500);
+    EXPECT_EQ(sales[0].saleDate, date(1990, 2, 1));
+    EXPECT_EQ(termOf(sales[0]), HoldingTerm::Long);
+    EXPECT_EQ(realisedGain(sales[0]), 500);
     EXPECT_FALSE(sales[0].washSale);
-    EXPECT_EQ(sales[1].term, HoldingTerm::Short);
+    EXPECT_EQ(termOf(sales[1]), HoldingTerm::Short);
     // The loss of 20 January has no other purchase of the security near it.
-    EXPECT_DOUBLE_EQ(sales[1].gain(), -50);
+    EXPECT_DOUBLE_EQ(realisedGain(sales[1]), -50);
     EXPECT_FALSE(sales[1].washSale);
 }
 
@@ -144,7 +144,7 @@ TEST(RealisedTotals, SumByTermAndGiveTheWashSaleLosses) {
 TEST(RealisedTotals, AYearWithoutSalesIsEmpty) {
     const std::vector<ReportLot> lots{lot("GROWTH", "HIBM", date(1988, 5, 1), 1000, date(1991, 2, 1), 1500),
                                       lot("GROWTH", "HXON", date(1990, 4, 1), 400)};
-    const std::vector<RealisedSale> sales = realisedSales(lots, k1990);
+    const std::vector<ReportLot> sales = realisedSales(lots, k1990);
     EXPECT_TRUE(sales.empty());
     const RealisedTotals totals = totalRealised(sales);
     EXPECT_EQ(totals.all.lots, 0);
