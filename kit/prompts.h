@@ -26,7 +26,8 @@ inline void wrongKey(Module& module) { showMessage(module, kWrongKey); }
 // Blanks rows row-23 with 80 blanks and row 24 with 79.
 void clearRows(Module& module, int row);
 
-// What a file access is doing, on the progress row in the normal colours.
+// What a file access is doing, on the progress row in the normal colours,
+// shown at once (at most once a frame interval in a run of them).
 void showProgress(Module& module, std::string_view text);
 
 // A piece of prompt text: key names are shown in keyFg.
