@@ -36,6 +36,8 @@ struct PromptPart {
     bool isKey = false;
 };
 inline PromptPart key(std::string_view text) { return {text, true}; }
+// The PC arrow characters, for prompts that name the arrow keys.
+inline constexpr char kUpArrow = 24, kDownArrow = 25, kRightArrow = 26, kLeftArrow = 27;
 inline PromptPart plain(std::string_view text) { return {text, false}; }
 // Prints the parts at the cursor, keys in keyFg, the rest in normalFg.
 void printPrompt(Module& module, std::initializer_list<PromptPart> parts);
