@@ -99,7 +99,9 @@ bool showHelp(Module& module, std::string_view fileName) {
     for (;;) {
         const platform::OpenResult open = module.platform.files().openText(platform::Place::Programs, fileName);
         Pass pass = Pass::driveNotReady;
-        if (open.error == err::kFileNotFound) {
+        // A file that cannot be opened for reading (no access, or a
+        // directory in its place) is as good as missing.
+        if (open.error == err::kFileNotFound || open.error == err::kPermissionDenied) {
             showMessage(module, "Help screen not available.");
             return shown;
         }
