@@ -99,9 +99,7 @@ bool showHelp(Module& module, std::string_view fileName) {
     for (;;) {
         const platform::OpenResult open = module.platform.files().openText(platform::Place::Programs, fileName);
         Pass pass = Pass::driveNotReady;
-        // A file that cannot be opened for reading (no access, or a
-        // directory in its place) is as good as missing.
-        if (open.error == err::kFileNotFound || open.error == err::kPermissionDenied) {
+        if (open.error == err::kFileNotFound) {
             showMessage(module, "Help screen not available.");
             return shown;
         }

@@ -18,8 +18,8 @@ int errorCodeFor(int hostError) {
         case EROFS:
         case EACCES:
         case EPERM:
-        // A directory where a file belongs cannot be opened as one: access
-        // is denied, as to a file that may not be read.
+        // A directory where a file belongs cannot be written or created as
+        // one: access is denied, as to a write-protected file.
         case EISDIR: return err::kPermissionDenied;
         case EIO:
         case ENXIO:

@@ -146,13 +146,14 @@ int writeBeside(const HostName& host, std::span<const std::uint8_t> data, mode_t
 }
 
 // A descriptor for reading the file, or the error of its open. A directory
-// opens for reading on the host, but is no file: access is denied.
+// opens for reading on the host, but is no file: there is no file of that
+// name to read.
 int openForReading(const std::string& path, int& fd) {
     fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return lastError();
     struct stat status {};
     const int error = fstat(fd, &status) != 0    ? lastError()
-                      : S_ISDIR(status.st_mode) ? err::kPermissionDenied
+                      : S_ISDIR(status.st_mode) ? err::kFileNotFound
                                                 : err::kOk;
     if (error != err::kOk) {
         ::close(fd);
