@@ -26,7 +26,6 @@ int errorCodeFor(int hostError) {
         case ENODEV:
         case ENOMEDIUM: return err::kDiskNotReady;
         case ENOTDIR: return err::kPathNotFound;
-        case EISDIR: return err::kPathFileAccess;
         case ENOMEM: return err::kOutOfMemory;
         default: return err::kInternal;
     }
