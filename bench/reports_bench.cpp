@@ -3,16 +3,26 @@
 // security with full daily and weekly price histories (319 records) and a
 // beginning date older than the daily history, so that every security's
 // weekly file is read too. Measured: the time from the accepted dates to
-// the first report screen, beside the time to just read those files; and
-// the bytes a one-lot scroll sends to the terminal, beside the cells it
-// changes.
+// the first report screen, beside the time to just read those files; the
+// same report with a period that half the lots are bought within, with its
+// money- and time-weighted returns beside the report without them; the
+// tax-year report of a year with a third of the lots sold beside `cat` of
+// the files it reads; and the bytes a one-lot scroll sends to the terminal,
+// beside the cells it changes.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/floor_ratio.h"
 #include "bench/full_catalog.h"
 #include "data/access/data_file.h"
 #include "data/catalog_format.h"
@@ -30,6 +40,7 @@
 #include "reports/report_drawing.h"
 #include "reports/report_screen.h"
 #include "reports/report_session.h"
+#include "reports/reports_program.h"
 #include "reports/traits.h"
 
 namespace {
@@ -39,6 +50,9 @@ using namespace th;
 constexpr int kPortfolios = 5;
 constexpr int kLots = 999;
 constexpr double kBeginDate = 69001;  // January 1, 1989: older than the daily history
+// May 30, 1988: the lots of the 150 days from it on are bought within the period.
+constexpr double kMidPurchasesDate = 68151;
+constexpr int kTaxYear = 1990;
 
 std::vector<std::string> symbols() {
     std::vector<std::string> result;
@@ -60,8 +74,10 @@ std::vector<std::uint8_t> portfolio(const std::vector<trans::LotRecord>& lots) {
     return trans::portfolioImage(holding, {}, kBenchToday);
 }
 
+enum class Sales { None, ThirdIn1990 };
+
 struct Selection {
-    Selection() : module(platform, reports::kTraits) {
+    explicit Selection(Sales sales = Sales::None) : module(platform, reports::kTraits) {
         module.colours = kit::colourScheme(0);
         module.today = kit::todayDateNumber(module);
         sandbox.write("CATALOG.POR", fullCatalog());
@@ -79,6 +95,10 @@ struct Selection {
             lot.setRawUnits(10 + i % 7);
             lot.setCostBasis(100 + i);
             lot.setPurchaseDate(68001 + i % 300);
+            if (sales == Sales::ThirdIn1990 && i % 3 == 0) {
+                lot.setSaleDate(70001 + i % 360);
+                lot.setNetProceeds(90 + i);
+            }
             holdings[static_cast<std::size_t>(i % kPortfolios)].push_back(lot);
         }
         files.emplace_back("CATALOG.POR");
@@ -87,21 +107,29 @@ struct Selection {
             sandbox.write(name + ".POR", portfolio(holdings[static_cast<std::size_t>(k)]));
             module.control.setReportPortfolio(k, name);
             files.push_back(name + ".POR");
+            lotFiles.push_back(sandbox.root() + "/" + name + ".POR");
         }
+        lotFiles.push_back(sandbox.root() + "/CATALOG.POR");
     }
 
     // The steps after the accepted dates, up to the first report screen
     // (the program then waits for a key, which the script does not have).
-    reports::ReportSession report() {
+    // With its figures: the period's returns, the tax year's sales.
+    reports::ReportSession report(double beginDate = kBeginDate, bool withFigures = false, int taxYear = 0) {
         reports::ReportSession session(module);
-        reports::setReportDates(session.selection, kBeginDate, kBenchToday);
+        if (taxYear > 0)
+            reports::setTaxYear(session.selection, taxYear);
+        else
+            reports::setReportDates(session.selection, beginDate, kBenchToday);
         reports::collectLots(session);
         reports::attachCatalog(session);
+        if (withFigures) reports::keepTheYearsSales(session);
         const reports::PriceFetch fetch = [&session](const reports::ReportLot& lot, reports::PriceNeeds needs,
                                                      reports::CachedPrices& prices) {
             return reports::getPrices(session, lot, needs, prices);
         };
         reports::computeLots(session.lots, session.selection, fetch, session.totals);
+        if (withFigures) reports::computeSelectionFigures(session);
         try {
             reports::runReportScreen(session);
         } catch (const platform::ScriptEnded&) {
@@ -113,7 +141,32 @@ struct Selection {
     platform::HeadlessPlatform platform{sandbox.settings()};
     kit::Module module;
     std::vector<std::string> files;
+    std::vector<std::string> lotFiles;  // host paths of the portfolios and the catalog
 };
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// cat of the files to /dev/null, as a program started for it.
+double catSeconds(const std::vector<std::string>& paths) {
+    std::vector<char*> arguments{const_cast<char*>("/bin/cat")};
+    for (const std::string& path : paths) arguments.push_back(const_cast<char*>(path.c_str()));
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    int status = 0;
+    const bool ran = posix_spawn(&child, "/bin/cat", &actions, nullptr, arguments.data(), environ) == 0 &&
+                     waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return ran ? seconds : -1;
+}
 
 void BM_ReportsFirstScreenAgainstReadingTheFiles(benchmark::State& state) {
     Selection selection;
@@ -142,6 +195,34 @@ void BM_ReportsFirstScreenAgainstReadingTheFiles(benchmark::State& state) {
     state.counters["ratio"] = reportSeconds / readSeconds;  // to stay at or below 1.5
 }
 BENCHMARK(BM_ReportsFirstScreenAgainstReadingTheFiles)->Unit(benchmark::kMillisecond);
+
+void BM_ReportsWithReturnsAgainstTheReportWithout(benchmark::State& state) {
+    Selection selection;
+    const reports::ReportSession check = selection.report(kMidPurchasesDate, true);
+    if (!check.returns || !check.returns->moneyWeighted || !check.returns->timeWeighted) {
+        state.SkipWithError("the period gave no returns");
+        return;
+    }
+    bench::timeAgainstFloor(
+        state,
+        [&] { return secondsOf([&] { benchmark::DoNotOptimize(selection.report(kMidPurchasesDate, true)); }); },
+        [&] { return secondsOf([&] { benchmark::DoNotOptimize(selection.report(kMidPurchasesDate, false)); }); },
+        "report_without_returns");  // ratio to stay at or below 1.2
+}
+BENCHMARK(BM_ReportsWithReturnsAgainstTheReportWithout)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TaxYearReportAgainstCatOfItsFiles(benchmark::State& state) {
+    Selection selection(Sales::ThirdIn1990);
+    const reports::ReportSession check = selection.report(0, true, kTaxYear);
+    if (check.lots.empty() || check.realisedTotals.all.lots != check.lotCount) {
+        state.SkipWithError("the year gave no sales");
+        return;
+    }
+    bench::timeAgainstFloor(
+        state, [&] { return secondsOf([&] { benchmark::DoNotOptimize(selection.report(0, true, kTaxYear)); }); },
+        [&] { return catSeconds(selection.lotFiles); }, "cat");  // ratio to stay at or below 1.0
+}
+BENCHMARK(BM_TaxYearReportAgainstCatOfItsFiles)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int changedCells(const platform::ScreenBuffer& a, const platform::ScreenBuffer& b) {
     int changed = 0;
