@@ -9,6 +9,7 @@
 #include "kit/control_file.h"
 #include "kit/intent_record.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "kit/session_guard.h"
 #include "kit/typed_entry.h"
 #include "platform/error_codes.h"
@@ -29,10 +30,7 @@ Module::Module(platform::Platform& platform, const ModuleTraits& traits)
       work(static_cast<std::size_t>(traits.workBufferSize), ' ') {}
 
 void moduleStart(Module& module) {
-    module.console.setColourSignal(false);
-    module.console.setColours(7, 0);
-    module.console.setBorder(0);
-    module.console.clear();
+    clearToPlainScreen(module);
     module.messageLineClear = true;
     module.today = todayDateNumber(module);
     holdWorkDirectory(module);
@@ -42,12 +40,8 @@ void moduleStart(Module& module) {
 }
 
 void exitProgram(Module& module) {
-    Console& console = module.console;
-    console.hideCursor();
-    console.setColourSignal(false);
-    console.setColours(7, 0);
-    console.setBorder(0);
-    console.clear();
+    module.console.hideCursor();
+    clearToPlainScreen(module);
     module.platform.exitProgram(0);
     std::abort();  // not reached: the platform ends the program
 }

@@ -1,5 +1,6 @@
 #include "kit/roles.h"
 
+#include "kit/colours.h"
 #include "kit/module.h"
 
 namespace th::kit {
@@ -13,6 +14,15 @@ void useRole(Module& module, Role role) {
         case Role::Message: module.console.setColours(colours.messageFg, colours.normalBg); return;
         case Role::SteadyMessage: module.console.setColours(colours.messageFg & ~kBlink, colours.normalBg); return;
     }
+}
+
+void clearToPlainScreen(Module& module) {
+    const ColourRoles plain = fallbackColours();
+    Console& console = module.console;
+    console.setColourSignal(plain.colourSignal);
+    console.setColours(plain.normalFg, plain.normalBg);
+    console.setBorder(plain.normalBg);
+    console.clear();
 }
 
 void printInRole(Module& module, Role role, std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "kit/screen_rows.h"
 #include "kit/values/data_file_name.h"
 
@@ -13,7 +14,7 @@ namespace {
 [[noreturn]] void refuseSecondSession(Module& module, long holder) {
     module.platform.beep();
     Console& console = module.console;
-    console.setColours(module.colours.normalFg, module.colours.normalBg);
+    useRole(module, Role::Normal);
     clearRows(module, 22);
     std::string text = "TALLYHORN is already running in this directory";
     if (holder > 0) text += " (process " + std::to_string(holder) + ")";

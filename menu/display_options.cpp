@@ -50,10 +50,8 @@ void printColoured(kit::Module& module, int row, int column, int background,
 // even where the scheme has the colour signal off, so that the samples
 // show as what they offer.
 void clearToWhiteOnBlack(kit::Module& module) {
+    kit::clearToPlainScreen(module);
     module.console.setColourSignal(true);
-    module.console.setColours(7, 0);
-    module.console.setBorder(0);
-    module.console.clear();
 }
 
 // The colour screens run in fixed roles, so that the input block and the
@@ -90,13 +88,15 @@ void drawSchemeSample(kit::Module& module, int scheme) {
 SchemeChoice runTextColourScreen(kit::Module& module) {
     kit::Console& console = module.console;
     clearToWhiteOnBlack(module);
-    console.setColours(0, 7);
+    useOptionScreenColours(module);
+    // The title band in the highlight colours, black on white.
+    kit::useRole(module, kit::Role::Highlight);
     console.locate(1, 1);
     console.blanks(240);
     console.printAt(2, 15, "T E X T   C O L O R   D I S P L A Y   O P T I O N S");
     for (int scheme = 0; scheme < static_cast<int>(kSchemeNames.size()); ++scheme) drawSchemeSample(module, scheme);
 
-    useOptionScreenColours(module);
+    kit::useRole(module, kit::Role::Normal);
     kit::clearRows(module, 19);
     console.printAt(21, 1, "Select a color scheme for text display (enter a number from 0 to 9):");
     console.printAt(22, 1, "The currently selected color scheme is number ");

@@ -6,6 +6,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/roles.h"
 #include "rules/lot_allocation.h"
 #include "rules/lot_sale.h"
 #include "trans/sale_questions.h"
@@ -23,7 +24,7 @@ SaleHelpHooks helpHooks(Session& session) {
             [&session](bool pagesShown) {
                 if (pagesShown) {
                     kit::Module& module = session.module;
-                    module.console.setColours(module.colours.normalFg, module.colours.normalBg);
+                    kit::useRole(module, kit::Role::Normal);
                     module.console.clear();
                     drawHeadingRows(session);
                     drawWindow(session);

@@ -25,7 +25,7 @@ class Module;
 
 namespace th::select {
 
-// "File CATALOG.POR missing from data disk."
+// The message for a catalog missing from the data directory.
 std::string catalogMissing();
 inline constexpr std::string_view kCatalogDefective = "Catalog is defective or is too big!";
 inline constexpr std::string_view kCatalogUnusable = "Catalog is unuseable-probably defective!";

@@ -33,6 +33,26 @@ TEST(PrintInRole, EachRoleInItsColoursThenNormalAgain) {
     }
 }
 
+TEST(ClearToPlainScreen, WhiteOnBlackWhateverTheScheme) {
+    Harness h;
+    h.module.colours = colourScheme(2);  // white on blue
+    useRole(h.module, Role::Normal);
+    h.module.console.setBorder(1);
+    h.module.console.setColourSignal(true);
+    h.module.console.printAt(10, 10, "left over");
+    clearToPlainScreen(h.module);
+    h.module.console.print("x");
+    const platform::ScreenBuffer& screen = h.module.console.screen();
+    EXPECT_EQ(h.platform.row(10), std::string(80, ' '));
+    EXPECT_EQ(h.platform.row(1).substr(0, 1), "x");
+    EXPECT_EQ(h.platform.foreground(1, 1), 7);
+    EXPECT_EQ(h.platform.background(1, 1), 0);
+    EXPECT_EQ(h.platform.background(25, 80), 0);
+    EXPECT_EQ(screen.border, 0);
+    EXPECT_FALSE(screen.colourSignal);
+    EXPECT_EQ(h.module.colours.normalBg, 1) << "the scheme in use stays";
+}
+
 // The ten schemes as the display options describe them; a message is
 // shown with its beep, a key name in the key colour.
 TEST(ColourSchemes, MessagesAndKeysInEachSchemesColours) {
