@@ -66,17 +66,7 @@ std::string portfolioFileName(const kit::Module& module, std::string_view portfo
 
 PortfolioFileRead readPortfolioFile(kit::Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
                                     const std::function<void()>& beforeEachRead) {
-    const DataRead read = kit::retrying([&] {
-        if (beforeEachRead) beforeEachRead();
-        return kit::readDataFile(module, name, bytes, kLocationRead);
-    });
-    switch (read) {
-        case DataRead::Read: return PortfolioFileRead::Read;
-        case DataRead::Missing: return PortfolioFileRead::Missing;
-        case DataRead::Retry:
-        case DataRead::GivenUp: break;
-    }
-    return PortfolioFileRead::GivenUp;
+    return kit::readWholeFile(module, name, bytes, kLocationRead, beforeEachRead);
 }
 
 PortfolioLoad loadPortfolio(kit::Module& module, const std::string& name, Portfolio& portfolio,

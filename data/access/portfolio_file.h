@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/access/data_file.h"
 #include "data/portfolio.h"
 
 namespace th::kit {
@@ -28,11 +29,8 @@ inline constexpr std::string_view kPortfolioDamaged = "Portfolio file is damaged
 // blank-padded) in the data directory.
 std::string portfolioFileName(const kit::Module& module, std::string_view portfolio);
 
-enum class PortfolioFileRead {
-    Read,     // the whole stored file, at least one byte
-    Missing,  // none there, or an empty one
-    GivenUp,  // Esc at the drive prompt
-};
+// Read, Missing (none there, or an empty one) or GivenUp.
+using PortfolioFileRead = kit::WholeRead;
 
 // The one read of a stored portfolio file: the whole file with the drive
 // prompts and retries; what the screen shows before every attempt (a
