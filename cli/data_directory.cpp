@@ -14,28 +14,27 @@ namespace {
 namespace err = platform::err;
 using platform::Place;
 
-constexpr std::string_view kControlFile = "QXSETUP3.CTL";
-
 std::optional<kit::ControlRecord> readControlRecord(platform::CommandPlatform& platform, bool needed) {
     std::vector<std::uint8_t> bytes;
     const std::string home = platform.settings().workDirectory;
-    const int error = platform.files().readOwnFile(Place::Work, kControlFile, bytes);
+    const int error = platform.files().readOwnFile(Place::Work, kit::kControlFileName, bytes);
     if (error == err::kFileNotFound) {
         if (!needed) return std::nullopt;
-        throw Failure("no control file " + std::string(kControlFile) + " in " + home +
+        throw Failure("no control file " + std::string(kit::kControlFileName) + " in " + home +
                       ": start the suite there once, or name the data directory with --data");
     }
-    if (error != err::kOk) throw Failure(std::string(kControlFile) + " in " + home + ": " + fileErrorText(error));
+    if (error != err::kOk)
+        throw Failure(std::string(kit::kControlFileName) + " in " + home + ": " + fileErrorText(error));
     kit::ControlRecord control;
     const bool whole = bytes.size() >= control.bytes().size();
     if (whole) std::copy_n(bytes.begin(), control.bytes().size(), control.bytes().begin());
     if (!whole || !control.hasSignature()) {
         if (!needed) return std::nullopt;
-        throw Failure("the control file " + std::string(kControlFile) + " in " + home +
+        throw Failure("the control file " + std::string(kit::kControlFileName) + " in " + home +
                       " is defective: start the suite to mend it");
     }
     if (needed && !control.hasValidPath())
-        throw Failure("the control file " + std::string(kControlFile) + " in " + home +
+        throw Failure("the control file " + std::string(kit::kControlFileName) + " in " + home +
                       " holds no valid data path: set one in the master menu");
     return control;
 }

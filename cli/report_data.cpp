@@ -3,6 +3,8 @@
 #include <map>
 
 #include "cli/failure.h"
+#include "data/access/catalog_file.h"
+#include "data/portfolio_format.h"
 #include "data/price_closes.h"
 #include "kit/typed_entry.h"
 #include "kit/values/compact_date.h"
@@ -22,7 +24,7 @@ double todayNumber(const DataDirectory& directory) {
 void collectLots(const DataDirectory& directory, ReportData& report, bool emptyAllowed) {
     reports::LotCollector collector;
     for (const std::string& name : report.portfolios) {
-        const std::string file = name + ".POR";
+        const std::string file = name + std::string(trans::kPortfolioExtension);
         const auto bytes = directory.read(file);
         if (!bytes) throw Failure(file + " not found in data directory " + directory.hostDirectory);
         collector.portfolio = name;
@@ -40,9 +42,9 @@ void collectLots(const DataDirectory& directory, ReportData& report, bool emptyA
 
 void attachCatalog(const DataDirectory& directory, ReportData& report) {
     const auto bytes = directory.read(select::kCatalogName);
-    if (!bytes) throw Failure("File CATALOG.POR missing from data disk.");
+    if (!bytes) throw Failure(select::catalogMissing());
     if (reports::completeFromCatalog(report.lots, *bytes, report.variant) == reports::CatalogUse::Defective)
-        throw Failure("CATALOG.POR: Catalog is unuseable-probably defective!");
+        throw Failure(std::string(select::kCatalogName) + ": " + std::string(select::kCatalogUnusable));
     const std::span<const std::uint8_t> file(*bytes);
     const auto record = [&file](int n) {
         const auto offset = static_cast<std::size_t>(n) * select::kCatalogRecordLength;

@@ -7,6 +7,7 @@
 #include "cli/options.h"
 #include "cli/report_data.h"
 #include "cli/report_output.h"
+#include "kit/release.h"
 
 namespace th::cli {
 namespace {
@@ -57,7 +58,7 @@ int runCommandLine(const std::vector<std::string>& arguments) {
         return 0;
     };
     if (options.help) return write(usage(options.command));
-    if (options.version) return write(std::string(kVersion) + "\n");
+    if (options.version) return write("tallyhorn " + std::string(kit::kRelease) + "\n");
     if (!options.command) return write(usage(std::nullopt));
     try {
         return write(outputOf(platform, options));

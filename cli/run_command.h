@@ -10,8 +10,6 @@
 
 namespace th::cli {
 
-inline constexpr std::string_view kVersion = "tallyhorn 3.11";
-
 // The arguments after the program's name; returns the exit status.
 int runCommandLine(const std::vector<std::string>& arguments);
 

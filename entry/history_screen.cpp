@@ -41,8 +41,6 @@ constexpr std::string_view kPriceMask = "##,###.###";
 constexpr std::string_view kVolumeMask = "###,###,###";
 constexpr std::string_view kNoPriceText = "  no price";
 
-constexpr char kUpArrow = 24, kDownArrow = 25, kRightArrow = 26, kLeftArrow = 27;  // the PC arrow characters
-
 enum class Command { Move, Correct, NoPrice, Adjust, Import, Export, Help, Exit };
 
 struct Keyed {
@@ -164,7 +162,7 @@ private:
     void drawCommandRows() {
         kit::Console& console = module_.console;
         kit::clearRows(module_, kCommandTopRow + 3);
-        const char arrows[] = {kUpArrow, kDownArrow, kLeftArrow, kRightArrow};
+        const char arrows[] = {kit::kUpArrow, kit::kDownArrow, kit::kLeftArrow, kit::kRightArrow};
         console.locate(kCommandTopRow, 1);
         kit::printPrompt(module_,
                          {kit::plain("The  "), kit::key(std::string_view(arrows, 4)), kit::plain("  keys, "),

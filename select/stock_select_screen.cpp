@@ -60,8 +60,6 @@ enum class Redraw { Screen, BottomRows, CommandRows, Nothing };
 // featureFlags bit 2: an "M" price history is enough for the tag.
 constexpr std::uint8_t kTagWithMHistory = 4;
 
-constexpr char kUpArrow = 24, kDownArrow = 25;  // the PC arrow characters
-
 class StockSelectScreen {
 public:
     explicit StockSelectScreen(Session& session)
@@ -96,7 +94,7 @@ private:
         kit::Console& console = module_.console;
         kit::clearRows(module_, 19);
         console.locate(19, 1);
-        const char arrows[] = {kUpArrow, ' ', ' ', kDownArrow};
+        const char arrows[] = {kit::kUpArrow, ' ', ' ', kit::kDownArrow};
         kit::printPrompt(module_, {kit::plain("The  "), kit::key(std::string_view(arrows, 4)),
                                    kit::key("  PgUp PgDn  Home End"),
                                    kit::plain("  keys are used to select an individual security.")});

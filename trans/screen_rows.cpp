@@ -159,7 +159,7 @@ void drawCommandRows(Session& session) {
     kit::clearRows(module, kDialogueRow);
     kit::Console& console = normal(session);
     console.locate(kDialogueRow, 1);
-    const char arrows[] = {27, ' ', 26, ' ', 24, ' ', 25, '\0'};
+    const char arrows[] = {kit::kLeftArrow, ' ', kit::kRightArrow, ' ', kit::kUpArrow, ' ', kit::kDownArrow, '\0'};
     kit::printPrompt(module, {kit::plain("Use the  "), kit::key(arrows), kit::key(" PgUp PgDn Home End"),
                               kit::plain("  keys to select a transaction or data item. ")});
     console.locate(21, 1);

@@ -52,8 +52,6 @@ constexpr Field kHighField{"High:", 27, 32};
 constexpr Field kLowField{"Low:", 44, 48};
 constexpr Field kVolumeField{"Volume:", 60, 67};
 
-constexpr char kUpArrow = 24, kDownArrow = 25;  // the PC arrow characters
-
 enum class Command { Move, Type, Help, Exit };
 
 struct Keyed {
@@ -131,7 +129,7 @@ private:
         kit::Console& console = module_.console;
         kit::clearRows(module_, 19);
         console.locate(19, 1);
-        const char arrows[] = {kUpArrow, ' ', ' ', kDownArrow};
+        const char arrows[] = {kit::kUpArrow, ' ', ' ', kit::kDownArrow};
         kit::printPrompt(module_, {kit::plain("The  "), kit::key(std::string_view(arrows, 4)),
                                    kit::key("  PgUp PgDn  Home End"), kit::plain("  keys select a security;  "),
                                    kit::key("Enter"), kit::plain(" types its prices.")});
