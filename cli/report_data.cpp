@@ -1,5 +1,6 @@
 #include "cli/report_data.h"
 
+#include <algorithm>
 #include <map>
 
 #include "cli/failure.h"
@@ -73,16 +74,18 @@ public:
         }
     }
 
-    // The close of the lot's security on a day between the report dates.
-    double close(const reports::ReportLot& lot, double date) {
+    // The closes of the lot's security on days between the report dates,
+    // from its daily file and, where that has none, its weekly one.
+    std::vector<double> closes(const reports::ReportLot& lot, const std::vector<double>& days) {
+        std::vector<double> found(days.size(), 0);
+        if (days.empty()) return found;
         for (const select::PriceLetter letter : kPriceFiles) {
+            if (std::find(found.begin(), found.end(), 0) == found.end()) break;
             const std::vector<std::uint8_t>* file = find(lot, letter);
-            if (file == nullptr) return 0;
-            const auto [closes, added] = closes_.try_emplace(file);
-            if (added) closes->second = select::storedCloses(*file);
-            if (const std::optional<double> close = select::closeOn(closes->second, date)) return *close;
+            if (file == nullptr) break;
+            select::fillCloses(select::storedCloses(*file, days.front(), days.back()), days, found);
         }
-        return 0;
+        return found;
     }
 
 private:
@@ -95,7 +98,6 @@ private:
 
     const DataDirectory& directory_;
     ReportData& report_;
-    std::map<const std::vector<std::uint8_t>*, std::vector<select::DatedClose>> closes_;
 };
 
 }  // namespace
@@ -135,8 +137,8 @@ ReportData computeReport(const DataDirectory& directory, const ReportRequest& re
     };
     reports::computeLots(report.lots, report.selection, fetch, report.totals);
     if (report.selection.hasBeginDate()) {
-        const reports::DayClose close = [&](const reports::ReportLot& lot, double date) {
-            return files.close(lot, date);
+        const reports::DayCloses close = [&](const reports::ReportLot& lot, const std::vector<double>& days) {
+            return files.closes(lot, days);
         };
         report.returns = reports::periodReturns(report.lots, report.selection, report.totals, close);
     }
