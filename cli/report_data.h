@@ -11,6 +11,7 @@
 #include "cli/data_directory.h"
 #include "data/catalog_format.h"
 #include "rules/period_returns.h"
+#include "rules/realised_gains.h"
 #include "rules/report_computations.h"
 #include "rules/report_lines.h"
 #include "rules/report_lot.h"
@@ -23,6 +24,7 @@ struct ReportRequest {
     std::string selectedTypes;            // empty: all
     double beginDate = 0;                 // 0: none
     double endDate = 0;                   // 0: today
+    int taxYear = 0;                      // above 0: the year's sales, no dates
 };
 
 struct ReportData {
@@ -33,11 +35,13 @@ struct ReportData {
     select::CatalogVariant variant = select::CatalogVariant::cat2;
     reports::DateStyle dates;
     std::optional<reports::PeriodReturns> returns;  // the performance report's
+    reports::RealisedTotals realisedTotals;         // the tax year's
 };
 
 // The portfolios named, or the active one of the control file.
 std::vector<std::string> chosenPortfolios(const DataDirectory& directory, const std::vector<std::string>& named);
 
+// The lots of the report with their figures, or of a tax year its sales.
 ReportData computeReport(const DataDirectory& directory, const ReportRequest& request);
 
 }  // namespace th::cli

@@ -2,6 +2,7 @@
 
 #include "cli/data_directory.h"
 #include "cli/failure.h"
+#include "cli/gains_output.h"
 #include "cli/options.h"
 #include "cli/report_data.h"
 #include "cli/report_output.h"
@@ -16,11 +17,18 @@ std::string runReport(const DataDirectory& directory, const Options& options) {
     return reportOutput(computeReport(directory, request), options.format);
 }
 
+std::string runGains(const DataDirectory& directory, const Options& options) {
+    ReportRequest request{options.portfolios, options.selectedTypes};
+    request.taxYear = options.taxYear.value_or(0);
+    return gainsOutput(computeReport(directory, request), options.format);
+}
+
 // The whole output of the command, built before any of it is written.
 std::string outputOf(platform::CommandPlatform& platform, const Options& options) {
     const DataDirectory directory = openDataDirectory(platform, options.dataDirectory);
     switch (*options.command) {
         case Command::Report: return runReport(directory, options);
+        case Command::Gains: return runGains(directory, options);
         default: throw Failure("not available", kUsageFailure);
     }
 }
