@@ -68,6 +68,7 @@ constexpr std::string_view kSuite =
     "Subcommands:\n"
     "  report          the performance or gains report (text, csv, json)\n"
     "  gains           the gains realised in a tax year (text, csv, json)\n"
+    "  export          a journal of the securities, lots and prices, or CSV\n"
 
     "tallyhorn SUBCOMMAND --help describes each.\n";
 
