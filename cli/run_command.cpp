@@ -25,6 +25,8 @@ std::string runGains(const DataDirectory& directory, const Options& options) {
     request.emptyAllowed = true;
     request.taxYear = options.taxYear.value_or(0);
     return gainsOutput(computeReport(directory, request), options.format);
+}
+
 // The journal is valued as the gains report on its ending date; its CSV
 // is that report's.
 std::string runExport(const DataDirectory& directory, const Options& options) {
