@@ -61,18 +61,16 @@ private:
 // directory.
 enum class Start { FirstOfSession, HandOver };
 
-// Starts the program with its arguments in `work` and reads its output
-// until `until` has been seen; the seconds that took, or a negative
-// number on a time-out.
-inline double secondsUntilShown(const std::vector<std::string>& command, const fs::path& work,
-                                const std::string& until, Start how = Start::FirstOfSession) {
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    int master = -1;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = forkpty(&master, nullptr, nullptr, &size);
-    if (child == 0) {
+// A program started with its arguments in `work` on a fresh 80x25
+// pseudo-terminal, read as it draws and given keys; killed with the object.
+class PtyProgram {
+public:
+    PtyProgram(const std::vector<std::string>& command, const fs::path& work, Start how = Start::FirstOfSession) {
+        winsize size{};
+        size.ws_row = 25;
+        size.ws_col = 80;
+        child_ = forkpty(&master_, nullptr, nullptr, &size);
+        if (child_ != 0) return;
         if (chdir(work.c_str()) != 0) _exit(127);
         setenv("TERM", "xterm-256color", 1);
         setenv("TALLYHORN_BEEP", "0", 1);
@@ -88,24 +86,63 @@ inline double secondsUntilShown(const std::vector<std::string>& command, const f
         execv(arguments[0], arguments.data());
         _exit(127);
     }
-    std::string seen;
-    bool shown = false;
-    char buffer[8192];
-    const auto deadline = start + std::chrono::seconds(5);
-    while (!shown && std::chrono::steady_clock::now() < deadline) {
-        pollfd fd{master, POLLIN, 0};
-        if (poll(&fd, 1, 100) <= 0) continue;
-        ssize_t n = read(master, buffer, sizeof buffer);
-        if (n <= 0) break;
-        seen.append(buffer, static_cast<std::size_t>(n));
-        shown = seen.find(until) != std::string::npos;
+    ~PtyProgram() {
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+        close(master_);
     }
+    PtyProgram(const PtyProgram&) = delete;
+    PtyProgram& operator=(const PtyProgram&) = delete;
+
+    // Reads the output until `text` has arrived since the last keys were
+    // typed; false (the output shown) after 5 seconds without it.
+    bool waitFor(const std::string& text) {
+        char buffer[8192];
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (seen_.find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                std::fprintf(stderr, "waited for \"%s\" in:\n%s\n", text.c_str(), seen_.c_str());
+                return false;
+            }
+            pollfd fd{master_, POLLIN, 0};
+            if (poll(&fd, 1, 100) <= 0) continue;
+            const ssize_t n = read(master_, buffer, sizeof buffer);
+            if (n <= 0) return false;
+            seen_.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    void type(std::string_view keys) {
+        seen_.clear();
+        if (write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+            std::perror("pty write");
+    }
+    // The seconds from typing the keys until `text` has arrived, or a
+    // negative number on a time-out.
+    double secondsUntilShown(std::string_view keys, const std::string& text) {
+        const auto start = std::chrono::steady_clock::now();
+        type(keys);
+        if (!waitFor(text)) return -1;
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        return elapsed.count();
+    }
+
+private:
+    pid_t child_ = -1;
+    int master_ = -1;
+    std::string seen_;
+};
+
+// Starts the program with its arguments in `work` and reads its output
+// until `until` has been seen; the seconds that took, or a negative
+// number on a time-out.
+inline double secondsUntilShown(const std::vector<std::string>& command, const fs::path& work,
+                                const std::string& until, Start how = Start::FirstOfSession) {
+    const auto start = std::chrono::steady_clock::now();
+    PtyProgram program(command, work, how);
+    if (!program.waitFor(until)) return -1;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(master);
-    if (!shown) std::fprintf(stderr, "%s\n", seen.c_str());
-    return shown ? elapsed.count() : -1;
+    return elapsed.count();
 }
 
 }  // namespace bench
