@@ -6,6 +6,8 @@
 // a key in raw mode before it replaces itself. The ratios are what loading
 // and starting the suite's programs costs beyond a bare exec.
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -131,6 +133,18 @@ const std::vector<HandOverCase>& handOvers() {
     return cases;
 }
 
+// The seconds from typing the keys until `text` has arrived, or a negative
+// number when it has not.
+double secondsUntilShown(bench::PtyProgram& program, std::string_view keys, const std::string& text) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!program.type(keys) || !program.waitFor(text)) {
+        std::fprintf(stderr, "waited for \"%s\" in:\n%s\n", text.c_str(), program.unmatched().c_str());
+        return -1;
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count();
+}
+
 // A lone Esc is told from the start of a key's sequence by the wait for
 // more bytes; that wait is the key's, not the hand-over's.
 double keyWait(const std::string& keys) {
@@ -147,17 +161,15 @@ void handOver(benchmark::State& state, const HandOverCase& handOverCase) {
             demo.writeControlFile('M');
             bench::PtyProgram program({menu}, demo.path(), bench::Start::HandOver);
             if (!program.waitFor(kMenu.shown)) return -1.0;
-            for (const Step& step : handOverCase.before) {
-                program.type(step.keys);
-                if (!program.waitFor(step.shown)) return -1.0;
-            }
-            const double seconds = program.secondsUntilShown(last.keys, last.shown);
+            for (const Step& step : handOverCase.before)
+                if (secondsUntilShown(program, step.keys, step.shown) < 0) return -1.0;
+            const double seconds = secondsUntilShown(program, last.keys, last.shown);
             return seconds < 0 ? seconds : seconds - keyWait(last.keys);
         },
         [&] {
             bench::PtyProgram bare({BARE_SCREEN_PROGRAM, "key"}, demo.path());
             if (!bare.waitFor("waiting")) return -1.0;
-            return bare.secondsUntilShown("k", "ready");
+            return secondsUntilShown(bare, "k", "ready");
         },
         "bare");
 }

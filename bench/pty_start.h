@@ -1,5 +1,5 @@
-// Starting a program on a fresh 80x25 pseudo-terminal and timing it until
-// a text of its first screen has arrived.
+// Starting a program on a fresh 80x25 pseudo-terminal, timing it until a
+// text of its first screen has arrived, and driving it by keys.
 #pragma once
 
 #include <fcntl.h>
@@ -61,7 +61,7 @@ private:
 // directory.
 enum class Start { FirstOfSession, HandOver };
 
-// A program started with its arguments in `work` on a fresh 80x25
+// A program started with its arguments in `work` on its own 80x25
 // pseudo-terminal, read as it draws and given keys; killed with the object.
 class PtyProgram {
 public:
@@ -94,55 +94,48 @@ public:
     PtyProgram(const PtyProgram&) = delete;
     PtyProgram& operator=(const PtyProgram&) = delete;
 
-    // Reads the output until `text` has arrived since the last keys were
-    // typed; false (the output shown) after 5 seconds without it.
+    // Reads the output until `text` has arrived since the last text waited
+    // for; false when it has not within five seconds.
     bool waitFor(const std::string& text) {
-        char buffer[8192];
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (seen_.find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                std::fprintf(stderr, "waited for \"%s\" in:\n%s\n", text.c_str(), seen_.c_str());
-                return false;
+        char buffer[8192];
+        for (;;) {
+            if (const std::size_t at = seen_.find(text); at != std::string::npos) {
+                seen_.erase(0, at + text.size());
+                return true;
             }
+            if (std::chrono::steady_clock::now() >= deadline) return false;
             pollfd fd{master_, POLLIN, 0};
             if (poll(&fd, 1, 100) <= 0) continue;
             const ssize_t n = read(master_, buffer, sizeof buffer);
             if (n <= 0) return false;
             seen_.append(buffer, static_cast<std::size_t>(n));
         }
-        return true;
-    }
-    void type(std::string_view keys) {
-        seen_.clear();
-        if (write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
-            std::perror("pty write");
-    }
-    // The seconds from typing the keys until `text` has arrived, or a
-    // negative number on a time-out.
-    double secondsUntilShown(std::string_view keys, const std::string& text) {
-        const auto start = std::chrono::steady_clock::now();
-        type(keys);
-        if (!waitFor(text)) return -1;
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        return elapsed.count();
     }
 
+    bool type(std::string_view keys) {
+        return write(master_, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+    }
+
+    // What arrived after the last text waited for.
+    const std::string& unmatched() const { return seen_; }
+
 private:
-    pid_t child_ = -1;
     int master_ = -1;
+    pid_t child_ = -1;
     std::string seen_;
 };
 
-// Starts the program with its arguments in `work` and reads its output
-// until `until` has been seen; the seconds that took, or a negative
-// number on a time-out.
+// Starts the program and reads its output until `until` has been seen;
+// the seconds that took, or a negative number on a time-out.
 inline double secondsUntilShown(const std::vector<std::string>& command, const fs::path& work,
                                 const std::string& until, Start how = Start::FirstOfSession) {
     const auto start = std::chrono::steady_clock::now();
     PtyProgram program(command, work, how);
-    if (!program.waitFor(until)) return -1;
+    const bool shown = program.waitFor(until);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
+    if (!shown) std::fprintf(stderr, "%s\n", program.unmatched().c_str());
+    return shown ? elapsed.count() : -1;
 }
 
 }  // namespace bench

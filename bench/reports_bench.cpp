@@ -1,25 +1,37 @@
 // The reports program over the largest selection it takes: 5 portfolios
-// holding together 999 lots over the 127 securities of a full catalog, each
-// security with full daily and weekly price histories (319 records) and a
-// beginning date older than the daily history, so that every security's
-// weekly file is read too. Measured: the time from the accepted dates to
-// the first report screen, beside the time to just read those files; and
-// the bytes a one-lot scroll sends to the terminal, beside the cells it
-// changes.
+// holding together 999 lots over up to 200 securities (127 of them in a
+// full catalog), each with full daily and weekly price histories (319
+// records) and a beginning date within the daily history, so that the
+// report reads the 5 portfolios, the catalog and one price file a
+// security. Measured: on a terminal, the time from the accepted dates to
+// the first report screen, beside a `cat` process reading those files;
+// and the bytes a one-lot scroll sends to the terminal, beside the cells
+// it changes.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "bench/floor_ratio.h"
 #include "bench/full_catalog.h"
+#include "bench/pty_start.h"
 #include "data/access/data_file.h"
 #include "data/catalog_format.h"
 #include "data/portfolio.h"
 #include "data/portfolio_format.h"
 #include "data/price_series.h"
 #include "kit/colours.h"
+#include "kit/control_record.h"
 #include "kit/module.h"
 #include "kit/typed_entry.h"
 #include "platform/headless/headless_platform.h"
@@ -38,14 +50,12 @@ using namespace th;
 
 constexpr int kPortfolios = 5;
 constexpr int kLots = 999;
-constexpr double kBeginDate = 69001;  // January 1, 1989: older than the daily history
+constexpr int kMostSecurities = 200;
+constexpr double kBeginDate = 70200;  // July 19, 1990: within the daily history
+constexpr std::string_view kTypedBeginDate = "071990\r";
+constexpr std::string_view kTypedEndDate = "010491\r";  // kBenchToday
 
-std::vector<std::string> symbols() {
-    std::vector<std::string> result;
-    result.reserve(select::kMaxCatalogEntries);
-    for (int i = 0; i < select::kMaxCatalogEntries; ++i) result.push_back("S" + std::to_string(10000 + i));
-    return result;
-}
+std::string symbol(int i) { return "S" + std::to_string(10000 + i); }
 
 std::vector<std::uint8_t> priceHistory(int interval, double price) {
     select::PriceSeries series = *select::emptySeries(kBenchToday, interval);
@@ -60,34 +70,44 @@ std::vector<std::uint8_t> portfolio(const std::vector<trans::LotRecord>& lots) {
     return trans::portfolioImage(holding, {}, kBenchToday);
 }
 
+std::string portfolioName(int k) { return "PORT" + std::to_string(k + 1); }
+
+// Every file of the selection over that many securities; `read` gets the
+// names of those the report reads.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> reportData(int securities,
+                                                                          std::vector<std::string>& read) {
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
+    files.emplace_back("CATALOG.POR", fullCatalog());
+    read.emplace_back("CATALOG.POR");
+    for (int i = 0; i < securities; ++i) {
+        files.emplace_back("D" + symbol(i) + ".QXP", priceHistory(1, 20));
+        files.emplace_back("W" + symbol(i) + ".QXP", priceHistory(7, 15));
+        read.push_back("D" + symbol(i) + ".QXP");
+    }
+    std::vector<std::vector<trans::LotRecord>> holdings(kPortfolios);
+    for (int i = 0; i < kLots; ++i) {
+        trans::LotRecord lot;
+        lot.setLotKey("H" + symbol(i % securities));
+        lot.setRawUnits(10 + i % 7);
+        lot.setCostBasis(100 + i);
+        lot.setPurchaseDate(68001 + i % 300);
+        holdings[static_cast<std::size_t>(i % kPortfolios)].push_back(lot);
+    }
+    for (int k = 0; k < kPortfolios; ++k) {
+        files.emplace_back(portfolioName(k) + ".POR", portfolio(holdings[static_cast<std::size_t>(k)]));
+        read.push_back(portfolioName(k) + ".POR");
+    }
+    return files;
+}
+
+// The selection headless, for the frames of the report screen.
 struct Selection {
     Selection() : module(platform, reports::kTraits) {
         module.colours = kit::colourScheme(0);
         module.today = kit::todayDateNumber(module);
-        sandbox.write("CATALOG.POR", fullCatalog());
-        const std::vector<std::string> all = symbols();
-        for (const std::string& symbol : all) {
-            sandbox.write("D" + symbol + ".QXP", priceHistory(1, 20));
-            sandbox.write("W" + symbol + ".QXP", priceHistory(7, 15));
-            files.push_back("D" + symbol + ".QXP");
-            files.push_back("W" + symbol + ".QXP");
-        }
-        std::vector<std::vector<trans::LotRecord>> holdings(kPortfolios);
-        for (int i = 0; i < kLots; ++i) {
-            trans::LotRecord lot;
-            lot.setLotKey("H" + all[static_cast<std::size_t>(i) % all.size()]);
-            lot.setRawUnits(10 + i % 7);
-            lot.setCostBasis(100 + i);
-            lot.setPurchaseDate(68001 + i % 300);
-            holdings[static_cast<std::size_t>(i % kPortfolios)].push_back(lot);
-        }
-        files.emplace_back("CATALOG.POR");
-        for (int k = 0; k < kPortfolios; ++k) {
-            const std::string name = "PORT" + std::to_string(k + 1);
-            sandbox.write(name + ".POR", portfolio(holdings[static_cast<std::size_t>(k)]));
-            module.control.setReportPortfolio(k, name);
-            files.push_back(name + ".POR");
-        }
+        std::vector<std::string> read;
+        for (const auto& [name, bytes] : reportData(kMostSecurities, read)) sandbox.write(name, bytes);
+        for (int k = 0; k < kPortfolios; ++k) module.control.setReportPortfolio(k, portfolioName(k));
     }
 
     // The steps after the accepted dates, up to the first report screen
@@ -112,36 +132,85 @@ struct Selection {
     platform::Sandbox sandbox;
     platform::HeadlessPlatform platform{sandbox.settings()};
     kit::Module module;
-    std::vector<std::string> files;
 };
 
-void BM_ReportsFirstScreenAgainstReadingTheFiles(benchmark::State& state) {
-    Selection selection;
-    const reports::ReportSession check = selection.report();
-    if (check.lotCount != kLots || check.lot(1).beginPrice <= 0 || check.lot(1).endPrice <= 0) {
-        state.SkipWithError("the selection did not give priced lots");
-        return;
+// The selection in a directory of its own, for the program itself.
+struct SelectionFiles {
+    explicit SelectionFiles(int securities) : work("reports") {
+        for (const auto& [name, bytes] : reportData(securities, read))
+            std::ofstream(work.path() / name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    double reportSeconds = 0;
-    double readSeconds = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(selection.report());
-        reportSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        start = std::chrono::steady_clock::now();
-        std::vector<std::uint8_t> bytes;
-        for (const std::string& name : selection.files) {
-            benchmark::DoNotOptimize(kit::readDataFile(selection.module, name, bytes, 0));
-            benchmark::DoNotOptimize(bytes.data());
-        }
-        readSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The hand-over to the reports program, which takes its letter.
+    void handOver() const {
+        kit::ControlRecord control = kit::defaultControlRecord();
+        control.setCommandLetter('R');
+        for (int k = 0; k < kPortfolios; ++k) control.setReportPortfolio(k, portfolioName(k));
+        std::ofstream(work.path() / "QXSETUP3.CTL", std::ios::binary)
+            .write(reinterpret_cast<const char*>(control.bytes().data()), kit::ControlRecord::kSize);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["report_ms"] = 1000 * reportSeconds / n;
-    state.counters["read_files_ms"] = 1000 * readSeconds / n;
-    state.counters["ratio"] = reportSeconds / readSeconds;  // to stay at or below 1.5
+    bench::WorkDirectory work;
+    std::vector<std::string> read;
+};
+
+// The reports program through its questions; the seconds from the accepted
+// dates to the first report screen, or a negative number.
+double secondsToFirstScreen(const SelectionFiles& files) {
+    files.handOver();
+    bench::PtyProgram program({bench::suiteDirectory() + "/QXPORTA3"}, files.work.path(), bench::Start::HandOver);
+    const bool asked = program.waitFor("do you wish to accept these?") && program.type("Y") &&
+                       program.waitFor("alone to select all types") && program.type("\r") &&
+                       program.waitFor("Beginning report date") && program.type(kTypedBeginDate) &&
+                       program.waitFor("Ending report date") && program.type(kTypedEndDate) &&
+                       program.waitFor("Accept these date(s)");
+    if (!asked) {
+        std::fprintf(stderr, "%s\n", program.unmatched().c_str());
+        return -1;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    if (!program.type("Y") || !program.waitFor("999/999 full")) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(BM_ReportsFirstScreenAgainstReadingTheFiles)->Unit(benchmark::kMillisecond);
+
+// A cat process that reads the same files, timed from its start to its end.
+double secondsToCat(const SelectionFiles& files) {
+    std::vector<std::string> arguments{"cat"};
+    for (const std::string& name : files.read) arguments.push_back((files.work.path() / name).string());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = -1;
+    int status = -1;
+    const bool ran = posix_spawnp(&child, "cat", &actions, nullptr, argv.data(), environ) == 0 &&
+                     waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return ran ? seconds : -1;
+}
+
+// Within half of the cat process, and the same for 50 securities as for
+// 200: the report's own work grows with the lots, not with the files.
+void BM_ReportsFirstScreenAgainstCat(benchmark::State& state) {
+    const int securities = static_cast<int>(state.range(0));
+    setenv("TALLYHORN_TODAY", "1991-01-04", 1);
+    const SelectionFiles files(securities);
+    double reportSeconds = 0;
+    bench::timeAgainstFloor(
+        state,
+        [&] {
+            const double seconds = secondsToFirstScreen(files);
+            reportSeconds += seconds;
+            return seconds;
+        },
+        [&] { return secondsToCat(files); }, "cat");
+    state.counters["us_per_security"] =
+        benchmark::Counter(1e6 * reportSeconds / securities, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ReportsFirstScreenAgainstCat)->Arg(50)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int changedCells(const platform::ScreenBuffer& a, const platform::ScreenBuffer& b) {
     int changed = 0;

@@ -14,6 +14,8 @@
 namespace th::trans {
 
 inline constexpr int kPortfolioRecordLength = 64;
+// A portfolio's file: its name, trailing blanks cut, + this.
+inline constexpr std::string_view kPortfolioExtension = ".POR";
 inline constexpr std::string_view kPortfolioSignature = "POR2";
 // The largest number of lots a portfolio holds, whatever its header says.
 inline constexpr int kMaxLots = 255;

@@ -40,6 +40,15 @@ std::array<std::uint8_t, kPriceRecordLength> encodePriceHeader(const PriceHeader
 // recordCount both the header's recordCount, its newestPosition kept.
 std::array<std::uint8_t, kPriceRecordLength> encodeRingHeader(const PriceHeader& header);
 
+// The largest price and volume a record is given. Every value is an MBF
+// single, 24 significant bits: a price keeps its thousandths only below
+// 16384, so four whole digits and three decimals are what a record holds
+// as typed (99999.999 would be stored as 100000, above the limit itself).
+// A volume above 2^24 is kept to 8 significant digits, enough for a count
+// of shares.
+inline constexpr double kLargestPrice = 9999.999;
+inline constexpr double kLargestVolume = 999999999;
+
 // A data record: a date and seven values, kept as stored bytes so that
 // values a program does not set pass through unchanged. Every program
 // gives the values the same meaning: 1 the high, 2 the low, 3 the volume in

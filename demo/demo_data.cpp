@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/catalog_table.h"
+#include "data/portfolio_format.h"
 #include "data/price_format.h"
 #include "data/price_series.h"
 #include "demo/demo_securities.h"
@@ -12,8 +13,6 @@
 
 namespace th::demo {
 namespace {
-
-constexpr std::string_view kControlFile = "QXSETUP3.CTL";
 
 DemoMarket walkMarket(std::uint64_t seed, double today) {
     DemoMarket market;
@@ -104,8 +103,9 @@ std::vector<DemoFile> demoFiles(std::uint64_t seed, double today) {
     files.push_back(
         {platform::Place::Data, dataName(select::kCatalogName), trans::catalogUpdateImage(keys, added, today)});
     for (const auto& [name, portfolio] : portfolios)
-        files.push_back({platform::Place::Data, dataName(name + ".POR"), portfolioFile(portfolio, today)});
-    files.push_back({platform::Place::Work, std::string(kControlFile), controlFile()});
+        files.push_back({platform::Place::Data, dataName(name + std::string(trans::kPortfolioExtension)),
+                         portfolioFile(portfolio, today)});
+    files.push_back({platform::Place::Work, std::string(kit::kControlFileName), controlFile()});
     return files;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/csv/price_csv.h"
+#include "data/price_format.h"
 #include "entry/csv_dialogs.h"
 #include "entry/history_program.h"
 #include "entry/history_save.h"
@@ -40,8 +40,6 @@ constexpr std::array<std::string_view, 4> kHeadings{"     CLOSE", "      HIGH", 
 constexpr std::string_view kPriceMask = "##,###.###";
 constexpr std::string_view kVolumeMask = "###,###,###";
 constexpr std::string_view kNoPriceText = "  no price";
-
-constexpr char kUpArrow = 24, kDownArrow = 25, kRightArrow = 26, kLeftArrow = 27;  // the PC arrow characters
 
 enum class Command { Move, Correct, NoPrice, Adjust, Import, Export, Help, Exit };
 
@@ -164,7 +162,7 @@ private:
     void drawCommandRows() {
         kit::Console& console = module_.console;
         kit::clearRows(module_, kCommandTopRow + 3);
-        const char arrows[] = {kUpArrow, kDownArrow, kLeftArrow, kRightArrow};
+        const char arrows[] = {kit::kUpArrow, kit::kDownArrow, kit::kLeftArrow, kit::kRightArrow};
         console.locate(kCommandTopRow, 1);
         kit::printPrompt(module_,
                          {kit::plain("The  "), kit::key(std::string_view(arrows, 4)), kit::plain("  keys, "),
@@ -266,7 +264,7 @@ private:
         const bool volume = column == Column::Volume;
         for (;;) {
             const kit::NumberEntry entry =
-                kit::enterFraction(module_, 0, volume ? csv::kLargestVolume : csv::kLargestPrice, volume);
+                kit::enterFraction(module_, 0, volume ? select::kLargestVolume : select::kLargestPrice, volume);
             if (entry.length > 0) {
                 if (const std::string refusal = dayRefusal(record, column, entry.value); !refusal.empty()) {
                     kit::showMessage(module_, refusal);

@@ -39,8 +39,10 @@ bool saveSplit(kit::Module& module, const SplitFiles& files) {
     }
     const std::string interim = select::interimPriceFileName(*otherName);
     kit::IntentRecord intent(module, files.shownName);
-    intent.willCreate(interim);
-    intent.thenMoveOver(interim, *otherName);
+    if (!intent.willCreate(interim) || !intent.thenMoveOver(interim, *otherName)) {
+        intent.undo();
+        return false;
+    }
     const bool ready =
         written(module, interim, *files.otherRing) && written(module, files.shownName, *files.shown);
     kit::clearRows(module, kit::kProgressRow);

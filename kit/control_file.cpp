@@ -1,4 +1,5 @@
 #include "kit/control_file.h"
+#include "kit/control_record.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,6 @@ namespace err = platform::err;
 
 namespace {
 
-constexpr std::string_view kControlFile = "QXSETUP3.CTL";
 constexpr std::string_view kDisketteHint = "Make sure you have inserted the correct diskette.";
 
 // Location codes of this file.
@@ -58,7 +58,7 @@ void giveUp(platform::OpenFile& file) { static_cast<void>(file.close()); }
 // leaves it empty, and an empty file is treated the same way every time.
 void removeEmptyControlFile(Module& module, platform::OpenFile& file) {
     giveUp(file);
-    static_cast<void>(module.platform.files().remove(Place::Work, kControlFile));
+    static_cast<void>(module.platform.files().remove(Place::Work, kControlFileName));
 }
 
 // The part of a control record that the program reads and writes.
@@ -71,7 +71,7 @@ std::span<const std::uint8_t> heldBytes(const Module& module, const ControlRecor
 void readControlFile(Module& module) {
     platform::Files& files = module.platform.files();
     for (;;) {
-        auto [openError, handle] = files.openRecords(Place::Work, kControlFile, module.traits.controlLength);
+        auto [openError, handle] = files.openRecords(Place::Work, kControlFileName, module.traits.controlLength);
         if (refusedOpen(openError)) startStartupProgram(module);
         if (openError == err::kDiskNotReady) {
             driveNotReadyWhileStarting(module);
@@ -137,7 +137,7 @@ void writeControlFile(Module& module) {
         pressEnterOrEsc(module, PressForm::ReturnToDos);
     };
     for (;;) {
-        auto [openError, handle] = files.openRecords(Place::Work, kControlFile, module.traits.controlLength);
+        auto [openError, handle] = files.openRecords(Place::Work, kControlFileName, module.traits.controlLength);
         if (refusedOpen(openError)) {
             wrongDisk();
             continue;

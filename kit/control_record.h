@@ -10,6 +10,9 @@
 
 namespace th::kit {
 
+// The control file, in the work directory.
+inline constexpr std::string_view kControlFileName = "QXSETUP3.CTL";
+
 class ControlRecord {
 public:
     static constexpr int kSize = 128;

@@ -46,36 +46,52 @@ std::optional<IntentStep> parseStep(const std::string& line) {
     return std::nullopt;
 }
 
+// "DECIDE file state": the start of an operation.
+std::optional<IntentLayout> parseDecide(const std::string& line) {
+    std::istringstream in(line);
+    std::string word, rest;
+    IntentLayout layout;
+    in >> word >> layout.decidingFile >> layout.decidingState >> rest;
+    if (word != "DECIDE" || !platform::isValidComponent(layout.decidingFile) || layout.decidingState.empty() ||
+        !rest.empty())
+        return std::nullopt;
+    return layout;
+}
+
 }  // namespace
 
-std::string intentText(const IntentLayout& layout) {
+std::string intentText(const std::vector<IntentLayout>& operations) {
     std::string text = std::string(kFirstLine) + "\n";
-    text += "DECIDE " + layout.decidingFile + " " + layout.decidingState + "\n";
-    for (const IntentStep& step : layout.steps) {
-        const KindWords& words = wordsOf(step.kind);
-        text += std::string(words.when) + " " + std::string(words.word) + " " + step.first;
-        if (words.twoNames) text += " " + step.second;
-        text += "\n";
+    for (const IntentLayout& layout : operations) {
+        text += "DECIDE " + layout.decidingFile + " " + layout.decidingState + "\n";
+        for (const IntentStep& step : layout.steps) {
+            const KindWords& words = wordsOf(step.kind);
+            text += std::string(words.when) + " " + std::string(words.word) + " " + step.first;
+            if (words.twoNames) text += " " + step.second;
+            text += "\n";
+        }
     }
     return text;
 }
 
-std::optional<IntentLayout> parseIntent(std::string_view text) {
+std::optional<std::vector<IntentLayout>> parseIntent(std::string_view text) {
     std::istringstream in{std::string(text)};
-    std::string line, word;
-    IntentLayout layout;
-    std::getline(in, line);
-    std::getline(in, word, ' ');
-    in >> layout.decidingFile >> layout.decidingState;
-    if (line != kFirstLine || word != "DECIDE" || !platform::isValidComponent(layout.decidingFile))
-        return std::nullopt;
-    std::getline(in, line);
+    std::string line;
+    if (!std::getline(in, line) || line != kFirstLine) return std::nullopt;
+    std::vector<IntentLayout> operations;
     while (std::getline(in, line)) {
+        if (line.starts_with("DECIDE")) {
+            std::optional<IntentLayout> layout = parseDecide(line);
+            if (!layout) return std::nullopt;
+            operations.push_back(std::move(*layout));
+            continue;
+        }
         std::optional<IntentStep> step = parseStep(line);
-        if (!step) return std::nullopt;
-        layout.steps.push_back(std::move(*step));
+        if (!step || operations.empty()) return std::nullopt;
+        operations.back().steps.push_back(std::move(*step));
     }
-    return layout;
+    if (operations.empty()) return std::nullopt;
+    return operations;
 }
 
 }  // namespace th::kit

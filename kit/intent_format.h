@@ -1,8 +1,8 @@
 // The layout of the intent record "QXINTENT.$$$" (intent_record.h): lines
-// of text, the first "TALLYHORN INTENT 1", the second "DECIDE" with the
-// deciding file's name and how it looked, then one line per step, each
-// "UNDO" or "THEN", its kind and the bare names it acts on. No file, no
-// screen.
+// of text, the first "TALLYHORN INTENT 1", then each operation not yet
+// finished, oldest first: a "DECIDE" line with the deciding file's name and
+// how it looked, then one line per step, each "UNDO" or "THEN", its kind
+// and the bare names it acts on. No file, no screen.
 #pragma once
 
 #include <optional>
@@ -29,16 +29,22 @@ struct IntentStep {
     bool isUndone() const { return kind == Kind::Create || kind == Kind::Rename; }
 };
 
+// The state of a deciding file whose write was given up: the steps before
+// it are undone, whatever the file holds by then.
+inline constexpr std::string_view kGivenUpState = "UNDO";
+
+// One operation of the record.
 struct IntentLayout {
     std::string decidingFile;       // bare name
-    std::string decidingState;      // how it looked before the first step
+    std::string decidingState;      // how it looked before the first step, or kGivenUpState
     std::vector<IntentStep> steps;  // in the order they are taken
 };
 
-std::string intentText(const IntentLayout& layout);
+std::string intentText(const std::vector<IntentLayout>& operations);
 
-// Nothing for a text that does not read as a record, or names a step or a
-// file name no record holds: such a record names nothing to be done.
-std::optional<IntentLayout> parseIntent(std::string_view text);
+// Nothing for a text that does not read as a record of at least one
+// operation, or names a step or a file name no record holds: such a record
+// names nothing to be done.
+std::optional<std::vector<IntentLayout>> parseIntent(std::string_view text);
 
 }  // namespace th::kit

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "kit/module.h"
+#include "kit/prompts.h"
 #include "kit/values/data_file_name.h"
 #include "platform/dos_names.h"
 #include "platform/error_codes.h"
@@ -72,34 +73,49 @@ bool perform(Module& module, const IntentStep& step) {
     return removeIfThere(files, second) && renameIfThere(files, first, second);
 }
 
-// Reads the record left by an interrupted operation and acts on it; false
-// when something must wait for a later start.
-bool completeOrUndo(Module& module, const std::string& name) {
+// Completes or undoes one operation; false when the disk refused a step.
+bool completeOrUndo(Module& module, const IntentLayout& operation) {
+    bool decided = false;
+    if (operation.decidingState != kGivenUpState) {
+        const std::optional<std::string> state = fileState(module, inDataDirectory(module, operation.decidingFile));
+        if (!state) return false;
+        decided = *state != operation.decidingState;
+    }
+    const auto done = [&](const IntentStep& step) { return step.isUndone() == decided || perform(module, step); };
+    // Undone newest first; completed in order.
+    return decided ? std::all_of(operation.steps.begin(), operation.steps.end(), done)
+                   : std::all_of(operation.steps.rbegin(), operation.steps.rend(), done);
+}
+
+// The operations of the stored record: none when there is none, nothing
+// when the disk could not tell. A record that does not read as one names
+// nothing that could be done.
+std::optional<std::vector<IntentLayout>> storedOperations(Module& module, const std::string& name) {
     std::vector<std::uint8_t> bytes;
     const int read = module.platform.files().readOwnFile(Place::Data, name, bytes);
-    if (read == err::kFileNotFound) return true;
-    if (read != err::kOk) return false;
-    // A record that does not read as one names nothing that could be done.
-    if (const std::optional<IntentLayout> record = parseIntent(std::string(bytes.begin(), bytes.end()))) {
-        const std::optional<std::string> state = fileState(module, inDataDirectory(module, record->decidingFile));
-        if (!state) return false;
-        const bool decided = *state != record->decidingState;
-        const auto done = [&](const IntentStep& step) {
-            return step.isUndone() == decided || perform(module, step);
-        };
-        // Undone newest first; completed in order.
-        if (decided ? !std::all_of(record->steps.begin(), record->steps.end(), done)
-                    : !std::all_of(record->steps.rbegin(), record->steps.rend(), done))
-            return false;
-    }
+    if (read == err::kFileNotFound) return std::vector<IntentLayout>{};
+    if (read != err::kOk) return std::nullopt;
+    return parseIntent(std::string(bytes.begin(), bytes.end())).value_or(std::vector<IntentLayout>{});
+}
+
+// Acts on the operations of the record left behind, newest first, and
+// removes it; false when something must wait for a later start.
+bool completeOrUndoAll(Module& module, const std::string& name) {
+    const std::optional<std::vector<IntentLayout>> operations = storedOperations(module, name);
+    if (!operations) return false;
+    for (auto it = operations->rbegin(); it != operations->rend(); ++it)
+        if (!completeOrUndo(module, *it)) return false;
     return removeIfThere(module.platform.files(), name);
 }
 
 }  // namespace
 
-// The deciding file is looked at once, before the operation's first step.
+// The deciding file is looked at once, before the operation's first step,
+// and the record of operations still pending is kept to be written again.
 IntentRecord::IntentRecord(Module& module, std::string_view decidingFile)
-    : module_(module), decidingState_(fileState(module, std::string(decidingFile))) {
+    : module_(module),
+      decidingState_(fileState(module, std::string(decidingFile))),
+      earlier_(storedOperations(module, recordName(module))) {
     module_.operationUnderWay = true;
     record_.decidingFile = platform::fileNamePart(decidingFile);
     if (decidingState_) record_.decidingState = *decidingState_;
@@ -107,35 +123,57 @@ IntentRecord::IntentRecord(Module& module, std::string_view decidingFile)
 
 IntentRecord::~IntentRecord() { module_.operationUnderWay = false; }
 
-void IntentRecord::willCreate(std::string_view file) { add(IntentStep::Kind::Create, file); }
+bool IntentRecord::willCreate(std::string_view file) { return add(IntentStep::Kind::Create, file); }
 
-void IntentRecord::willRename(std::string_view from, std::string_view to) {
-    add(IntentStep::Kind::Rename, from, to);
+bool IntentRecord::willRename(std::string_view from, std::string_view to) {
+    return add(IntentStep::Kind::Rename, from, to);
 }
 
-void IntentRecord::thenRemove(std::string_view file) { add(IntentStep::Kind::Remove, file); }
+bool IntentRecord::thenRemove(std::string_view file) { return add(IntentStep::Kind::Remove, file); }
 
-void IntentRecord::thenMoveOver(std::string_view from, std::string_view to) {
-    add(IntentStep::Kind::Move, from, to);
+bool IntentRecord::thenMoveOver(std::string_view from, std::string_view to) {
+    return add(IntentStep::Kind::Move, from, to);
 }
 
-// A record that cannot be written leaves the one before it, which names
-// fewer steps: the newest then goes unprotected, as without any record.
-void IntentRecord::add(IntentStep::Kind kind, std::string_view first, std::string_view second) {
-    if (!decidingState_) return;
-    record_.steps.push_back(
-        {kind, platform::fileNamePart(first), second.empty() ? std::string() : platform::fileNamePart(second)});
-    const std::string text = intentText(record_);
-    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    (void)module_.platform.files().replaceFile(Place::Data, recordName(module_), bytes);
+// Without the deciding file's state, or the earlier operations, no record
+// could tell the next start what to do: the step is refused.
+bool IntentRecord::add(IntentStep::Kind kind, std::string_view first, std::string_view second) {
+    if (!refused_) {
+        record_.steps.push_back(
+            {kind, platform::fileNamePart(first), second.empty() ? std::string() : platform::fileNamePart(second)});
+        refused_ = !decidingState_ || !earlier_ || !write();
+        if (refused_) {
+            showMessage(module_, kIntentNotWritten);
+            waitAfterMessage(module_);
+        }
+    }
+    return !refused_;
+}
+
+bool IntentRecord::write() {
+    std::vector<IntentLayout> operations = earlier_.value_or(std::vector<IntentLayout>{});
+    if (!record_.steps.empty()) operations.push_back(record_);
+    platform::Files& files = module_.platform.files();
+    if (operations.empty()) return removeIfThere(files, recordName(module_));
+    const std::string text = intentText(operations);
+    return files.replaceFile(Place::Data, recordName(module_), std::vector<std::uint8_t>(text.begin(), text.end())) ==
+           err::kOk;
 }
 
 void IntentRecord::finish() {
-    if (record_.steps.empty()) return;
-    (void)module_.platform.files().remove(Place::Data, recordName(module_));
+    if (record_.steps.empty() || (refused_ && !earlier_)) return;
     record_.steps.clear();
+    (void)write();
 }
 
-void recoverInterruptedOperation(Module& module) { (void)completeOrUndo(module, recordName(module)); }
+void IntentRecord::undo() {
+    // A refused step was never taken; the ones before it were.
+    if (refused_) record_.steps.pop_back();
+    record_.decidingState = std::string(kGivenUpState);
+    if (completeOrUndo(module_, record_)) return finish();
+    if (decidingState_ && earlier_) (void)write();
+}
+
+void recoverInterruptedOperation(Module& module) { (void)completeOrUndoAll(module, recordName(module)); }
 
 }  // namespace th::kit

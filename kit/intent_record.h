@@ -8,25 +8,35 @@
 // operation records, in a small file of the data directory, how that file
 // looked and each step it takes: steps before the deciding write with how
 // each is undone, steps after it that complete the operation. The record
-// is written and flushed before each step it names and removed at the end.
-// The next start of a program that writes the data directory finds a
-// record left behind: if the deciding file is as it was, the steps taken
-// are undone, newest first; if it has changed, the steps that complete the
-// operation are done. Every step may be done again without harm.
+// is written and flushed before each step it names, and the operation's
+// part of it removed at the end. The next start of a program that writes
+// the data directory finds the operations left behind: where the deciding
+// file is as it was, the steps taken are undone, newest first; where it
+// has changed, the steps that complete the operation are done. Every step
+// may be done again without harm.
 //
-// The record is a help, never a condition: where it cannot be written (a
-// full disk) the operation goes on without it, as before.
+// A deciding write that is given up undoes the steps at once; what the
+// disk refuses then stays in the record, marked to be undone whatever the
+// deciding file holds later. The record keeps every operation not yet
+// finished, so a later one never writes over an earlier one's steps.
+//
+// No step is taken unprotected: where the record cannot be written (a
+// full or write-protected disk) the step is refused with kIntentNotWritten,
+// and the operation undoes what it did and stops.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/intent_format.h"
 
 namespace th::kit {
 
 class Module;
+
+inline constexpr std::string_view kIntentNotWritten = "Can't write QXINTENT.$$$, nothing done.";
 
 class IntentRecord {
 public:
@@ -39,25 +49,42 @@ public:
     IntentRecord(const IntentRecord&) = delete;
     IntentRecord& operator=(const IntentRecord&) = delete;
 
+    // Each names its step in the record, to be taken once it returns true.
+    // False when the record could not be written (kIntentNotWritten has
+    // been shown and Enter or Esc pressed; every later step is refused
+    // too): the step must not be taken, and the operation undoes what it
+    // did.
     // Before the deciding write: a file about to be created (undone by
     // removing it) or renamed (undone by renaming it back).
-    void willCreate(std::string_view file);
-    void willRename(std::string_view from, std::string_view to);
+    [[nodiscard]] bool willCreate(std::string_view file);
+    [[nodiscard]] bool willRename(std::string_view from, std::string_view to);
     // After the deciding write: a file to be removed, or moved over
     // another (which is removed first). Named before the deciding write.
-    void thenRemove(std::string_view file);
-    void thenMoveOver(std::string_view from, std::string_view to);
+    [[nodiscard]] bool thenRemove(std::string_view file);
+    [[nodiscard]] bool thenMoveOver(std::string_view from, std::string_view to);
 
-    // The operation is over, whatever its outcome: the record goes. (One
-    // that cannot be removed is met again at the next start.)
+    // Whether a step was refused.
+    bool refused() const { return refused_; }
+
+    // The operation is over: its part of the record goes. (One that cannot
+    // be removed is met again at the next start.)
     void finish();
+    // The deciding write was given up, or never came: the steps before it
+    // are undone now, newest first, and the operation is over. A step the
+    // disk refuses stays for the next start to undo.
+    void undo();
 
 private:
-    void add(IntentStep::Kind kind, std::string_view first, std::string_view second = {});
+    bool add(IntentStep::Kind kind, std::string_view first, std::string_view second = {});
+    // The record as it is to stand: the earlier operations, then this one
+    // while it has steps; none at all removes the file.
+    bool write();
 
     Module& module_;
     std::optional<std::string> decidingState_;  // none when the disk could not tell
-    IntentLayout record_;                       // as written
+    std::optional<std::vector<IntentLayout>> earlier_;  // none when the stored record could not be read
+    IntentLayout record_;                               // this operation, as written
+    bool refused_ = false;
 };
 
 // At the start of a program that writes the data directory: completes or

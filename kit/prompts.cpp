@@ -76,6 +76,8 @@ void printPrompt(Module& module, std::initializer_list<PromptPart> parts) {
 void showProgress(Module& module, std::string_view text) {
     useRole(module, Role::Normal);
     module.console.printAt(kProgressRow, 1, text);
+    // The work it announces runs before the screen is shown again.
+    module.platform.flushProgress();
 }
 
 void waitAfterMessage(Module& module, std::string_view above) {

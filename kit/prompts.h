@@ -26,7 +26,8 @@ inline void wrongKey(Module& module) { showMessage(module, kWrongKey); }
 // Blanks rows row-23 with 80 blanks and row 24 with 79.
 void clearRows(Module& module, int row);
 
-// What a file access is doing, on the progress row in the normal colours.
+// What a file access is doing, on the progress row in the normal colours,
+// shown at once (at most once a frame interval in a run of them).
 void showProgress(Module& module, std::string_view text);
 
 // A piece of prompt text: key names are shown in keyFg.
@@ -35,6 +36,8 @@ struct PromptPart {
     bool isKey = false;
 };
 inline PromptPart key(std::string_view text) { return {text, true}; }
+// The PC arrow characters, for prompts that name the arrow keys.
+inline constexpr char kUpArrow = 24, kDownArrow = 25, kRightArrow = 26, kLeftArrow = 27;
 inline PromptPart plain(std::string_view text) { return {text, false}; }
 // Prints the parts at the cursor, keys in keyFg, the rest in normalFg.
 void printPrompt(Module& module, std::initializer_list<PromptPart> parts);

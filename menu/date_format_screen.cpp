@@ -42,7 +42,7 @@ void drawDateFormatScreen(kit::Module& module) {
     console.printAt(1, 28, "DATE FORMAT OPTION SCREEN");
     for (int k = 1; k <= kit::kDateFormats; ++k) console.printAt(entryRow(k), 36, kit::dateFormatSample(k));
     console.locate(kit::kPromptRow, 1);
-    const char arrows[] = {24, ' ', 25};
+    const char arrows[] = {kit::kUpArrow, ' ', kit::kDownArrow};
     kit::printPrompt(module, {kit::plain("Use the  "), kit::key(std::string_view(arrows, sizeof arrows)),
                               kit::plain("  keys to choose a format, then press "), kit::key("Enter"),
                               kit::plain(". (Press "), kit::key("Esc"), kit::plain(" to cancel)")});

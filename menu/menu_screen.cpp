@@ -4,6 +4,7 @@
 
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/release.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
 
@@ -24,7 +25,7 @@ void drawMenuTop(kit::Module& module) {
     kit::useRole(module, kit::Role::Normal);
     console.clear();
     console.printAt(2, 1, "TALLYHORN");
-    console.printAt(2, 36, "MASTER MENU SCREEN              RELEASE 3.11");
+    console.printAt(2, 36, "MASTER MENU SCREEN              RELEASE " + std::string(kit::kRelease));
     drawRuledLine(module, 3);
     console.locate(4, 13);
     kit::printPrompt(module, {key("S"), plain(" = SELECT a security to enter or graph historical data,")});

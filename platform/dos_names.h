@@ -1,7 +1,7 @@
 // DOS file names and where they live on the host.
 //
 // A data name is an optional drive ("B:"), optional directories separated
-// by "\" and an 8.3 file name: "B:\STOCKS\CATALOG.POR", "\MOTHER\X.POR",
+// by "\" and an 8.3 file name: "B:\STOCKS\DABC.QXP", "\MOTHER\X.POR",
 // "X.POR". A leading "\" may be left out: each drive's current directory is
 // its root, so "MOTHER\X.POR" is "\MOTHER\X.POR". Without a drive the name
 // is on C:, the working directory unless the settings map another; the

@@ -1,5 +1,5 @@
-// File services in DOS terms. Names are DOS names ("B:\STOCKS\CATALOG.POR",
-// "QXSETUP3.CTL"); every result is one of the codes of error_codes.h.
+// File services in DOS terms. Names are DOS names ("B:\STOCKS\DABC.QXP",
+// "\MOTHER\X.POR"); every result is one of the codes of error_codes.h.
 #pragma once
 
 #include <cstdint>

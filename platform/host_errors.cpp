@@ -17,7 +17,10 @@ int errorCodeFor(int hostError) {
         case ENFILE: return err::kTooManyFiles;
         case EROFS:
         case EACCES:
-        case EPERM: return err::kPermissionDenied;
+        case EPERM:
+        // A directory where a file belongs cannot be written or created as
+        // one: access is denied, as to a write-protected file.
+        case EISDIR: return err::kPermissionDenied;
         case EIO:
         case ENXIO:
         case ENODEV:

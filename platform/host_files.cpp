@@ -145,11 +145,28 @@ int writeBeside(const HostName& host, std::span<const std::uint8_t> data, mode_t
     return syncDirectory(host.directory);
 }
 
+// A descriptor for reading the file, or the error of its open. A directory
+// opens for reading on the host, but is no file: there is no file of that
+// name to read.
+int openForReading(const std::string& path, int& fd) {
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    struct stat status {};
+    const int error = fstat(fd, &status) != 0    ? lastError()
+                      : S_ISDIR(status.st_mode) ? err::kFileNotFound
+                                                : err::kOk;
+    if (error != err::kOk) {
+        ::close(fd);
+        fd = -1;
+    }
+    return error;
+}
+
 int readResolved(const HostName& host, std::vector<std::uint8_t>& out) {
     if (host.error != err::kOk) return host.error;
     if (!host.exists) return err::kFileNotFound;
-    int fd = open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return lastError();
+    int fd = -1;
+    if (const int opened = openForReading(host.path, fd); opened != err::kOk) return opened;
     int error = readAll(fd, out);
     ::close(fd);
     return error;
@@ -237,8 +254,7 @@ OpenResult HostFiles::openText(Place place, std::string_view name) {
     if (host.error != err::kOk) return {host.error};
     if (!host.exists) return {err::kFileNotFound};
     auto file = std::make_unique<HostFile>();
-    file->fd = open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file->fd < 0) return {lastError()};
+    if (const int opened = openForReading(host.path, file->fd); opened != err::kOk) return {opened};
     file->lines.emplace(file->fd);
     return {err::kOk, adopt(std::move(file))};
 }

@@ -28,6 +28,10 @@ public:
     // before every key wait, program start and exit.
     ScreenBuffer& screen() { return screen_; }
     virtual void flush() = 0;
+    // Shows the screen for a progress text: like flush(), except that a run
+    // of progress frames with nothing else shown between them is drawn at
+    // most once a frame interval. The next frame shows what was skipped.
+    virtual void flushProgress() { flush(); }
 
     // Keyboard. readKey waits for a key; pollKey does not wait. A hang-up
     // or a request to end (SIGHUP, SIGTERM) comes as keys::kSessionEnd,

@@ -2,6 +2,7 @@
 // attributes, a cursor and a border colour. Backends only read it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -40,5 +41,11 @@ struct ScreenBuffer {
     void fill(Cell cell) { cells.fill(cell); }
     bool operator==(const ScreenBuffer&) const = default;
 };
+
+// Whether row `rowOfA` of `a` holds the same cells as row `rowOfB` of `b`.
+inline bool sameRow(const ScreenBuffer& a, int rowOfA, const ScreenBuffer& b, int rowOfB) {
+    const Cell* first = &a.at(rowOfA, 1);
+    return std::equal(first, first + kColumns, &b.at(rowOfB, 1));
+}
 
 }  // namespace th::platform

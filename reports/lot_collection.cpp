@@ -6,6 +6,7 @@
 
 #include "data/access/catalog_file.h"
 #include "data/access/data_file.h"
+#include "data/access/portfolio_file.h"
 #include "kit/data_disk.h"
 #include "kit/prompts.h"
 #include "reports/report_rows.h"
@@ -14,7 +15,6 @@
 namespace th::reports {
 namespace {
 
-constexpr int kPortfolioLocation = 5201;
 constexpr int kCatalogLocation = 5202;
 
 // The name a message gives a file: what follows the last "\" or ":".
@@ -27,16 +27,14 @@ std::string bareName(const std::string& fileName) {
 bool readPortfolio(ReportSession& session, const std::string& fileName, LotCollector& collector) {
     kit::Module& module = session.module;
     std::vector<std::uint8_t> bytes;
-    const kit::DataRead read = kit::retrying([&] {
-        replaceProgress(module, "One moment please, reading " + fileName);
-        return kit::readDataFile(module, fileName, bytes, kPortfolioLocation);
-    });
-    if (read == kit::DataRead::GivenUp) return false;
-    if (read == kit::DataRead::Read &&
+    const trans::PortfolioFileRead read = trans::readPortfolioFile(
+        module, fileName, bytes, [&] { replaceProgress(module, "One moment please, reading " + fileName); });
+    if (read == trans::PortfolioFileRead::GivenUp) return false;
+    if (read == trans::PortfolioFileRead::Read &&
         takePortfolioLots(bytes, session.selection, collector) == PortfolioRead::Whole)
         return true;
     blankProgress(module);
-    const bool missing = read != kit::DataRead::Read;
+    const bool missing = read != trans::PortfolioFileRead::Read;
     kit::showMessage(
         module, bareName(fileName) + (missing ? " not found in data directory" : " is damaged-lots missing."));
     return !kit::pressEnterOrEsc(module, kit::PressForm::Cancel);

@@ -65,7 +65,7 @@ void drawMenu(ReportSession& session) {
     kit::Module& module = session.module;
     kit::Console& console = module.console;
     blankDialogueRows(module);
-    const std::string arrows{static_cast<char>(24), ' ', static_cast<char>(25)};
+    const std::string arrows{kit::kUpArrow, ' ', kit::kDownArrow};
     console.locate(kDialogueRow, 1);
     kit::printPrompt(module, {plain("Use the  "), key(arrows + "  PgUp PgDn Home End"),
                               plain("  keys to scan through the individual tax lots.")});

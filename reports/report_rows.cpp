@@ -22,7 +22,6 @@ void replaceProgress(kit::Module& module, std::string_view text) {
     std::string line(text.substr(0, 80));
     line.resize(80, ' ');
     kit::showProgress(module, line);
-    module.platform.flush();
 }
 
 void blankProgress(kit::Module& module) { blankRow(module, kit::kProgressRow); }

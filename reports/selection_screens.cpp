@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
 #include "kit/input_block.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/release.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
@@ -114,7 +117,7 @@ int enterNames(ReportSession& session, bool remembered) {
 void drawProgramTitle(ReportSession& session) {
     kit::Module& module = session.module;
     setNormal(module);
-    module.console.printAt(1, 1, "TALLYHORN - RELEASE 3.11    ");
+    module.console.printAt(1, 1, "TALLYHORN - RELEASE " + std::string(kit::kRelease) + "    ");
     module.console.printAt(2, 1, "         PORTFOLIO ANALYSIS AND REPORTS");
 }
 

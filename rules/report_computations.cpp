@@ -1,5 +1,6 @@
 #include "rules/report_computations.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/values/compact_date.h"
@@ -112,6 +113,13 @@ void valuePricedLot(ReportLot& lot, const ReportSelection& selection, TypeTotals
     lot.periodMonths = months;
 }
 
+// A price still negative after the lookup: a needed one is missing from
+// the files (0, not looked for again); one not needed was not looked for,
+// and a later lot of the security that needs it looks for it.
+void settle(double& price, bool needed) {
+    if (price < 0) price = needed ? 0 : kPriceUnknown;
+}
+
 }  // namespace
 
 float monthsBetween(double start, double end) {
@@ -167,15 +175,15 @@ bool computeLots(std::vector<ReportLot>& lots, const ReportSelection& selection,
         if (!previousKey || *previousKey != lot.lotKey) prices = CachedPrices{};
         previousKey = &lot.lotKey;
         const PriceNeeds needs{heldAtBeginning(lot, selection), !soldWithinReport(lot, selection)};
-        if ((needs.begin && prices.begin == kPriceUnknown) || (needs.end && prices.end == kPriceUnknown)) {
-            if (!fetch(lot, needs, prices)) return false;
-        }
-        if (needs.begin || needs.end) {
-            if (prices.begin < 0) prices.begin = 0;
-            if (prices.end < 0) prices.end = 0;
-        }
-        lot.beginPrice = prices.begin;
-        lot.endPrice = prices.end;
+        // Only what is still unknown is looked for: a price found for an
+        // earlier lot ends no scan for the other.
+        const PriceNeeds unknown{needs.begin && prices.begin == kPriceUnknown,
+                                 needs.end && prices.end == kPriceUnknown};
+        if ((unknown.begin || unknown.end) && !fetch(lot, unknown, prices)) return false;
+        settle(prices.begin, needs.begin);
+        settle(prices.end, needs.end);
+        lot.beginPrice = std::max(prices.begin, 0.0);
+        lot.endPrice = std::max(prices.end, 0.0);
         valuePricedLot(lot, selection, totals);
     }
     return true;

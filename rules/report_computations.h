@@ -58,8 +58,9 @@ struct PriceNeeds {
     bool end = false;
 };
 
-// Fetches the prices of the lot's security into the cache; false when the
-// user gave up (Esc at a drive prompt).
+// Fetches the prices of the lot's security into the cache, asked for the
+// ones the lot needs and the cache lacks; false when the user gave up (Esc
+// at a drive prompt).
 using PriceFetch = std::function<bool(const ReportLot& lot, PriceNeeds needs, CachedPrices& prices)>;
 
 // Values every lot and fills the totals, fetching each security's prices

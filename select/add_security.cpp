@@ -121,14 +121,23 @@ bool addSecurity(Session& session) {
     // the security is not added.
     const bool hasFiles = work.dailyCapacity() > 0 || work.weeklyCapacity() > 0;
     if (hasFiles && !sameDataDiskette(module, catalog)) return true;
+    const CatalogTable kept = catalog;
     kit::IntentRecord intent(module, catalogFileName(module));
     addPriceHistories(session, work, intent);
+    if (intent.refused()) {
+        intent.undo();
+        return true;
+    }
     catalog.selectedIndex = catalog.insert(work);
     catalog.topIndex = centringTopIndex(catalog.selectedIndex, catalog.entryCount);
-    // An abandoned write leaves the entry marked as modified for the next,
-    // and the intent record for the next start, which keeps the new files
-    // once a later write has stored the entry and removes them otherwise.
-    if (writeCatalog(module, catalog) == CatalogWrite::Written) intent.finish();
+    // A write given up removes the new files again, and the security is
+    // not added.
+    if (writeCatalog(module, catalog) == CatalogWrite::Written) {
+        intent.finish();
+    } else {
+        catalog = kept;
+        intent.undo();
+    }
     return true;
 }
 

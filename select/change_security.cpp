@@ -170,21 +170,33 @@ private:
         SecurityRecord work = before;
         // A price file is never made or resized on another diskette.
         if (records > 0 && !sameDataDiskette(module_, catalog_)) return;
+        const CatalogTable kept = catalog_;
         kit::IntentRecord intent(module_, catalogFileName(module_));
         const CapacityChange result =
             select::changeCapacity(module_, work, catalog_.variant, letter, records, &intent);
-        if (result == CapacityChange::Unchanged) return intent.finish();
+        if (result == CapacityChange::Unchanged) return intent.undo();
         catalog_.store(catalog_.selectedIndex, work);
-        // An abandoned write leaves the table marked modified for the next
-        // one, and the intent record for the next start.
-        if (result == CapacityChange::FileCreated && writeCatalog(module_, catalog_) == CatalogWrite::Written)
-            intent.finish();
-        if (result == CapacityChange::FileResized) {
-            // The file already has its new size, so the catalog must say so
-            // before anything else happens; each try waits for the user.
-            while (writeCatalog(module_, catalog_) != CatalogWrite::Written) continue;
-            if (completeResize(module_, PriceFile{letter, work, catalog_.variant})) intent.finish();
+        switch (result) {
+            case CapacityChange::Cleared: return intent.finish();
+            case CapacityChange::FileResizedInPlace:
+                // The file already has its new size, so the catalog must say
+                // so before anything else happens; each try waits for the user.
+                while (writeCatalog(module_, catalog_) != CatalogWrite::Written) continue;
+                return intent.finish();
+            case CapacityChange::FileCreated:
+            case CapacityChange::FileResized:
+            case CapacityChange::Unchanged: break;
         }
+        // A write given up takes the new file or records away again, and
+        // the change with them.
+        if (writeCatalog(module_, catalog_) != CatalogWrite::Written) {
+            catalog_ = kept;
+            return intent.undo();
+        }
+        // A resize the user stops at a prompt is finished by the next start.
+        if (result == CapacityChange::FileResized && !completeResize(module_, PriceFile{letter, work, catalog_.variant}))
+            return;
+        intent.finish();
     }
 
     // The files follow the symbol first; then the entry moves to its place
@@ -194,9 +206,10 @@ private:
         const bool hasFiles = before.dailyCapacity() > 0 || before.weeklyCapacity() > 0 || before.mCapacity() > 0;
         // The files of another diskette are never renamed.
         if (hasFiles && !sameDataDiskette(module_, catalog_)) return Redraw::Screen;
+        const CatalogTable kept = catalog_;
         kit::IntentRecord intent(module_, catalogFileName(module_));
         if (!renamePriceHistories(module_, before, after, variant, &intent)) {
-            intent.finish();
+            intent.undo();
             return Redraw::Screen;
         }
         const SecurityKey oldKey = securityKey(before, variant);
@@ -205,11 +218,14 @@ private:
         catalog_.selectedIndex = catalog_.reposition(catalog_.selectedIndex);
         catalog_.topIndex = centringTopIndex(catalog_.selectedIndex, catalog_.entryCount);
         if (tagged) catalog_.rsTagKey = securityKey(after, variant);
-        // An abandoned write leaves the intent record for the next start.
-        if (writeCatalog(module_, catalog_) == CatalogWrite::Written)
+        // A write given up renames the files back, and the change is
+        // forgotten: the catalog and its files keep the old symbol.
+        if (writeCatalog(module_, catalog_) == CatalogWrite::Written) {
             intent.finish();
-        else
-            catalog_.rsTagKey = kNoTag;
+        } else {
+            catalog_ = kept;
+            intent.undo();
+        }
         return Redraw::Screen;
     }
 

@@ -61,20 +61,28 @@ FileStep askForFile(Session& session, SecurityRecord& work, PriceLetter letter, 
 // interruption leaves no entry without its file; the intent record lets
 // the next start finish what an interruption stopped. A removal given up
 // at the drive prompt leaves the file, which no entry counts on any more.
-void writeCatalogThenRemove(Session& session, const SecurityRecord& original,
+// False when the record refused the removals or the write was given up:
+// nothing was removed.
+bool writeCatalogThenRemove(Session& session, const SecurityRecord& original,
                             const std::vector<PriceLetter>& chosen) {
     kit::Module& module = session.module;
     CatalogTable& catalog = session.catalog;
     kit::IntentRecord intent(module, catalogFileName(module));
-    for (const PriceLetter letter : chosen)
-        if (auto name = priceFileName(module.control.dataPath(), letter, original, catalog.variant))
-            intent.thenRemove(*name);
-    // After an abandoned write the record stays for the next start, which
-    // removes the files once a later write has stored the change.
-    if (writeCatalog(module, catalog) != CatalogWrite::Written) return;
+    for (const PriceLetter letter : chosen) {
+        const auto name = priceFileName(module.control.dataPath(), letter, original, catalog.variant);
+        if (name && !intent.thenRemove(*name)) {
+            intent.undo();
+            return false;
+        }
+    }
+    if (writeCatalog(module, catalog) != CatalogWrite::Written) {
+        intent.undo();
+        return false;
+    }
     for (const PriceLetter letter : chosen)
         static_cast<void>(removePriceHistory(module, PriceFile{letter, original, catalog.variant}));
     intent.finish();
+    return true;
 }
 
 }  // namespace
@@ -110,13 +118,18 @@ bool deleteSecurity(Session& session) {
         drawItem(session, original, kWeeklyCapacityItem, selectedRow(session), false);
         return true;
     }
+    const CatalogTable kept = catalog;
     if (entryToo) {
         catalog.remove(catalog.selectedIndex);
         closeUpListWindow(session);
     } else {
         catalog.store(catalog.selectedIndex, work);
     }
-    writeCatalogThenRemove(session, original, chosen);
+    // Not written, the delete is forgotten: the security shows again.
+    if (!writeCatalogThenRemove(session, original, chosen)) {
+        catalog = kept;
+        drawListWindow(session);
+    }
     return true;
 }
 

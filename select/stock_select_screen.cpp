@@ -8,6 +8,7 @@
 #include "kit/help_viewer.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
+#include "kit/release.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
@@ -59,8 +60,6 @@ enum class Redraw { Screen, BottomRows, CommandRows, Nothing };
 // featureFlags bit 2: an "M" price history is enough for the tag.
 constexpr std::uint8_t kTagWithMHistory = 4;
 
-constexpr char kUpArrow = 24, kDownArrow = 25;  // the PC arrow characters
-
 class StockSelectScreen {
 public:
     explicit StockSelectScreen(Session& session)
@@ -95,7 +94,7 @@ private:
         kit::Console& console = module_.console;
         kit::clearRows(module_, 19);
         console.locate(19, 1);
-        const char arrows[] = {kUpArrow, ' ', ' ', kDownArrow};
+        const char arrows[] = {kit::kUpArrow, ' ', ' ', kit::kDownArrow};
         kit::printPrompt(module_, {kit::plain("The  "), kit::key(std::string_view(arrows, 4)),
                                    kit::key("  PgUp PgDn  Home End"),
                                    kit::plain("  keys are used to select an individual security.")});
@@ -225,7 +224,7 @@ void drawHeadingRows(Session& session) {
     kit::Module& module = session.module;
     kit::Console& console = module.console;
     kit::useRole(module, kit::Role::Normal);
-    console.printAt(1, 1, "STOCK SELECT SCREEN - RELEASE 3.11");
+    console.printAt(1, 1, "STOCK SELECT SCREEN - RELEASE " + std::string(kit::kRelease));
     drawLastUpdated(session);
     console.printAt(2, 54, "CATEG.OR    CHART CAPACITY");
     console.printAt(3, 1, " TYPE           SYMBOL   EX   NAME OF SECURITY    ");

@@ -29,8 +29,6 @@ constexpr int kTypesPerRow = 5;
 constexpr int kGridRow = 20;
 constexpr int kNameWidth = 15;
 
-constexpr char kLeftArrow = 27, kRightArrow = 26;  // the PC arrow characters
-
 void drawTypeName(Session& session, int type, bool highlighted) {
     kit::Module& module = session.module;
     kit::printInRole(module, highlighted ? kit::Role::Highlight : kit::Role::Normal,
@@ -42,7 +40,7 @@ void drawChoice(Session& session, int current) {
     kit::Module& module = session.module;
     kit::clearRows(module, 19);
     module.console.locate(19, 1);
-    const char arrows[] = {kLeftArrow, ' ', kRightArrow};
+    const char arrows[] = {kit::kLeftArrow, ' ', kit::kRightArrow};
     kit::printPrompt(module, {kit::plain("Use the  "), kit::key(std::string_view(arrows, 3)),
                               kit::plain("  keys to select security type, then press "), kit::key("Enter"),
                               kit::plain(" (or "), kit::key("H"), kit::plain(" for Help):")});

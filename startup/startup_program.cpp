@@ -1,9 +1,11 @@
 #include "startup/startup_program.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "kit/control_file.h"
+#include "kit/control_record.h"
 #include "kit/handover.h"
 #include "kit/prompts.h"
 #include "kit/session_guard.h"
@@ -13,13 +15,11 @@ namespace th::startup {
 
 namespace {
 
-constexpr std::string_view kControlFile = "QXSETUP3.CTL";
-
 // The stored record when it is usable, else a fresh one.
 kit::ControlRecord existingOrDefault(platform::Files& files, bool& usable) {
     std::vector<std::uint8_t> bytes;
     usable = false;
-    if (files.readFile(platform::Place::Work, kControlFile, bytes) != platform::err::kOk ||
+    if (files.readFile(platform::Place::Work, kit::kControlFileName, bytes) != platform::err::kOk ||
         bytes.size() < kit::ControlRecord::kSize)
         return kit::defaultControlRecord();
     kit::ControlRecord record;
@@ -40,9 +40,9 @@ void runStartup(kit::Module& module) {
         module.control = existingOrDefault(files, usable);
         if (usable) break;
         const auto& bytes = module.control.bytes();
-        const int code = files.replaceFile(platform::Place::Work, kControlFile, bytes);
+        const int code = files.replaceFile(platform::Place::Work, kit::kControlFileName, bytes);
         if (code == platform::err::kOk) break;
-        kit::showMessage(module, "Cannot create QXSETUP3.CTL.");
+        kit::showMessage(module, "Cannot create " + std::string(kit::kControlFileName) + ".");
         kit::pressEnterOrEsc(module, kit::PressForm::ReturnToDos);
     }
     module.control.setCommandLetter('I');

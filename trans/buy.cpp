@@ -10,9 +10,9 @@
 #include "kit/values/rounding.h"
 #include "trans/command.h"
 #include "trans/lot_questions.h"
+#include "trans/lot_removal.h"
 #include "trans/screen_rows.h"
 #include "trans/session.h"
-#include "trans/wipe.h"
 
 namespace th::trans {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "kit/prompts.h"
-#include "trans/screen_rows.h"
 #include "trans/session.h"
 
 namespace th::trans {

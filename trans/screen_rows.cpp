@@ -6,6 +6,7 @@
 
 #include "data/lot_values.h"
 #include "kit/prompts.h"
+#include "kit/release.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
@@ -90,7 +91,9 @@ void drawRule(Session& session, int row) {
 
 void drawHeadingRows(Session& session) {
     kit::Console& console = normal(session);
-    console.printAt(1, 1, " ADD/DELETE TRANSACTIONS - QX3.11        THIS SCREEN LAST UPDATED ON:");
+    console.printAt(
+        1, 1,
+        " ADD/DELETE TRANSACTIONS - QX" + std::string(kit::kRelease) + "        THIS SCREEN LAST UPDATED ON:");
     kit::formatDate(session.module, session.portfolio.lastUpdated);
     console.print(session.module.work.substr(1, 10));
     console.printAt(2, 1, "            NO. OF    DATE OF     PURCHASE   DATE OF SALE    MARKET       GAIN");
@@ -156,7 +159,7 @@ void drawCommandRows(Session& session) {
     kit::clearRows(module, kDialogueRow);
     kit::Console& console = normal(session);
     console.locate(kDialogueRow, 1);
-    const char arrows[] = {27, ' ', 26, ' ', 24, ' ', 25, '\0'};
+    const char arrows[] = {kit::kLeftArrow, ' ', kit::kRightArrow, ' ', kit::kUpArrow, ' ', kit::kDownArrow, '\0'};
     kit::printPrompt(module, {kit::plain("Use the  "), kit::key(arrows), kit::key(" PgUp PgDn Home End"),
                               kit::plain("  keys to select a transaction or data item. ")});
     console.locate(21, 1);

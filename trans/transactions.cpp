@@ -30,12 +30,6 @@ bool hasUsablePathAndPortfolio(const kit::ControlRecord& control) {
            control.hasActivePortfolio();
 }
 
-std::string portfolioFileName(const kit::Module& module) {
-    std::string name = module.control.activePortfolio();
-    name.erase(name.find_last_not_of(' ') + 1);
-    return kit::dataFileName(module, name + ".POR");
-}
-
 void loadCatalog(Session& session) {
     for (const CatalogPass pass : {CatalogPass::Stamp, CatalogPass::Keys}) {
         if (pass == CatalogPass::Keys && session.catalog.entryCount < 1) return;
@@ -101,7 +95,7 @@ void runTransactions(kit::Module& module) {
     drawHeadingRows(session);
     if (!hasUsablePathAndPortfolio(module.control)) leave(session, kLeaveWithoutPortfolio);
     session.catalogName = select::catalogFileName(module);
-    session.portfolioName = portfolioFileName(module);
+    session.portfolioName = portfolioFileName(module, module.control.activePortfolio());
     // A path or name that no file can have (a damaged control file) is no
     // usable one either: the master menu asks for another.
     if (!platform::parseDosName(session.catalogName) || !platform::parseDosName(session.portfolioName))

@@ -11,8 +11,4 @@ struct Session;
 // an emptied portfolio goes on to the buy dialogue at once.
 Restore wipeLot(Session& session);
 
-// Removes the selected lot without asking and closes the window up over
-// it; the totals are recomputed.
-void removeSelectedLot(Session& session);
-
 }  // namespace th::trans

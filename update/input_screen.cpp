@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/price_format.h"
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
 #include "kit/list_cursor.h"
@@ -38,8 +39,6 @@ constexpr int kCloseColumn = 45, kHighColumn = 54, kLowColumn = 63, kVolumeColum
 
 constexpr std::string_view kPriceMask = "####.###";
 constexpr std::string_view kVolumeMask = "#########";
-constexpr double kLargestPrice = 9999.999;
-constexpr double kLargestVolume = 999999999;
 
 // Where each value is typed on the typing row: its label and the column of
 // the input block's margin cell.
@@ -52,8 +51,6 @@ constexpr Field kCloseField{"Close:", 9, 15};
 constexpr Field kHighField{"High:", 27, 32};
 constexpr Field kLowField{"Low:", 44, 48};
 constexpr Field kVolumeField{"Volume:", 60, 67};
-
-constexpr char kUpArrow = 24, kDownArrow = 25;  // the PC arrow characters
 
 enum class Command { Move, Type, Help, Exit };
 
@@ -132,7 +129,7 @@ private:
         kit::Console& console = module_.console;
         kit::clearRows(module_, 19);
         console.locate(19, 1);
-        const char arrows[] = {kUpArrow, ' ', ' ', kDownArrow};
+        const char arrows[] = {kit::kUpArrow, ' ', ' ', kit::kDownArrow};
         kit::printPrompt(module_, {kit::plain("The  "), kit::key(std::string_view(arrows, 4)),
                                    kit::key("  PgUp PgDn  Home End"), kit::plain("  keys select a security;  "),
                                    kit::key("Enter"), kit::plain(" types its prices.")});
@@ -264,7 +261,7 @@ private:
         console.locate(kit::kPromptRow, 1);
         kit::printPrompt(module_, {kit::key("Esc"), kit::plain(" stops the typing.")});
 
-        const Value close = typeValue(kCloseField, 0.001, kLargestPrice, false);
+        const Value close = typeValue(kCloseField, 0.001, select::kLargestPrice, false);
         if (close.stopped) return Typed::Stopped;
         if (!close.typed) return Typed::Passed;
         row.close = *close.typed;
@@ -279,9 +276,9 @@ private:
             double maximum;
             bool wholeOnly;
         };
-        for (const Rest& rest : {Rest{kHighField, row.high, row.close, kLargestPrice, false},
+        for (const Rest& rest : {Rest{kHighField, row.high, row.close, select::kLargestPrice, false},
                                  Rest{kLowField, row.low, 0, row.close, false},
-                                 Rest{kVolumeField, row.volume, 0, kLargestVolume, true}}) {
+                                 Rest{kVolumeField, row.volume, 0, select::kLargestVolume, true}}) {
             const Value value = typeValue(rest.field, rest.minimum, rest.maximum, rest.wholeOnly);
             if (value.stopped) return Typed::Stopped;
             if (value.typed) rest.value = *value.typed;

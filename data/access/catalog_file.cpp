@@ -120,13 +120,7 @@ std::string catalogMissing() { return "File " + std::string(kCatalogName) + " mi
 std::string catalogFileName(const kit::Module& module) { return kit::dataFileName(module, kCatalogName); }
 
 CatalogFetch readCatalogFile(kit::Module& module, const CatalogReading& reading, std::vector<std::uint8_t>& file) {
-    switch (kit::retrying([&] { return readOnce(module, reading, file); })) {
-        case DataRead::Read: return CatalogFetch::Read;
-        case DataRead::Missing: return CatalogFetch::Missing;
-        case DataRead::Retry:
-        case DataRead::GivenUp: break;
-    }
-    return CatalogFetch::GivenUp;
+    return kit::settled(kit::retrying([&] { return readOnce(module, reading, file); }));
 }
 
 CatalogStamp stampCatalog(kit::Module& module, std::vector<std::uint8_t>& file, int location,

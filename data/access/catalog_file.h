@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/access/data_file.h"
 #include "data/catalog_table.h"
 
 namespace th::kit {
@@ -25,7 +26,7 @@ class Module;
 
 namespace th::select {
 
-// "File CATALOG.POR missing from data disk."
+// The message for a catalog missing from the data directory.
 std::string catalogMissing();
 inline constexpr std::string_view kCatalogDefective = "Catalog is defective or is too big!";
 inline constexpr std::string_view kCatalogUnusable = "Catalog is unuseable-probably defective!";
@@ -55,11 +56,8 @@ struct CatalogReading {
 // other, of no known kind or missing, is another diskette's.
 CatalogReading guardedReading(int location, std::int16_t diskId);
 
-enum class CatalogFetch {
-    Read,     // the whole stored file, at least one byte
-    Missing,  // none there (only when not askForMissing); no message shown
-    GivenUp,  // Esc at a drive or diskette prompt
-};
+// Read, Missing (only when not askForMissing; no message shown) or GivenUp.
+using CatalogFetch = kit::WholeRead;
 
 // The one read of the stored catalog: the whole file with the drive
 // prompts and retries and the diskette check of `reading`.

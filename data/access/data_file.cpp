@@ -60,6 +60,24 @@ DataRead readDataFile(Module& module, const std::string& name, std::vector<std::
     }
 }
 
+WholeRead settled(DataRead read) {
+    switch (read) {
+        case DataRead::Read: return WholeRead::Read;
+        case DataRead::Missing: return WholeRead::Missing;
+        case DataRead::Retry:
+        case DataRead::GivenUp: break;
+    }
+    return WholeRead::GivenUp;
+}
+
+WholeRead readWholeFile(Module& module, const std::string& name, std::vector<std::uint8_t>& bytes, int location,
+                        const std::function<void()>& beforeEachRead) {
+    return settled(retrying([&] {
+        if (beforeEachRead) beforeEachRead();
+        return readDataFile(module, name, bytes, location);
+    }));
+}
+
 DataWrite askToRetry(Module& module, int error, int location) {
     switch (error) {
         case err::kPermissionDenied:

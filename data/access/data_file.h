@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,21 @@ enum class DataRead {
 // the fatal error screen at `location`.
 [[nodiscard]] DataRead readDataFile(Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
                                     int location);
+
+// A read that has tried again for as long as the user asked it to.
+enum class WholeRead {
+    Read,     // the bytes are the file's, at least one byte
+    Missing,  // none there
+    GivenUp,  // Esc at a prompt
+};
+
+// The read's answer once no retry is left to do.
+WholeRead settled(DataRead read);
+
+// readDataFile again while the user answers a drive prompt with Enter;
+// beforeEachRead (a progress line, say) comes first on every attempt.
+[[nodiscard]] WholeRead readWholeFile(Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
+                                      int location, const std::function<void()>& beforeEachRead = {});
 
 enum class DataWrite {
     Written,

@@ -59,15 +59,24 @@ SavePass savePass(kit::Module& module, const std::string& name, Portfolio& portf
 
 }  // namespace
 
+std::string portfolioFileName(const kit::Module& module, std::string_view portfolio) {
+    std::string name(portfolio.substr(0, portfolio.find_last_not_of(' ') + 1));
+    return kit::dataFileName(module, name + std::string(kPortfolioExtension));
+}
+
+PortfolioFileRead readPortfolioFile(kit::Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
+                                    const std::function<void()>& beforeEachRead) {
+    return kit::readWholeFile(module, name, bytes, kLocationRead, beforeEachRead);
+}
+
 PortfolioLoad loadPortfolio(kit::Module& module, const std::string& name, Portfolio& portfolio,
                             const CatalogKeys& keys) {
     std::vector<std::uint8_t> file;
-    const DataRead read = kit::retrying([&] {
+    const PortfolioFileRead read = readPortfolioFile(module, name, file, [&module] {
         kit::showProgress(module, "One moment please, reading portfolio data ...");
-        return kit::readDataFile(module, name, file, kLocationRead);
     });
-    if (read == DataRead::GivenUp) return PortfolioLoad::Cancelled;
-    if (read == DataRead::Missing) {
+    if (read == PortfolioFileRead::GivenUp) return PortfolioLoad::Cancelled;
+    if (read == PortfolioFileRead::Missing) {
         kit::showMessage(module, kPortfolioNotFound);
         portfolio.lotCount = kNoPortfolio;
         return PortfolioLoad::NotFound;

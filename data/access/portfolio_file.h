@@ -7,9 +7,13 @@
 // found damaged is never written.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/access/data_file.h"
 #include "data/portfolio.h"
 
 namespace th::kit {
@@ -20,6 +24,20 @@ namespace th::trans {
 
 inline constexpr std::string_view kPortfolioNotFound = "Active portfolio not found on data disk.";
 inline constexpr std::string_view kPortfolioDamaged = "Portfolio file is damaged!";
+
+// The file of the portfolio of that name (as the control record holds it,
+// blank-padded) in the data directory.
+std::string portfolioFileName(const kit::Module& module, std::string_view portfolio);
+
+// Read, Missing (none there, or an empty one) or GivenUp.
+using PortfolioFileRead = kit::WholeRead;
+
+// The one read of a stored portfolio file: the whole file with the drive
+// prompts and retries; what the screen shows before every attempt (a
+// progress line) comes first. What the bytes hold is the layouts' business.
+[[nodiscard]] PortfolioFileRead readPortfolioFile(kit::Module& module, const std::string& name,
+                                                  std::vector<std::uint8_t>& bytes,
+                                                  const std::function<void()>& beforeEachRead = {});
 
 enum class PortfolioLoad {
     Loaded,

@@ -79,24 +79,38 @@ PriceWrite writeImage(kit::Module& module, const std::string& name, const std::v
     return written == DataWrite::NoRoom ? PriceWrite::NotWritten : PriceWrite::GivenUp;
 }
 
+enum class Resized { Beside, InPlace, NoRoom, GivenUp };
+
+Resized resizedAs(PriceWrite written, Resized where) {
+    switch (written) {
+        case PriceWrite::Written: return where;
+        case PriceWrite::NotWritten: return Resized::NoRoom;
+        case PriceWrite::GivenUp: break;
+    }
+    return Resized::GivenUp;
+}
+
 // The resized series: beside the file under its interim name when an
 // intent record names it, so that the swap follows the catalog write; in
 // the file itself without a record, or without room for a second copy.
-PriceWrite writeResized(kit::Module& module, const std::string& name, const std::vector<std::uint8_t>& image,
-                        kit::IntentRecord* intent) {
+// A step the record refuses gives up the resize.
+Resized writeResized(kit::Module& module, const std::string& name, const std::vector<std::uint8_t>& image,
+                     kit::IntentRecord* intent) {
     if (intent) {
         const std::string interim = interimPriceFileName(name);
-        intent->willCreate(interim);
+        if (!intent->willCreate(interim)) return Resized::GivenUp;
         kit::showProgress(module, "Writing price history, one moment please ...");
         const int error = module.platform.files().replaceFile(platform::Place::Data, interim, image);
         const bool noRoom = error == err::kDiskFull || error == err::kTooManyFiles;
         PriceWrite written = PriceWrite::Written;
         if (error != err::kOk && !noRoom) written = writeImage(module, interim, image);
         kit::clearRows(module, kit::kProgressRow);
-        if (written == PriceWrite::Written && !noRoom) intent->thenMoveOver(interim, name);
-        if (!noRoom) return written;
+        if (!noRoom) {
+            if (written == PriceWrite::Written && !intent->thenMoveOver(interim, name)) return Resized::GivenUp;
+            return resizedAs(written, Resized::Beside);
+        }
     }
-    return writeImage(module, name, image);
+    return resizedAs(writeImage(module, name, image), Resized::InPlace);
 }
 
 }  // namespace
@@ -174,7 +188,8 @@ int addPriceHistory(kit::Module& module, const PriceFile& file, int records, Cha
         case ExistingFile::Answer::Declined: return 0;
         case ExistingFile::Answer::None: break;
     }
-    if (const std::optional<std::string> name = fileName(module, file); name && intent) intent->willCreate(*name);
+    if (const std::optional<std::string> name = fileName(module, file); name && intent && !intent->willCreate(*name))
+        return 0;
     return createPriceHistory(module, file, records, interval) == PriceWrite::Written ? records : 0;
 }
 
@@ -204,12 +219,13 @@ CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, Cat
     // The new file replaces the old one only once it is written whole, so
     // a write that fails leaves the old file and its capacity as they were.
     switch (writeResized(module, *fileName(module, file), priceFileImage(*series, records), intent)) {
-        case PriceWrite::Written: security.setCapacity(letter, records); return CapacityChange::FileResized;
-        case PriceWrite::NotWritten:
+        case Resized::Beside: security.setCapacity(letter, records); return CapacityChange::FileResized;
+        case Resized::InPlace: security.setCapacity(letter, records); return CapacityChange::FileResizedInPlace;
+        case Resized::NoRoom:
             explainNoRoom(module, "In order to add more data to this file, it will be necessary to",
                           "delete another stock from this diskette, or to start a new one.");
             return CapacityChange::Unchanged;
-        case PriceWrite::GivenUp: return CapacityChange::Unchanged;
+        case Resized::GivenUp: return CapacityChange::Unchanged;
     }
     return CapacityChange::Unchanged;
 }
@@ -233,7 +249,10 @@ bool renamePriceHistories(kit::Module& module, const SecurityRecord& before, con
             renameBack(module, renamed);
             return false;
         }
-        if (intent) intent->willRename(*from, *to);
+        if (intent && !intent->willRename(*from, *to)) {
+            renameBack(module, renamed);
+            return false;
+        }
         switch (renameFile(module, *from, *to)) {
             case Rename::Renamed: renamed.emplace_back(*from, *to); break;
             case Rename::Skipped: break;

@@ -71,21 +71,26 @@ struct ExistingFile {
 // The price history a security being added gets: the existing file kept,
 // or a new one of `records` records. Returns the capacity to store: the
 // kept file's records, `records`, or 0 when declined or not created.
-// A file it creates is named in the intent record first, if one is given.
+// A file it creates is named in the intent record first, if one is given,
+// and not created when the record refuses it.
 [[nodiscard]] int addPriceHistory(kit::Module& module, const PriceFile& file, int records, ChartInterval interval,
                                   kit::IntentRecord* intent = nullptr);
 
 enum class CapacityChange {
-    Unchanged,    // same value, refused, given up or failed: the old capacity stays
-    Cleared,      // set to 0 in the record; the file stays on the diskette
-    FileCreated,  // a file was created or kept where there was none
-    FileResized,  // the file now has the new number of records
+    Unchanged,           // same value, refused, given up or failed: the old capacity stays
+    Cleared,             // set to 0 in the record; the file stays on the diskette
+    FileCreated,         // a file was created or kept where there was none
+    FileResized,         // the new records wait beside the file for completeResize
+    FileResizedInPlace,  // the file itself now has the new number of records
 };
 
 // A changed daily or weekly capacity of `security`, stored into it unless
 // Unchanged. Shrinking warns kDataMayBeLost first. A resize keeps the
 // newest records and dates the new older ones by the series; when there is
-// no room the old file stays as it was.
+// no room the old file stays as it was. With an intent record the new
+// records are written beside the file, and in it only where there is no
+// room for both. A step the record refuses leaves the capacity Unchanged,
+// with the record to be undone.
 [[nodiscard]] CapacityChange changeCapacity(kit::Module& module, SecurityRecord& security, CatalogVariant variant,
                                             PriceLetter letter, int records, kit::IntentRecord* intent = nullptr);
 
@@ -105,8 +110,9 @@ std::string interimPriceFileName(const std::string& name);
 
 // Renames the files of every letter whose capacity is above 0 from the old
 // symbol to the new one; a missing file or an existing target is skipped.
-// False when the user gave up: the files renamed so far are renamed back.
-// Each rename is named in the intent record first, if one is given.
+// False when the user gave up, or the intent record refused a rename: the
+// files renamed so far are renamed back. Each rename is named in the intent
+// record first, if one is given.
 [[nodiscard]] bool renamePriceHistories(kit::Module& module, const SecurityRecord& before,
                                         const SecurityRecord& after, CatalogVariant variant,
                                         kit::IntentRecord* intent = nullptr);

@@ -25,17 +25,7 @@ std::optional<std::string> priceFileName(const kit::Module& module, PriceLetter 
 
 PriceFileRead readPriceFile(kit::Module& module, const std::string& name, std::vector<std::uint8_t>& bytes,
                             const std::function<void()>& beforeEachRead) {
-    const DataRead read = kit::retrying([&] {
-        if (beforeEachRead) beforeEachRead();
-        return kit::readDataFile(module, name, bytes, kLocationRead);
-    });
-    switch (read) {
-        case DataRead::Read: return PriceFileRead::Read;
-        case DataRead::Missing: return PriceFileRead::Missing;
-        case DataRead::Retry:
-        case DataRead::GivenUp: break;
-    }
-    return PriceFileRead::GivenUp;
+    return kit::readWholeFile(module, name, bytes, kLocationRead, beforeEachRead);
 }
 
 RingRead readPriceRing(kit::Module& module, const std::string& name) {

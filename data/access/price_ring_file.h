@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/access/data_file.h"
 #include "data/catalog_format.h"
 #include "data/price_ring.h"
 
@@ -33,11 +34,8 @@ struct RingRead {
 std::optional<std::string> priceFileName(const kit::Module& module, PriceLetter letter,
                                          const SecurityRecord& security, CatalogVariant variant);
 
-enum class PriceFileRead {
-    Read,     // the whole stored file, at least one byte
-    Missing,  // no file, or an empty one
-    GivenUp,  // the user pressed Esc at a prompt
-};
+// Read, Missing (no file, or an empty one) or GivenUp.
+using PriceFileRead = kit::WholeRead;
 
 // The whole stored file, with the drive prompts and retries; what the
 // screen shows before every attempt (a progress line) comes first.

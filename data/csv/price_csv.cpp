@@ -114,10 +114,10 @@ PriceCsv readPriceCsv(std::span<const std::uint8_t> text) {
         CsvPrice price{.line = rows[r].line};
         if (!row.hasField(columns.close)) row.fail("no close");
         const std::optional<double> date = row.date(columns.date);
-        price.close = row.number(columns.close, "close", kLargestPrice, PriceRecord::kNoPrice);
-        price.high = row.number(columns.high, "high", kLargestPrice, 0);
-        price.low = row.number(columns.low, "low", kLargestPrice, 0);
-        price.volume = std::round(row.number(columns.volume, "volume", kLargestVolume, 0));
+        price.close = row.number(columns.close, "close", kLargestImportedPrice, PriceRecord::kNoPrice);
+        price.high = row.number(columns.high, "high", kLargestImportedPrice, 0);
+        price.low = row.number(columns.low, "low", kLargestImportedPrice, 0);
+        price.volume = std::round(row.number(columns.volume, "volume", select::kLargestVolume, 0));
         if (date && !row.failed()) {
             price.date = *date;
             const auto [earlier, first] = lineOfDate.try_emplace(*date, price.line);

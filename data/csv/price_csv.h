@@ -12,8 +12,10 @@
 
 namespace th::csv {
 
-inline constexpr double kLargestPrice = 99999.999;
-inline constexpr double kLargestVolume = 999999999;
+// A price file may hold prices filled elsewhere above what a record is
+// given here (select::kLargestPrice): up to five whole digits are taken,
+// as the export writes them, so that every exported file imports again.
+inline constexpr double kLargestImportedPrice = 99999.999;
 
 struct CsvPrice {
     int line = 0;

@@ -15,6 +15,12 @@ std::string withoutExe(std::string_view name) {
     return bare;
 }
 
+std::string rowOf(const ScreenBuffer& screen, int r) {
+    std::string text;
+    for (int column = 1; column <= kColumns; ++column) text += static_cast<char>(screen.at(r, column).ch);
+    return text;
+}
+
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(Settings settings)
@@ -80,11 +86,9 @@ std::optional<Key> HeadlessPlatform::pollKey() {
 
 void HeadlessPlatform::flushTypeAhead() { typeAhead_.clear(); }
 
-std::string HeadlessPlatform::row(int r) const {
-    std::string text;
-    for (int column = 1; column <= kColumns; ++column) text += static_cast<char>(screen_.at(r, column).ch);
-    return text;
-}
+std::string HeadlessPlatform::row(int r) const { return rowOf(screen_, r); }
+
+std::string HeadlessPlatform::shownRow(int r) const { return rowOf(shown_, r); }
 
 std::string HeadlessPlatform::text() const {
     std::string all;

@@ -64,6 +64,8 @@ public:
     int background(int row, int column) const;
     // True when the text appears on the row (anywhere).
     bool rowContains(int row, std::string_view text) const;
+    // The row as the last flush showed it.
+    std::string shownRow(int row) const;
 
     int beeps() const { return beeps_; }
     const std::vector<std::string>& startedPrograms() const { return started_; }
@@ -90,7 +92,10 @@ public:
     // The data path of the last holdDataDirectory.
     const std::string& heldDataPath() const { return heldDataPath_; }
 
-    void flush() override { ++flushes_; }
+    void flush() override {
+        ++flushes_;
+        shown_ = screen_;
+    }
     Key readKey() override;
     std::optional<Key> pollKey() override;
     void flushTypeAhead() override;
@@ -130,6 +135,7 @@ private:
     int printerFailure_ = 0;
     int beeps_ = 0;
     int flushes_ = 0;
+    ScreenBuffer shown_;
     long workHolder_ = 0;
     long dataHolder_ = 0;
     bool handedOver_ = false;

@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace th::platform::terminal {
-namespace {
-
-bool sameRow(const ScreenBuffer& a, int rowOfA, const ScreenBuffer& b, int rowOfB) {
-    const Cell* first = &a.at(rowOfA, 1);
-    return std::equal(first, first + kColumns, &b.at(rowOfB, 1));
-}
-
-}  // namespace
 
 std::optional<BandMove> findBandMove(const ScreenBuffer& shown, const ScreenBuffer& next) {
     // Most frames change a row or none (a key echoed, a message): no

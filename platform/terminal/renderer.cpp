@@ -109,11 +109,14 @@ std::string Renderer::update(const ScreenBuffer& next) {
         cursorShown_ = false;
     }
     for (int row = 1; row <= kRows; ++row) {
+        const bool stale = staleRows_[static_cast<std::size_t>(row)];
+        // Most frames change a row or two: the others are passed over whole.
+        if (!redrawAll && !stale && sameRow(*shown_, row, next, row)) continue;
         for (int column = 1; column <= kColumns; ++column) {
             const Cell& cell = next.at(row, column);
             const bool showing =
                 redrawAll ? looksCleared(next, cell, clearPen)
-                          : !staleRows_[static_cast<std::size_t>(row)] && shown_->at(row, column) == cell;
+                          : !stale && shown_->at(row, column) == cell;
             if (showing) continue;
             moveTo(out, next, row, column);
             const Pen pen = penOf(next, cell);

@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::string_view kSizeNotice =
     "Please make the terminal at least 80 columns by 25 rows, or press Ctrl-C to quit.";
+// The shortest time between two frames of progress texts: a frame rate
+// no eye reads faster than.
+constexpr std::int64_t kFrameIntervalMs = 20;
 // Ctrl-C and Ctrl-\, which reach the program as keys in raw mode.
 constexpr std::uint8_t kInterrupt = 3;
 constexpr std::uint8_t kQuit = 28;
@@ -41,8 +44,18 @@ TerminalPlatform::~TerminalPlatform() { printer_.close(); }
 
 void TerminalPlatform::flush() { show({}); }
 
+// Progress texts come as fast as files are read; a frame for each would
+// cost more than the reading.
+void TerminalPlatform::flushProgress() {
+    const std::int64_t now = nowMs();
+    if (progressShownAt_ && now - *progressShownAt_ < kFrameIntervalMs) return;
+    show({});
+    progressShownAt_ = now;
+}
+
 // One write per frame, so the terminal never shows half of one.
 void TerminalPlatform::show(std::string_view extra) {
+    progressShownAt_.reset();
     if (ending_) return;
     std::string bytes;
     if (!tooSmall_) {

@@ -4,7 +4,9 @@
 // exec on the same terminal.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/host_files.h"
 #include "platform/platform.h"
@@ -24,6 +26,7 @@ public:
     ~TerminalPlatform() override;
 
     void flush() override;
+    void flushProgress() override;
     Key readKey() override;
     std::optional<Key> pollKey() override;
     void flushTypeAhead() override;
@@ -72,6 +75,8 @@ private:
     // The session is ending (hang-up, a request to end, Ctrl-C at the
     // notice): every key wait says so, and nothing more is drawn.
     bool ending_ = false;
+    // When the last frame, if it was one of a progress text, was shown.
+    std::optional<std::int64_t> progressShownAt_;
 };
 
 // The platform for the terminal on standard input and output. Ends the

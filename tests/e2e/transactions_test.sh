@@ -30,6 +30,9 @@ PY
 }
 
 start_suite QX3
+# All the programs send, for the progress texts that later frames overwrite.
+output=$e2e_work/terminal-output
+tmux -L "$e2e_socket" pipe-pane -t 0 -o "cat >> $output"
 wait_for "Press appropriate key for required function:"
 keys c
 wait_for "The active portfolio for update is:"
@@ -118,6 +121,9 @@ wait_for "3/ 31 full"
 
 keys x
 wait_for "MASTER MENU SCREEN"
+for text in "One moment please, reading the catalog ..." "One moment please, writing portfolio data ..."; do
+    grep -qF "$text" "$output" || fail "\"$text\" reached the terminal"
+done
 [ "$(stat -c %s "$e2e_work/GROWTH.POR")" = 2048 ] || fail "a portfolio of 31 lots"
 [ "$(byte_at GROWTH.POR 1 4)" = "POR2" ] || fail "signature"
 [ "$(int16_at GROWTH.POR 9)" = 3 ] || fail "three lots"

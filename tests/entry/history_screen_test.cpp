@@ -94,6 +94,19 @@ TEST_F(EntryProgram, CorrectionRefusesValuesOutOfRangeAndEscLeavesTheValue) {
     EXPECT_EQ(daily(), wrappedDailyFile().bytes());
 }
 
+// A record keeps a typed price to the thousandth only below 16384: the
+// largest taken is 9999.999, stored as typed; 10000 is refused.
+TEST_F(EntryProgram, ThePriceRangeEndsAtTheLargestARecordKeepsExactly) {
+    storeCatalog(4);
+    storeDaily(wrappedDailyFile());
+    h.platform.press(kRight).type("C").type("9999.999").press(kEnter);  // the high of 3 January
+    h.platform.type("C").type("10000").press({kEnter, kEsc}).type("XY");
+    EXPECT_TRUE(leftForMenu(run()));
+    FileBytes expected = wrappedDailyFile();
+    select::fixtures::putPriceDay(expected, 2, PriceDay{71003, 11.25, 9999.999, 10.75, 2000, 7});
+    EXPECT_EQ(daily(), expected.bytes());
+}
+
 TEST_F(EntryProgram, LeavingWithoutChangesLeavesTheFileAsItWas) {
     storeCatalog(4);
     storeDaily(wrappedDailyFile());

@@ -57,11 +57,11 @@ std::vector<Operation> operations() {
          [] {
              return std::vector<std::function<void(IntentRecord&, platform::Files&)>>{
                  [](IntentRecord& r, platform::Files& f) {
-                     r.willRename("DABC.QXP", "DXYZ.QXP");
+                     EXPECT_TRUE(r.willRename("DABC.QXP", "DXYZ.QXP"));
                      f.rename(Place::Data, "DABC.QXP", "DXYZ.QXP");
                  },
                  [](IntentRecord& r, platform::Files& f) {
-                     r.willRename("WABC.QXP", "WXYZ.QXP");
+                     EXPECT_TRUE(r.willRename("WABC.QXP", "WXYZ.QXP"));
                      f.rename(Place::Data, "WABC.QXP", "WXYZ.QXP");
                  },
                  [](IntentRecord&, platform::Files& f) { replace(f, "CATALOG.POR", "XYZ"); },
@@ -74,11 +74,11 @@ std::vector<Operation> operations() {
          [] {
              return std::vector<std::function<void(IntentRecord&, platform::Files&)>>{
                  [](IntentRecord& r, platform::Files& f) {
-                     r.willCreate("DABC.QXP");
+                     EXPECT_TRUE(r.willCreate("DABC.QXP"));
                      replace(f, "DABC.QXP", "new daily");
                  },
                  [](IntentRecord& r, platform::Files& f) {
-                     r.willCreate("WABC.QXP");
+                     EXPECT_TRUE(r.willCreate("WABC.QXP"));
                      replace(f, "WABC.QXP", "new weekly");
                  },
                  [](IntentRecord&, platform::Files& f) { replace(f, "CATALOG.POR", "-ABC"); },
@@ -91,8 +91,8 @@ std::vector<Operation> operations() {
          [] {
              return std::vector<std::function<void(IntentRecord&, platform::Files&)>>{
                  [](IntentRecord& r, platform::Files& f) {
-                     r.thenRemove("DABC.QXP");
-                     r.thenRemove("WABC.QXP");
+                     EXPECT_TRUE(r.thenRemove("DABC.QXP"));
+                     EXPECT_TRUE(r.thenRemove("WABC.QXP"));
                      replace(f, "CATALOG.POR", "-");
                  },
                  [](IntentRecord&, platform::Files& f) { f.remove(Place::Data, "DABC.QXP"); },
@@ -106,9 +106,9 @@ std::vector<Operation> operations() {
          [] {
              return std::vector<std::function<void(IntentRecord&, platform::Files&)>>{
                  [](IntentRecord& r, platform::Files& f) {
-                     r.willCreate("DABC.QX$");
+                     EXPECT_TRUE(r.willCreate("DABC.QX$"));
                      replace(f, "DABC.QX$", "20 records");
-                     r.thenMoveOver("DABC.QX$", "DABC.QXP");
+                     EXPECT_TRUE(r.thenMoveOver("DABC.QX$", "DABC.QXP"));
                  },
                  [](IntentRecord&, platform::Files& f) { replace(f, "CATALOG.POR", "ABC 20"); },
                  [](IntentRecord&, platform::Files& f) { f.remove(Place::Data, "DABC.QXP"); },

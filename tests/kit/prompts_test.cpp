@@ -38,6 +38,12 @@ TEST(ShowMessage, UsesTheMessageColourAndBeeps) {
         << "nothing of the longer message is left";
 }
 
+TEST(ShowProgress, IsShownBeforeTheWorkItAnnounces) {
+    Harness h;
+    showProgress(h.module, "One moment please, reading the catalog ...");
+    EXPECT_EQ(h.platform.shownRow(22).substr(0, 42), "One moment please, reading the catalog ...");
+}
+
 TEST(ClearRows, Row24IsBlankedWith79Blanks) {
     Harness h;
     h.module.console.setColours(0, 7);

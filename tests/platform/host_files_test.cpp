@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -181,6 +182,20 @@ TEST_F(HostFilesTest, ReportsMissingDrivesAndDirectoriesAndRefusedNames) {
     }
     EXPECT_EQ(drive.list("c"), std::vector<std::string>{"PLAIN.POR"}) << "nothing was created";
     EXPECT_EQ(drive.read("SECRET.POR"), "outside every drive");
+}
+
+// A directory bearing a file's name is no file: there is none to read,
+// and one cannot be made or written there. The directory stays.
+TEST_F(HostFilesTest, ADirectoryWhereAFileBelongsIsNoFile) {
+    std::filesystem::create_directories(drive.path("c/CATALOG.POR"));
+    std::filesystem::create_directories(drive.path("programs/QXADDEL3.HLP"));
+    std::vector<std::uint8_t> out;
+    EXPECT_EQ(files.readFile(Place::Data, "CATALOG.POR", out), err::kFileNotFound);
+    EXPECT_EQ(files.readOwnFile(Place::Data, "CATALOG.POR", out), err::kFileNotFound);
+    EXPECT_EQ(files.openText(Place::Programs, "QXADDEL3.HLP").error, err::kFileNotFound);
+    EXPECT_EQ(files.openRecords(Place::Data, "CATALOG.POR", 128).error, err::kPermissionDenied);
+    EXPECT_EQ(files.replaceFile(Place::Data, "CATALOG.POR", bytes("cat")), err::kPermissionDenied);
+    EXPECT_TRUE(std::filesystem::is_directory(drive.path("c/CATALOG.POR")));
 }
 
 TEST_F(HostFilesTest, OtherDrivesAreTheirMappedDirectories) {

@@ -132,6 +132,29 @@ TEST(ComputeLots, ReadsEachSecuritysPricesOnce) {
     EXPECT_EQ(list.asked, (std::vector<std::string>{"HAAA    ", "HBBB    "}));
 }
 
+// The first lot, sold in the period, needs only its beginning price; the
+// next one of the security, still held, its ending price too.
+TEST(ComputeLots, APriceOnlyALaterLotNeedsIsLookedForThen) {
+    ReportLot sold = pricedLot("HABC", 10, 100, date(1989, 1, 2));
+    sold.saleDate = date(1990, 6, 1);
+    sold.endValue = 150;
+    std::vector<ReportLot> lots{sold, pricedLot("HABC", 10, 100, date(1989, 2, 1))};
+    std::vector<PriceNeeds> asked;
+    const PriceFetch fetch = [&asked](const ReportLot&, PriceNeeds needs, CachedPrices& cache) {
+        asked.push_back(needs);
+        if (needs.begin) cache.begin = 10;
+        if (needs.end) cache.end = 12;
+        return true;
+    };
+    TypeTotals totals;
+    ASSERT_TRUE(computeLots(lots, period(date(1990, 1, 1), date(1990, 12, 31)), fetch, totals));
+    EXPECT_DOUBLE_EQ(lots[1].endPrice, 12);
+    EXPECT_DOUBLE_EQ(lots[1].endValue, 120);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(asked[1].begin) << "the beginning price is known already";
+    EXPECT_TRUE(asked[1].end);
+}
+
 TEST(ComputeLots, MissingPricesValueALotAtCost) {
     std::vector<ReportLot> lots{pricedLot("HABC", 10, 500, date(1989, 1, 2))};
     lots[0].lotIncome = 20;

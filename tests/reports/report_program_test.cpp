@@ -73,6 +73,22 @@ TEST_F(Report, WeeklyFileGivesThePriceTheDailyFileLacks) {
     expectAt(5, 47, "       120.00");
 }
 
+// The daily file holds the beginning price, the weekly one the ending
+// price, behind a newer record: the lot sold in the period reads the daily
+// file alone, the one still held finds its ending price in the weekly.
+TEST_F(Report, EndingPriceOfALaterLotIsFoundInTheWeeklyFile) {
+    storePortfolio("GROWTH", {lot("HABC", 10, 100, date(1989, 1, 2), date(1990, 3, 1), 150),
+                              lot("HABC", 10, 100, date(1989, 2, 1))});
+    remember({"GROWTH"});
+    storePrices("DABC.QXP", {{date(1989, 12, 29), 10}});
+    storePrices("WABC.QXP", {{date(1990, 6, 29), 12}, {date(1990, 7, 6), 13}});
+    typeSelection(typedDate(1990, 1, 1), typedDate(1990, 6, 29));
+    run();
+    expectAt(6, 40, "item sold");
+    expectAt(9, 39, "    12.000");
+    expectAt(9, 49, "       120.00");
+}
+
 // A lot bought or sold on a report date, in the period report from January
 // 1 to December 31, 1990 and in the report as of December 31 (no beginning
 // date): whether it is taken, counts as held at the beginning ("purchased"

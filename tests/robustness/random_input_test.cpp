@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -327,6 +328,47 @@ TEST(DamagedFiles, ACatalogCutShortIsWrittenByNoProgram) {
             testing::runUntilEnd([&] { kit::runModule(h.platform, program.traits, program.run); });
             EXPECT_EQ(h.sandbox.read("CATALOG.POR"), cut);
         }
+    }
+}
+
+// A directory bearing the name of a data or help file is a file that
+// cannot be opened: the program says so as for a missing one and goes on,
+// and the directory stays.
+TEST(DamagedFiles, ADirectoryWhereAFileBelongsIsAFileThatCannotBeOpened) {
+    struct Case {
+        const kit::ModuleTraits& traits;
+        void (*run)(kit::Module&);
+        char letter;
+        std::string directory;  // in the working directory, or "programs/" for the program directory
+        std::string keys;
+        std::string message;
+    };
+    const Case cases[] = {
+        {select::kTraits, select::runStockSelect, 'S', "CATALOG.POR", "", "File CATALOG.POR missing from data disk."},
+        {trans::kTraits, trans::runTransactions, 'M', "GROWTH.POR", "", "Active portfolio not found on data disk."},
+        {graphics::kTraits, graphics::runGraphicAnalysis, 'G', "DS10.QXP", "", "Price history missing from data disk."},
+        {select::kTraits, select::runStockSelect, 'S', "programs/QXADDEL3.HLP", "h", "Help screen not available."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.directory);
+        testing::Harness h(c.traits);
+        kit::ControlRecord control = kit::defaultControlRecord();
+        control.setCommandLetter(c.letter);
+        control.setActivePortfolio("GROWTH");
+        control.setCatalogDiskId(5);  // as stock select hands over to the chart
+        h.sandbox.write("QXSETUP3.CTL", recordBytes(control));
+        h.sandbox.write("CATALOG.POR", catalogWith(3));
+        h.sandbox.write("GROWTH.POR", portfolioWith(3));
+        const std::string host = c.directory.starts_with("programs/")
+                                     ? h.sandbox.programs() + "/" + c.directory.substr(9)
+                                     : h.sandbox.root() + "/" + c.directory;
+        std::filesystem::remove(host);
+        std::filesystem::create_directory(host);
+        h.platform.type(c.keys);
+        const Outcome outcome = testing::runUntilEnd([&] { kit::runModule(h.platform, c.traits, c.run); });
+        EXPECT_EQ(outcome.end, Outcome::End::ScriptEnded);
+        EXPECT_TRUE(h.platform.rowContains(25, c.message)) << h.platform.row(25);
+        EXPECT_TRUE(std::filesystem::is_directory(host));
     }
 }
 

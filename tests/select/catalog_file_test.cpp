@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "kit/data_disk.h"
 #include "platform/error_codes.h"
 #include "select/catalog_start.h"
 #include "select/traits.h"
@@ -63,6 +65,44 @@ TEST_F(CatalogFileTest, HeaderPassStampsAFreshIdentifierAndChangesNothingElse) {
     FileBytes expected = stored;
     expected.int16(1, 23, table.diskId);
     EXPECT_EQ(onDisk().bytes(), expected.bytes());
+}
+
+// The one read of the stored catalog: which catalog it takes for another
+// diskette's (it asks for the right one) and which it hands on.
+TEST_F(CatalogFileTest, TheReadTakesOnlyTheCatalogItWasAskedFor) {
+    struct Case {
+        std::string name;
+        std::optional<std::string_view> marker;  // nothing: no catalog on the diskette
+        std::optional<std::int16_t> expectedId;
+        bool knownKindOnly;
+        bool askForMissing;
+        std::optional<CatalogFetch> result;  // nothing: it asks for the data diskette
+    };
+    const std::vector<Case> cases{
+        {"its own identifier", "CAT2", 5, false, false, CatalogFetch::Read},
+        {"another identifier", "CAT3", 6, false, false, std::nullopt},
+        {"any identifier before the stamp", "CAT2", std::nullopt, true, true, CatalogFetch::Read},
+        {"no known kind, left to the decoding", "CATX", 6, false, false, CatalogFetch::Read},
+        {"no known kind before a write", "CATX", 5, true, false, std::nullopt},
+        {"missing, reported", std::nullopt, 5, false, false, CatalogFetch::Missing},
+        {"missing, asked for", std::nullopt, 5, false, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        th::testing::Harness disk{select::kTraits};
+        if (c.marker) disk.sandbox.write("CATALOG.POR", twoStocks(*c.marker).bytes());
+        CatalogReading reading;
+        reading.diskId = c.expectedId;
+        reading.knownKindOnly = c.knownKindOnly;
+        reading.askForMissing = c.askForMissing;
+        std::vector<std::uint8_t> file;
+        std::optional<CatalogFetch> result;
+        const bool asked =
+            disk.run([&](kit::Module& module) { result = readCatalogFile(module, reading, file); }).end ==
+            th::testing::Outcome::End::ScriptEnded;
+        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_EQ(asked, !c.result) << c.name;
+        EXPECT_EQ(asked, disk.platform.row(25).starts_with(kit::kWrongDisk)) << c.name;
+    }
 }
 
 TEST_F(CatalogFileTest, Cat3CatalogKeepsMarkerLongSymbolsAndSingleIncome) {

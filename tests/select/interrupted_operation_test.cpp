@@ -8,14 +8,19 @@
 #include <vector>
 
 #include "data/price_series.h"
+#include "platform/error_codes.h"
 #include "tests/select/select_fixture.h"
 
 namespace th::select {
 namespace {
 
+using platform::FaultyFiles;
 using platform::script::kBackspace;
+using platform::script::kEsc;
+using platform::script::kPgDn;
 using platform::script::kRight;
 using testing::Outcome;
+namespace err = platform::err;
 
 struct Operation {
     const char* name;
@@ -71,6 +76,11 @@ std::vector<Operation> operations() {
              keys.type("c31\r");
          },
          {{"DABC.QXP", 40}, {"WABC.QXP", 31}}},
+        {"AddWithAFile",
+         {security('H', "DEF")},
+         {},
+         [](auto& keys) { keys.type("a\rNEW\rA NAME\r\r\r31\r" + std::string(9, '\r')); },
+         {{"DNEW.QXP", 31}}},
     };
 }
 
@@ -105,29 +115,114 @@ struct InterruptedOperation : SelectProgram, ::testing::WithParamInterface<Opera
 };
 
 // Killed before each of its file operations in turn, then started again:
-// the start finishes or undoes the operation.
+// the start finishes or undoes the operation. Where the first write of the
+// intent record fails, the operation is refused before any file of it is
+// touched, and a kill then leaves nothing to repair.
 TEST_P(InterruptedOperation, LeavesTheCatalogAndItsFilesInStepAfterTheNextStart) {
     const Operation& operation = GetParam();
-    for (int kill = 1;; ++kill) {
-        SCOPED_TRACE("killed before file operation " + std::to_string(kill));
+    for (const bool recordRefused : {false, true}) {
+        for (int kill = 1;; ++kill) {
+            SCOPED_TRACE(std::string(recordRefused ? "record refused, " : "") + "killed before file operation " +
+                         std::to_string(kill));
+            storeStart(operation);
+            operation.keys(screen());
+            if (recordRefused)
+                screen().faults().inject(FaultyFiles::Operation::Replace, "QXINTENT.$$$", err::kPermissionDenied, 1);
+            screen().faults().killBefore(kill);
+            const Outcome interrupted = run();
+            screen().faults().clear();
+            screen().forgetKeys();
+            EXPECT_NE(run().end, Outcome::End::Killed);
+            const std::map<std::string, int> files = expectCatalogAndFilesAgree();
+            if (interrupted.end != Outcome::End::Killed) {
+                EXPECT_EQ(files, recordRefused ? operation.priceFiles : operation.filesAfter)
+                    << "the operation itself";
+                break;
+            }
+            ASSERT_LT(kill, 40) << "the operation never ends";
+        }
+    }
+}
+
+// The catalog write that decides the operation fails and the user gives
+// up (or the program stops on its error screen): the files are put back at
+// once and the change is forgotten, so that leaving writes the catalog as
+// it was; a start after the error screen undoes what was left.
+TEST_P(InterruptedOperation, AGivenUpCatalogWriteLeavesEverythingAsItWas) {
+    const Operation& operation = GetParam();
+    for (const int code : {err::kDiskFull, err::kPermissionDenied, err::kDiskNotReady, err::kDeviceFault,
+                           err::kPathNotFound}) {
+        SCOPED_TRACE("catalog replace fails with " + std::to_string(code));
         storeStart(operation);
+        const std::vector<std::string> symbols = storedSymbols();
+        screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", code);
         operation.keys(screen());
-        screen().faults().killBefore(kill);
-        const Outcome interrupted = run();
+        screen().press(platform::script::kEsc);  // gives up at the prompt
+        screen().meanwhile([this] { screen().faults().clear(); });
+        screen().press({platform::script::kEsc, platform::script::kEsc});  // leaves the screens
+        const Outcome given = run();
         screen().faults().clear();
         screen().forgetKeys();
-        EXPECT_NE(run().end, Outcome::End::Killed);
-        const std::map<std::string, int> files = expectCatalogAndFilesAgree();
-        if (interrupted.end != Outcome::End::Killed) {
-            EXPECT_EQ(files, operation.filesAfter) << "the operation itself";
-            break;
+        if (given.end != Outcome::End::Exited) {
+            EXPECT_EQ(expectCatalogAndFilesAgree(), operation.priceFiles) << "in the session";
+            EXPECT_EQ(storedSymbols(), symbols);
         }
-        ASSERT_LT(kill, 40) << "the operation never ends";
+        run();
+        EXPECT_EQ(expectCatalogAndFilesAgree(), operation.priceFiles);
+        EXPECT_EQ(storedSymbols(), symbols);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(StockSelect, InterruptedOperation, ::testing::ValuesIn(operations()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct PendingOperations : InterruptedOperation {
+    // A symbol change whose catalog write is given up, the renames back
+    // being refused as well: both are left to the next start.
+    void changeSymbolAndGiveUp(std::string_view symbol) {
+        screen().type("c").press({kBackspace, kBackspace, kBackspace}).type(std::string(symbol) + "\r");
+        screen().meanwhile([this] { screen().faults().inject(FaultyFiles::Operation::Rename, "", err::kDiskNotReady); });
+        screen().press(kEsc);
+    }
+};
+
+// Two changes in one session, each given up with its files left renamed:
+// the record keeps both, and the first start of the next session (as QX3
+// starts it) puts every file back.
+TEST_F(PendingOperations, TwoGivenUpChangesAreBothUndoneByTheNextSession) {
+    storeStart({"", {security('H', "ABC", 40, 50), security('H', "DEF", 30)}, {{"DABC.QXP", 40}, {"WABC.QXP", 50}, {"DDEF.QXP", 30}}, {}, {}});
+    screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", err::kDiskNotReady);
+    screen().type("c");
+    changeSymbolAndGiveUp("ZZZ");
+    screen().meanwhile([this] {
+        screen().faults().clear();
+        screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", err::kDiskNotReady);
+    });
+    screen().press(kPgDn);
+    changeSymbolAndGiveUp("YYY");
+    run();
+    EXPECT_TRUE(h.sandbox.exists("DZZZ.QXP") && h.sandbox.exists("DYYY.QXP")) << "left for the next start";
+    screen().faults().clear();
+    screen().forgetKeys();
+    run();
+    EXPECT_EQ(expectCatalogAndFilesAgree(),
+              (std::map<std::string, int>{{"DABC.QXP", 40}, {"WABC.QXP", 50}, {"DDEF.QXP", 30}}));
+    EXPECT_EQ(storedSymbols(), (std::vector<std::string>{"ABC", "DEF"}));
+}
+
+// The record cannot be written where nothing can: the change is refused
+// with its reason before any file is renamed.
+TEST_F(PendingOperations, AChangeTheRecordCannotProtectIsNotStarted) {
+    storeStart({"", {security('H', "ABC", 40, 50)}, {{"DABC.QXP", 40}, {"WABC.QXP", 50}}, {}, {}});
+    screen().faults().inject(FaultyFiles::Operation::Replace, "", err::kPermissionDenied);
+    screen().type("cc").press({kBackspace, kBackspace, kBackspace}).type("ZZZ\r");
+    EXPECT_EQ(run().end, Outcome::End::ScriptEnded);
+    EXPECT_EQ(message(), messageLine("Can't write QXINTENT.$$$, nothing done."));
+    EXPECT_TRUE(screen().rowContains(24, "Press the Esc or Enter key"));
+    screen().faults().clear();
+    EXPECT_EQ(expectCatalogAndFilesAgree(), (std::map<std::string, int>{{"DABC.QXP", 40}, {"WABC.QXP", 50}}));
+    EXPECT_EQ(storedSymbols(), (std::vector<std::string>{"ABC"}));
+}
 
 // A data directory swapped for another during the session, one whose
 // catalog has its own identifier: its price files are neither removed nor

@@ -142,7 +142,8 @@ TEST_F(PriceHistoryTest, ShrinkingWarnsAndKeepsTheNewestRecords) {
 
     h.platform.press(kEnter);
     EXPECT_EQ(changeCapacity(h.module, xon, CatalogVariant::cat2, PriceLetter::Daily, 100),
-              CapacityChange::FileResized);
+              CapacityChange::FileResizedInPlace)
+        << "without an intent record";
     EXPECT_EQ(xon.dailyCapacity(), 100);
     const FileBytes after = file("DXON.QXP");
     ASSERT_EQ(after.records(), 101);

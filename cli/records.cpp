@@ -1,0 +1,84 @@
+#include "cli/records.h"
+
+#include <cstdio>
+
+#include "kit/values/number_mask.h"
+
+namespace th::cli {
+namespace {
+
+// Wide enough for any amount the files can hold, without separators.
+constexpr std::string_view kMasks[] = {"################", "###############.#", "###############.##",
+                                       "###############.###"};
+
+std::string csvField(const Field& field) {
+    if (!field.value) return {};
+    const std::string& value = *field.value;
+    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+    std::string quoted = "\"";
+    for (char c : value) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+Field text(std::string key, std::optional<std::string> value) {
+    return {std::move(key), std::move(value), Field::Kind::Text};
+}
+
+Field flag(std::string key, bool value) { return {std::move(key), value ? "true" : "false", Field::Kind::Flag}; }
+
+Field number(std::string key, std::optional<double> value, int decimals) {
+    if (!value) return {std::move(key), std::nullopt, Field::Kind::Number};
+    std::string shown = kit::formatNumber(*value, kMasks[decimals]);
+    shown.erase(0, shown.find_first_not_of(' '));
+    return {std::move(key), std::move(shown), Field::Kind::Number};
+}
+
+std::string csvTable(const std::vector<Record>& records, const std::vector<std::string>& keys) {
+    std::string table;
+    for (std::size_t i = 0; i < keys.size(); ++i) table += (i > 0 ? "," : "") + keys[i];
+    table += '\n';
+    for (const Record& record : records) {
+        for (std::size_t i = 0; i < record.size(); ++i) table += (i > 0 ? "," : "") + csvField(record[i]);
+        table += '\n';
+    }
+    return table;
+}
+
+std::string jsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string jsonObject(const Record& record) {
+    std::string object = "{";
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const Field& field = record[i];
+        object += (i > 0 ? ", " : "") + jsonString(field.key) + ": ";
+        if (!field.value)
+            object += "null";
+        else if (field.kind == Field::Kind::Text)
+            object += jsonString(*field.value);
+        else
+            object += *field.value;
+    }
+    return object + "}";
+}
+
+}  // namespace th::cli

@@ -1,0 +1,36 @@
+// Rows of named fields, written as CSV or as JSON objects: the form every
+// machine-readable output of the command line takes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace th::cli {
+
+struct Field {
+    enum class Kind { Text, Number, Flag };
+    std::string key;                   // snake_case
+    std::optional<std::string> value;  // none: left blank (empty in CSV, null in JSON)
+    Kind kind = Kind::Text;
+};
+
+using Record = std::vector<Field>;
+
+Field text(std::string key, std::optional<std::string> value);
+Field flag(std::string key, bool value);
+// A number with that many decimals, rounded as the screens show it, with
+// a point and no thousands separators.
+Field number(std::string key, std::optional<double> value, int decimals);
+
+// A header row of the first record's keys, then one row per record
+// (RFC 4180 quoting, CRLF-free: lines end in LF).
+std::string csvTable(const std::vector<Record>& records, const std::vector<std::string>& keys);
+
+// {"key": value, ...}
+std::string jsonObject(const Record& record);
+// A JSON string literal.
+std::string jsonString(std::string_view text);
+
+}  // namespace th::cli

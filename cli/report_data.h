@@ -1,0 +1,43 @@
+// A report computed as the reports program computes it: the lots of the
+// chosen portfolios, completed from the catalog, priced from the price
+// history files, with their figures and the totals by type.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/data_directory.h"
+#include "data/catalog_format.h"
+#include "rules/period_returns.h"
+#include "rules/report_computations.h"
+#include "rules/report_lines.h"
+#include "rules/report_lot.h"
+#include "rules/report_selection.h"
+
+namespace th::cli {
+
+struct ReportRequest {
+    std::vector<std::string> portfolios;  // none: the active portfolio
+    std::string selectedTypes;            // empty: all
+    double beginDate = 0;                 // 0: none
+    double endDate = 0;                   // 0: today
+};
+
+struct ReportData {
+    reports::ReportSelection selection;
+    std::vector<std::string> portfolios;
+    std::vector<reports::ReportLot> lots;
+    reports::TypeTotals totals;
+    select::CatalogVariant variant = select::CatalogVariant::cat2;
+    reports::DateStyle dates;
+    std::optional<reports::PeriodReturns> returns;  // the performance report's
+};
+
+// The portfolios named, or the active one of the control file.
+std::vector<std::string> chosenPortfolios(const DataDirectory& directory, const std::vector<std::string>& named);
+
+ReportData computeReport(const DataDirectory& directory, const ReportRequest& request);
+
+}  // namespace th::cli

@@ -1,0 +1,84 @@
+#include "cli/report_output.h"
+
+#include <optional>
+
+#include "cli/report_records.h"
+#include "data/csv/csv_dates.h"
+#include "platform/terminal/cp437.h"
+#include "rules/returns_lines.h"
+
+namespace th::cli {
+namespace {
+
+using reports::ReportLine;
+
+// The printed line in UTF-8.
+std::string printed(const ReportLine& line) {
+    std::string text;
+    for (const char c : reports::plainText(line))
+        text += platform::terminal::cp437Glyph(static_cast<std::uint8_t>(c));
+    return text + "\n";
+}
+
+std::string jsonArray(const std::vector<Record>& records, std::string_view indent) {
+    if (records.empty()) return "[]";
+    std::string array = "[\n";
+    for (std::size_t i = 0; i < records.size(); ++i)
+        array += std::string(indent) + "  " + jsonObject(records[i]) + (i + 1 < records.size() ? ",\n" : "\n");
+    return array + std::string(indent) + "]";
+}
+
+}  // namespace
+
+// The printout without its pages: title, headings, the lots with an empty
+// line between them, then the totals below a rule and the period's returns.
+std::string reportText(const ReportData& report) {
+    const reports::ReportFormat format = report.selection.format;
+    std::string text = printed(reports::titleLine(format, report.selection, report.dates));
+    for (const ReportLine& heading : reports::headingLines(format)) text += printed(heading);
+    text += printed(reports::ruleLine());
+    for (std::size_t i = 0; i < report.lots.size(); ++i) {
+        if (i > 0) text += "\n";
+        for (const ReportLine& line : reports::lotLines(format, report.lots[i], report.selection, report.dates))
+            text += printed(line);
+    }
+    text += "\n\n" + printed(reports::ruleLine());
+    for (const ReportLine& line : reports::totalsTable(format, report.totals)) text += printed(line);
+    if (const std::optional<ReportLine> note = reports::totalsNote(format)) text += printed(*note);
+    if (report.returns) {
+        text += "\n";
+        for (const ReportLine& line : reports::returnsTable(*report.returns)) text += printed(line);
+    }
+    return text;
+}
+
+std::string reportCsv(const ReportData& report) {
+    return csvTable(lotRecords(report), lotKeys(report.selection.format));
+}
+
+std::string reportJson(const ReportData& report) {
+    const reports::ReportSelection& selection = report.selection;
+    const bool performance = selection.format == reports::ReportFormat::Performance;
+    std::string portfolios = "[";
+    for (std::size_t i = 0; i < report.portfolios.size(); ++i)
+        portfolios += (i > 0 ? ", " : "") + jsonString(report.portfolios[i]);
+    portfolios += "]";
+    std::string json = "{\n  \"report\": " + jsonString(performance ? "performance" : "gains") + ",\n";
+    json += "  \"portfolios\": " + portfolios + ",\n";
+    json += "  \"from\": " + (performance ? jsonString(csv::isoDate(selection.beginDate)) : "null") + ",\n";
+    json += "  \"to\": " + jsonString(csv::isoDate(selection.endDate)) + ",\n";
+    json += "  \"lots\": " + jsonArray(lotRecords(report), "  ") + ",\n";
+    json += "  \"totals_by_type\": " + jsonArray(totalsByType(report), "  ") + ",\n";
+    json += "  \"total\": " + jsonObject(totalRecord(report)) + "\n}\n";
+    return json;
+}
+
+std::string reportOutput(const ReportData& report, Format format) {
+    switch (format) {
+        case Format::Csv: return reportCsv(report);
+        case Format::Json: return reportJson(report);
+        default: return reportText(report);
+    }
+}
+
+}  // namespace th::cli

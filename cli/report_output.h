@@ -1,0 +1,18 @@
+// A computed report written as text (the printout's lines), CSV (one row
+// per lot) or JSON (the lots and the totals).
+#pragma once
+
+#include <string>
+
+#include "cli/options.h"
+#include "cli/report_data.h"
+
+namespace th::cli {
+
+std::string reportText(const ReportData& report);
+std::string reportCsv(const ReportData& report);
+std::string reportJson(const ReportData& report);
+
+std::string reportOutput(const ReportData& report, Format format);
+
+}  // namespace th::cli
