@@ -24,6 +24,7 @@
 
 #include "bench/floor_ratio.h"
 #include "bench/full_catalog.h"
+#include "bench/report_data.h"
 #include "bench/pty_start.h"
 #include "data/access/data_file.h"
 #include "data/catalog_format.h"
@@ -47,58 +48,12 @@
 namespace {
 
 using namespace th;
+using namespace bench::reportdata;
 
-constexpr int kPortfolios = 5;
-constexpr int kLots = 999;
 constexpr int kMostSecurities = 200;
 constexpr double kBeginDate = 70200;  // July 19, 1990: within the daily history
 constexpr std::string_view kTypedBeginDate = "071990\r";
 constexpr std::string_view kTypedEndDate = "010491\r";  // kBenchToday
-
-std::string symbol(int i) { return "S" + std::to_string(10000 + i); }
-
-std::vector<std::uint8_t> priceHistory(int interval, double price) {
-    select::PriceSeries series = *select::emptySeries(kBenchToday, interval);
-    for (int slot = 1; slot <= select::kSeriesLength; ++slot) series.slot(slot).setValue(4, price + slot / 100.0);
-    return select::priceFileImage(series, select::kSeriesLength);
-}
-
-// A portfolio file as the transactions program saves one, its lots in order.
-std::vector<std::uint8_t> portfolio(const std::vector<trans::LotRecord>& lots) {
-    trans::Portfolio holding = trans::newPortfolio(trans::kMaxLots);
-    for (const trans::LotRecord& lot : lots) holding.insertLot({lot, 0});
-    return trans::portfolioImage(holding, {}, kBenchToday);
-}
-
-std::string portfolioName(int k) { return "PORT" + std::to_string(k + 1); }
-
-// Every file of the selection over that many securities; `read` gets the
-// names of those the report reads.
-std::vector<std::pair<std::string, std::vector<std::uint8_t>>> reportData(int securities,
-                                                                          std::vector<std::string>& read) {
-    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
-    files.emplace_back("CATALOG.POR", fullCatalog());
-    read.emplace_back("CATALOG.POR");
-    for (int i = 0; i < securities; ++i) {
-        files.emplace_back("D" + symbol(i) + ".QXP", priceHistory(1, 20));
-        files.emplace_back("W" + symbol(i) + ".QXP", priceHistory(7, 15));
-        read.push_back("D" + symbol(i) + ".QXP");
-    }
-    std::vector<std::vector<trans::LotRecord>> holdings(kPortfolios);
-    for (int i = 0; i < kLots; ++i) {
-        trans::LotRecord lot;
-        lot.setLotKey("H" + symbol(i % securities));
-        lot.setRawUnits(10 + i % 7);
-        lot.setCostBasis(100 + i);
-        lot.setPurchaseDate(68001 + i % 300);
-        holdings[static_cast<std::size_t>(i % kPortfolios)].push_back(lot);
-    }
-    for (int k = 0; k < kPortfolios; ++k) {
-        files.emplace_back(portfolioName(k) + ".POR", portfolio(holdings[static_cast<std::size_t>(k)]));
-        read.push_back(portfolioName(k) + ".POR");
-    }
-    return files;
-}
 
 // The selection headless, for the frames of the report screen.
 struct Selection {

@@ -10,31 +10,72 @@ namespace {
 
 constexpr auto kRecord = static_cast<std::size_t>(kPriceRecordLength);
 
+// The records of a stored ring from its oldest (index 0) to its newest;
+// data position p is file record p + 1, and one the file lacks reads as
+// zero bytes.
+class StoredRing {
+public:
+    explicit StoredRing(std::span<const std::uint8_t> file)
+        : file_(file), header_(decodePriceHeader(file.first(std::min(kRecord, file.size())))) {}
+
+    int size() const { return std::max(header_.recordCount, 0); }
+    std::span<const std::uint8_t> record(int index) const {
+        const int newest = std::clamp(header_.newestPosition, 1, size());
+        const int position = (newest + index) % size() + 1;
+        const std::size_t offset = static_cast<std::size_t>(position) * kRecord;
+        if (offset >= file_.size()) return {};
+        return file_.subspan(offset, std::min(kRecord, file_.size() - offset));
+    }
+    double date(int index) const { return storedDate(record(index)); }
+
+private:
+    std::span<const std::uint8_t> file_;
+    PriceHeader header_;
+};
+
 }  // namespace
 
-std::vector<DatedClose> storedCloses(std::span<const std::uint8_t> file) {
-    const PriceHeader header = decodePriceHeader(file.first(std::min(kRecord, file.size())));
+std::vector<DatedClose> storedCloses(std::span<const std::uint8_t> file, double from, double upTo) {
+    const StoredRing ring(file);
     std::vector<DatedClose> closes;
-    if (header.recordCount < 1) return closes;
-    closes.reserve(static_cast<std::size_t>(header.recordCount));
-    // Data position p is file record p + 1; positions the file lacks hold nothing.
-    for (int position = 1; position <= header.recordCount; ++position) {
-        const std::size_t offset = static_cast<std::size_t>(position) * kRecord;
-        if (offset >= file.size()) break;
-        const auto record = file.subspan(offset, std::min(kRecord, file.size() - offset));
+    if (ring.size() < 1) return closes;
+    // The first record dated from `from` on, by halving over the dates.
+    int low = 0;
+    int high = ring.size();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (ring.date(middle) < from)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    // The newest close before it stands for the days up to it.
+    int first = low;
+    for (int index = low - 1; index >= 0; --index) {
+        const auto record = ring.record(index);
+        if (storedDate(record) > 0 && storedPrice(record) >= 0) {
+            first = index;
+            break;
+        }
+    }
+    for (int index = first; index < ring.size(); ++index) {
+        const auto record = ring.record(index);
         const double date = storedDate(record);
+        if (date > upTo) break;
         const double price = storedPrice(record);
         if (date > 0 && price >= 0) closes.push_back({date, price});
     }
-    std::sort(closes.begin(), closes.end(), [](const DatedClose& a, const DatedClose& b) { return a.date < b.date; });
     return closes;
 }
 
-std::optional<double> closeOn(const std::vector<DatedClose>& closes, double date) {
-    const auto after =
-        std::upper_bound(closes.begin(), closes.end(), date, [](double d, const DatedClose& c) { return d < c.date; });
-    if (after == closes.begin()) return std::nullopt;
-    return std::prev(after)->close;
+void fillCloses(const std::vector<DatedClose>& series, const std::vector<double>& days,
+                std::vector<double>& closes) {
+    // Both in date order: one pass over the days and the records.
+    auto after = series.begin();
+    for (std::size_t day = 0; day < days.size() && day < closes.size(); ++day) {
+        while (after != series.end() && after->date <= days[day]) ++after;
+        if (closes[day] == 0 && after != series.begin()) closes[day] = std::prev(after)->close;
+    }
 }
 
 }  // namespace th::select

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,11 +13,16 @@ struct DatedClose {
     double close = 0;
 };
 
-// Every record with a date and a price of 0 or more, oldest first. A file
-// whose header gives no records gives none.
-std::vector<DatedClose> storedCloses(std::span<const std::uint8_t> file);
+// The records with a date and a price of 0 or more dated from `from` to
+// upTo, oldest first, and the newest such record before `from`. The file is
+// taken to be in date order from its oldest record on, as the price
+// programs keep it; a file whose header gives no records gives none.
+std::vector<DatedClose> storedCloses(std::span<const std::uint8_t> file, double from, double upTo);
 
-// The close dated on the day or, when there is none, the newest before it.
-std::optional<double> closeOn(const std::vector<DatedClose>& closes, double date);
+// For each of the days (in date order) that has no close yet (0 in
+// closes), the close dated on it or, when there is none, the newest before
+// it; a day before every record keeps its 0.
+void fillCloses(const std::vector<DatedClose>& series, const std::vector<double>& days,
+                std::vector<double>& closes);
 
 }  // namespace th::select

@@ -13,7 +13,10 @@ namespace th::platform {
 // Where a name is looked up. Data names may carry a drive and directories;
 // the work directory holds the control file, the program directory the
 // programs and their help files, and there only bare 8.3 names are allowed.
-enum class Place { Data, Work, Programs };
+// A host name is a file the user names, such as a CSV download: a host path
+// as typed, absolute or relative to the work directory, of any length and
+// case, with no drive mapping and no expansion.
+enum class Place { Data, Work, Programs, Host };
 
 using FileHandle = int;
 

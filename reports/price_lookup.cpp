@@ -1,5 +1,7 @@
 #include "reports/price_lookup.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,24 @@ std::string shownName(const std::string& fileName) {
     return name.substr(0, name.rfind('.'));
 }
 
+// The closes of the security's file of that letter: the bytes getPrices
+// kept, or the file read now.
+std::vector<select::DatedClose> closesOf(ReportSession& session, const ReportLot& lot, select::PriceLetter letter,
+                                         double from, double upTo) {
+    const std::optional<std::string> fileName =
+        lotPriceFileName(session.module.control.dataPath(), lot, letter, session.catalogVariant);
+    if (!fileName) return {};
+    const auto stored = session.priceFiles.find(*fileName);
+    if (stored != session.priceFiles.end()) return select::storedCloses(stored->second, from, upTo);
+    std::vector<std::uint8_t> bytes;
+    const select::PriceFileRead read = select::readPriceFile(session.module, *fileName, bytes, [&] {
+        replaceProgress(session.module, "One moment please, getting prices for " + shownName(*fileName));
+    });
+    if (read == select::PriceFileRead::GivenUp) session.pricesGivenUp = true;
+    if (read != select::PriceFileRead::Read) return {};
+    return select::storedCloses(bytes, from, upTo);
+}
+
 }  // namespace
 
 bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, CachedPrices& prices) {
@@ -34,32 +54,21 @@ bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, C
         if (read == select::PriceFileRead::GivenUp) return false;
         if (read != select::PriceFileRead::Read) continue;
         scanPriceFile(bytes, session.selection, needs, prices);
-        session.priceFiles.insert_or_assign(*fileName, std::move(bytes));
+        // The period's returns value the holdings on the days between.
+        if (session.selection.hasBeginDate()) session.priceFiles.insert_or_assign(*fileName, std::move(bytes));
     }
     return true;
 }
 
-double closeOnDay(ReportSession& session, const ReportLot& lot, double date) {
+std::vector<double> closesOnDays(ReportSession& session, const ReportLot& lot, const std::vector<double>& days) {
+    std::vector<double> closes(days.size(), 0);
+    if (days.empty()) return closes;
     for (const select::PriceLetter letter : {select::PriceLetter::Daily, select::PriceLetter::Weekly}) {
-        const std::optional<std::string> fileName =
-            lotPriceFileName(session.module.control.dataPath(), lot, letter, session.catalogVariant);
-        if (!fileName) return 0;
-        auto closes = session.closes.find(*fileName);
-        if (closes == session.closes.end()) {
-            auto stored = session.priceFiles.find(*fileName);
-            if (stored == session.priceFiles.end()) {
-                std::vector<std::uint8_t> bytes;
-                const select::PriceFileRead read = select::readPriceFile(session.module, *fileName, bytes, [&] {
-                    replaceProgress(session.module, "One moment please, getting prices for " + shownName(*fileName));
-                });
-                if (read == select::PriceFileRead::GivenUp) session.pricesGivenUp = true;
-                stored = session.priceFiles.emplace(*fileName, std::move(bytes)).first;
-            }
-            closes = session.closes.emplace(*fileName, select::storedCloses(stored->second)).first;
-        }
-        if (const std::optional<double> close = select::closeOn(closes->second, date)) return *close;
+        // The weekly file only for days the daily one leaves without a close.
+        if (std::find(closes.begin(), closes.end(), 0) == closes.end()) break;
+        select::fillCloses(closesOf(session, lot, letter, days.front(), days.back()), days, closes);
     }
-    return 0;
+    return closes;
 }
 
 }  // namespace th::reports

@@ -2,6 +2,8 @@
 // history file and, for what that lacks, its weekly one.
 #pragma once
 
+#include <vector>
+
 #include "rules/price_scan.h"
 #include "rules/report_computations.h"
 
@@ -13,10 +15,10 @@ struct ReportSession;
 // error. False when the user gave up at a drive prompt.
 bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, CachedPrices& prices);
 
-// The close of the lot's security on the day, or the newest before it,
-// from its daily file and, when that has none, its weekly one; 0 when none
-// is known. A file getPrices has read is not read again; Esc at a drive
-// prompt sets pricesGivenUp.
-double closeOnDay(ReportSession& session, const ReportLot& lot, double date);
+// The closes of the lot's security on the days (in order): each day's
+// close, or the newest before it, from its daily file and, where that has
+// none, its weekly one; 0 where none is known. A file getPrices has read is
+// not read again; Esc at a drive prompt sets pricesGivenUp.
+std::vector<double> closesOnDays(ReportSession& session, const ReportLot& lot, const std::vector<double>& days);
 
 }  // namespace th::reports

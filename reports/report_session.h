@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "data/catalog_format.h"
-#include "data/price_closes.h"
 #include "kit/module.h"
 #include "reports/lot_collection.h"
 #include "rules/period_returns.h"
@@ -31,9 +30,8 @@ struct ReportSession {
     TypeTotals totals;
     RealisedTotals realisedTotals;        // the Realised format
     std::optional<PeriodReturns> returns;  // the performance format
-    // The price files read, by name, and the closes taken from them.
+    // The price files read for a period, by name.
     std::map<std::string, std::vector<std::uint8_t>> priceFiles;
-    std::map<std::string, std::vector<select::DatedClose>> closes;
     bool pricesGivenUp = false;
     select::CatalogVariant catalogVariant = select::CatalogVariant::cat2;
     int topLot = 1;     // lot on row 5

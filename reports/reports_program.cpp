@@ -33,29 +33,27 @@ void drawReportFrame(ReportSession& session) {
     clearDataArea(session);
 }
 
-// The tax year's report lists only its sales; the other lots read were
-// the purchases that can mark them.
+}  // namespace
+
+// The other lots read were the purchases that can mark a sale.
 void keepTheYearsSales(ReportSession& session) {
     if (session.selection.format != ReportFormat::Realised || session.lotCount > session.lotCapacity) return;
     session.lots = realisedSales(session.lots, TaxYear{session.selection.taxYear});
     session.lotCount = static_cast<int>(session.lots.size());
 }
 
-// The figures beyond the lots' own: the tax year's totals, or the period's
-// returns with the closes of the days between. False when the user gave up
-// at a drive prompt.
 bool computeSelectionFigures(ReportSession& session) {
     if (session.selection.format == ReportFormat::Realised) {
         session.realisedTotals = totalRealised(session.lots);
         return true;
     }
     if (!session.selection.hasBeginDate()) return true;
-    const DayClose close = [&session](const ReportLot& lot, double date) { return closeOnDay(session, lot, date); };
+    const DayCloses close = [&session](const ReportLot& lot, const std::vector<double>& days) {
+        return closesOnDays(session, lot, days);
+    };
     session.returns = periodReturns(session.lots, session.selection, session.totals, close);
     return !session.pricesGivenUp;
 }
-
-}  // namespace
 
 void runReports(kit::Module& module) {
     ReportSession session(module);

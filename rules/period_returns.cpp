@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "kit/values/compact_date.h"
 
@@ -17,6 +18,7 @@ constexpr int kLastCashType = 3;
 // for: from a near-total loss to a hundredfold gain a year.
 constexpr std::array<double, 12> kRateGrid{-0.999999, -0.99, -0.9, -0.5, -0.2, 0, 0.2, 0.5, 1, 3, 10, 100};
 constexpr int kBisections = 200;
+constexpr double kRateTolerance = 1e-13;
 
 bool boughtWithinPeriod(const ReportLot& lot, const ReportSelection& selection) {
     return lot.purchaseDate >= selection.beginDate;
@@ -30,18 +32,41 @@ long daysBetween(double from, double to) {
     return *end - *start;
 }
 
-double presentValue(const std::vector<DatedFlow>& flows, const std::vector<double>& years, double rate) {
+// The flows' amounts summed by day, with each day's years since the start.
+struct YearFlow {
+    double years = 0;
+    double amount = 0;
+};
+
+std::vector<YearFlow> flowsByDay(const std::vector<DatedFlow>& flows, double start) {
+    std::vector<YearFlow> byDay;
+    byDay.reserve(flows.size());
+    for (const DatedFlow& flow : flows)
+        byDay.push_back({static_cast<double>(daysBetween(start, flow.date)) / kDaysInYear, flow.amount});
+    std::sort(byDay.begin(), byDay.end(), [](const YearFlow& a, const YearFlow& b) { return a.years < b.years; });
+    std::vector<YearFlow> summed;
+    for (const YearFlow& flow : byDay) {
+        if (!summed.empty() && summed.back().years == flow.years)
+            summed.back().amount += flow.amount;
+        else
+            summed.push_back(flow);
+    }
+    return summed;
+}
+
+double presentValue(const std::vector<YearFlow>& flows, double rate) {
+    const double logGrowth = std::log1p(rate);
     double sum = 0;
-    for (std::size_t i = 0; i < flows.size(); ++i) sum += flows[i].amount * std::pow(1 + rate, -years[i]);
+    for (const YearFlow& flow : flows) sum += flow.amount * std::exp(-flow.years * logGrowth);
     return sum;
 }
 
 // The root in a bracket whose ends differ in sign.
-double bisect(const std::vector<DatedFlow>& flows, const std::vector<double>& years, double low, double high) {
-    double lowValue = presentValue(flows, years, low);
-    for (int i = 0; i < kBisections; ++i) {
+double bisect(const std::vector<YearFlow>& flows, double low, double high) {
+    double lowValue = presentValue(flows, low);
+    for (int i = 0; i < kBisections && high - low > kRateTolerance; ++i) {
         const double middle = (low + high) / 2;
-        const double value = presentValue(flows, years, middle);
+        const double value = presentValue(flows, middle);
         if (value == 0) return middle;
         if ((value < 0) == (lowValue < 0)) {
             low = middle;
@@ -54,24 +79,42 @@ double bisect(const std::vector<DatedFlow>& flows, const std::vector<double>& ye
 }
 
 // A lot's value on a flow day: the report's at the beginning and ending
-// dates, else units x close, else its beginning value or cost.
-class LotValues {
-public:
-    LotValues(const ReportSelection& selection, const DayClose& close) : selection_(selection), close_(close) {}
+// dates, else units x the day's close, else its beginning value or cost.
+struct LotValue {
+    const ReportLot& lot;
+    const ReportSelection& selection;
+    bool atBeginning;
+    bool sold;
 
-    double at(const ReportLot& lot, double date) const {
-        const bool atBeginning = heldAtBeginning(lot, selection_);
-        if (date == selection_.beginDate && atBeginning) return lot.beginValue;
-        if (date == selection_.endDate && !soldWithinReport(lot, selection_)) return lot.endValue;
-        const double price = close_(lot, date);
-        if (price > 0) return price * lot.units;
+    double on(double date, double close) const {
+        if (date == selection.beginDate && atBeginning) return lot.beginValue;
+        if (date == selection.endDate && !sold) return lot.endValue;
+        if (close > 0) return close * lot.units;
         return atBeginning ? lot.beginValue : lot.costBasis;
     }
-
-private:
-    const ReportSelection& selection_;
-    const DayClose& close_;
 };
+
+// The flow days on which some lot is valued at its close: every day
+// between the report dates, and the beginning and ending dates when a lot
+// is bought on the first or sold on the last.
+std::vector<std::size_t> closedDays(const std::vector<double>& days, const std::vector<ReportLot>& lots,
+                                    const ReportSelection& selection) {
+    bool boughtFirstDay = false;
+    bool soldLastDay = false;
+    for (const ReportLot& lot : lots) {
+        if (lot.isCash()) continue;
+        boughtFirstDay =
+            boughtFirstDay || (!heldAtBeginning(lot, selection) && lot.purchaseDate == selection.beginDate);
+        soldLastDay = soldLastDay || (soldWithinReport(lot, selection) && lot.saleDate == selection.endDate);
+    }
+    std::vector<std::size_t> closed;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const bool first = days[i] == selection.beginDate;
+        const bool last = days[i] == selection.endDate;
+        if ((!first && !last) || (first && boughtFirstDay) || (last && soldLastDay)) closed.push_back(i);
+    }
+    return closed;
+}
 
 // The days with a flow, in order: the beginning and ending dates, and the
 // purchases and sales between them.
@@ -110,17 +153,14 @@ std::optional<double> moneyWeightedRate(const std::vector<DatedFlow>& flows, dou
     const bool paid = std::any_of(flows.begin(), flows.end(), [](const DatedFlow& f) { return f.amount < 0; });
     const bool received = std::any_of(flows.begin(), flows.end(), [](const DatedFlow& f) { return f.amount > 0; });
     if (!paid || !received) return std::nullopt;
-    std::vector<double> years;
-    years.reserve(flows.size());
-    for (const DatedFlow& flow : flows)
-        years.push_back(static_cast<double>(daysBetween(start, flow.date)) / kDaysInYear);
+    const std::vector<YearFlow> byDay = flowsByDay(flows, start);
     // Of the rates that make the flows balance, the one nearest 0.
     std::optional<double> best;
     for (std::size_t i = 0; i + 1 < kRateGrid.size(); ++i) {
-        const double low = presentValue(flows, years, kRateGrid[i]);
-        const double high = presentValue(flows, years, kRateGrid[i + 1]);
+        const double low = presentValue(byDay, kRateGrid[i]);
+        const double high = presentValue(byDay, kRateGrid[i + 1]);
         if (!std::isfinite(low) || !std::isfinite(high) || (low < 0) == (high < 0)) continue;
-        const double rate = bisect(flows, years, kRateGrid[i], kRateGrid[i + 1]);
+        const double rate = bisect(byDay, kRateGrid[i], kRateGrid[i + 1]);
         if (!best || std::fabs(rate) < std::fabs(*best)) best = rate;
     }
     if (!best) return std::nullopt;
@@ -136,26 +176,39 @@ double annualRateOf(double periodPercent, long days) {
 }
 
 std::optional<double> timeWeightedReturn(const std::vector<ReportLot>& lots, const ReportSelection& selection,
-                                         const DayClose& close) {
+                                         const DayCloses& close) {
     const std::vector<double> days = flowDays(lots, selection);
     const std::size_t n = days.size();
     // The holdings' value on each flow day before and after its flows.
     std::vector<double> before(n, 0);
     std::vector<double> after(n, 0);
-    const LotValues values(selection, close);
+    const std::vector<std::size_t> closed = closedDays(days, lots, selection);
+    std::vector<double> closedDates;
+    closedDates.reserve(closed.size());
+    for (const std::size_t i : closed) closedDates.push_back(days[i]);
+    // The closes of one security at a time (the report's lots of a security
+    // follow one another), by flow day.
+    const std::string* closesOf = nullptr;
+    std::vector<double> closes(n, 0);
     for (const ReportLot& lot : lots) {
         if (lot.isCash()) continue;
-        const double from = heldAtBeginning(lot, selection) ? selection.beginDate : lot.purchaseDate;
-        const bool sold = soldWithinReport(lot, selection);
+        if (!closedDates.empty() && (!closesOf || *closesOf != lot.lotKey)) {
+            const std::vector<double> found = close(lot, closedDates);
+            for (std::size_t k = 0; k < closed.size() && k < found.size(); ++k) closes[closed[k]] = found[k];
+            closesOf = &lot.lotKey;
+        }
+        const LotValue value{lot, selection, heldAtBeginning(lot, selection), soldWithinReport(lot, selection)};
+        const double from = value.atBeginning ? selection.beginDate : lot.purchaseDate;
+        const bool sold = value.sold;
         const double to = sold ? std::max(lot.saleDate, selection.beginDate) : selection.endDate;
         const auto first =
             static_cast<std::size_t>(std::lower_bound(days.begin(), days.end(), from) - days.begin());
         for (std::size_t i = first; i < n && days[i] <= to; ++i) {
-            const double value = values.at(lot, days[i]);
+            const double worth = value.on(days[i], closes[i]);
             // Held before the day's flows once bought on an earlier day; after
             // them until the day it is sold.
-            if (days[i] > from) before[i] += value;
-            if (!(sold && days[i] == to)) after[i] += value;
+            if (days[i] > from) before[i] += worth;
+            if (!(sold && days[i] == to)) after[i] += worth;
         }
     }
     double growth = 1;
@@ -189,7 +242,7 @@ Reconciliation reconcile(const std::vector<ReportLot>& lots, const ReportSelecti
 }
 
 PeriodReturns periodReturns(const std::vector<ReportLot>& lots, const ReportSelection& selection,
-                            const TypeTotals& totals, const DayClose& close) {
+                            const TypeTotals& totals, const DayCloses& close) {
     PeriodReturns returns;
     returns.days = daysBetween(selection.beginDate, selection.endDate);
     returns.moneyWeighted = moneyWeightedRate(periodFlows(lots, selection), selection.beginDate);

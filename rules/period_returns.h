@@ -37,9 +37,10 @@ std::optional<double> moneyWeightedRate(const std::vector<DatedFlow>& flows, dou
 double rateOverDays(double annualPercent, long days);
 double annualRateOf(double periodPercent, long days);
 
-// The close of the lot's security on the day, or the newest before it; 0
-// or below when none is known.
-using DayClose = std::function<double(const ReportLot& lot, double date)>;
+// The closes of the lot's security on each of the days, which come in
+// order: the day's close, or the newest before it; 0 or below where none
+// is known.
+using DayCloses = std::function<std::vector<double>(const ReportLot& lot, const std::vector<double>& days)>;
 
 // The period's return in percent chained over the days with a flow: each
 // step the holdings at the day's closes before its flows over their value
@@ -47,7 +48,7 @@ using DayClose = std::function<double(const ReportLot& lot, double date)>;
 // at the beginning and ending dates, at units x close in between, and
 // without a close at its beginning value or cost.
 std::optional<double> timeWeightedReturn(const std::vector<ReportLot>& lots, const ReportSelection& selection,
-                                         const DayClose& close);
+                                         const DayCloses& close);
 
 // beginValue + purchases - proceeds + gain = endValue, within a cent.
 struct Reconciliation {
@@ -74,6 +75,6 @@ struct PeriodReturns {
     bool underAYear() const { return days < 365; }
 };
 PeriodReturns periodReturns(const std::vector<ReportLot>& lots, const ReportSelection& selection,
-                            const TypeTotals& totals, const DayClose& close);
+                            const TypeTotals& totals, const DayCloses& close);
 
 }  // namespace th::reports

@@ -158,6 +158,51 @@ TEST(IntentRecord, AHandOverCompletesARecordLeftBeforeIt) {
     EXPECT_EQ(filesIn(h.sandbox.root()), (Files{{"CATALOG.POR", "ABC"}}));
 }
 
+// A given-up operation whose undo the disk refused stays in the record,
+// and stays to be undone even after the catalog was written since; a later
+// operation keeps it when it writes the record, and removes only its own.
+TEST(IntentRecord, AGivenUpOperationIsKeptToBeUndoneWhateverFollows) {
+    Harness h;
+    h.sandbox.writeText("CATALOG.POR", "ABC");
+    h.sandbox.writeText("DABC.QXP", "daily");
+    platform::Files& files = h.platform.files();
+    {
+        IntentRecord first(h.module, "CATALOG.POR");
+        ASSERT_TRUE(first.willRename("DABC.QXP", "DXYZ.QXP"));
+        ASSERT_EQ(files.rename(Place::Data, "DABC.QXP", "DXYZ.QXP"), 0);
+        h.platform.faults().inject(platform::FaultyFiles::Operation::Rename, "", 71);
+        first.undo();  // the catalog write was given up
+        h.platform.faults().clear();
+    }
+    ASSERT_TRUE(h.sandbox.exists("DXYZ.QXP"));
+    {
+        IntentRecord second(h.module, "CATALOG.POR");
+        ASSERT_TRUE(second.willCreate("DNEW.QXP"));
+        h.sandbox.writeText("DNEW.QXP", "new daily");
+        h.sandbox.writeText("CATALOG.POR", "ABC NEW");  // the deciding write
+        second.finish();
+    }
+    ASSERT_TRUE(h.sandbox.exists("QXINTENT.$$$")) << "the first operation waits";
+    recoverInterruptedOperation(h.module);
+    EXPECT_EQ(filesIn(h.sandbox.root()),
+              (Files{{"CATALOG.POR", "ABC NEW"}, {"DABC.QXP", "daily"}, {"DNEW.QXP", "new daily"}}));
+}
+
+// Where the record cannot be written, nothing of the operation may be
+// done: the step is refused, and so is every later one.
+TEST(IntentRecord, AStepItsRecordCannotHoldIsRefused) {
+    Harness h;
+    h.sandbox.writeText("CATALOG.POR", "ABC");
+    h.platform.faults().inject(platform::FaultyFiles::Operation::Replace, "QXINTENT.$$$", 70, 1);
+    IntentRecord record(h.module, "CATALOG.POR");
+    // The message waits for Enter or Esc.
+    EXPECT_EQ(h.run([&](Module&) { (void)record.willCreate("DABC.QXP"); }).end, testing::Outcome::End::ScriptEnded);
+    EXPECT_EQ(testing::messageShown(h), kIntentNotWritten);
+    EXPECT_TRUE(record.refused());
+    EXPECT_FALSE(record.willCreate("WABC.QXP")) << "the record is given up for the operation";
+    EXPECT_FALSE(h.sandbox.exists("QXINTENT.$$$"));
+}
+
 TEST(IntentRecord, ADamagedRecordIsRemovedAndNothingElseTouched) {
     Harness h;
     h.sandbox.writeText("CATALOG.POR", "ABC");

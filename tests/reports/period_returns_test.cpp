@@ -36,14 +36,18 @@ ReportLot lot(const std::string& key, double units, double bought, double cost, 
 }
 
 // Closes by security and date; none elsewhere.
-DayClose closes(std::map<std::pair<std::string, double>, double> table) {
-    return [table = std::move(table)](const ReportLot& l, double day) {
-        const auto it = table.find({l.lotKey, day});
-        return it == table.end() ? 0.0 : it->second;
+DayCloses closes(std::map<std::pair<std::string, double>, double> table) {
+    return [table = std::move(table)](const ReportLot& l, const std::vector<double>& days) {
+        std::vector<double> found;
+        for (double day : days) {
+            const auto it = table.find({l.lotKey, day});
+            found.push_back(it == table.end() ? 0.0 : it->second);
+        }
+        return found;
     };
 }
 
-const DayClose kNoCloses = closes({});
+const DayCloses kNoCloses = closes({});
 
 TEST(MoneyWeightedReturn, OfALotBoughtAt100AndWorth110AYearLater) {
     const ReportSelection year = period(date(1990, 1, 1), date(1991, 1, 1));
@@ -103,7 +107,7 @@ TEST(TimeWeightedReturn, FollowsThePricesWhereTheMoneyWeightedReturnFollowsTheMo
     const ReportSelection year = period(date(1990, 1, 1), date(1991, 1, 1));
     const std::vector<ReportLot> lots{lot("HIBM", 1, date(1990, 1, 1), 100, 0, 100),
                                       lot("HIBM", 1, date(1990, 7, 2), 200, 0, 100)};
-    const DayClose close = closes({{{"HIBM", date(1990, 1, 1)}, 100}, {{"HIBM", date(1990, 7, 2)}, 200}});
+    const DayCloses close = closes({{{"HIBM", date(1990, 1, 1)}, 100}, {{"HIBM", date(1990, 7, 2)}, 200}});
     const auto timeWeighted = timeWeightedReturn(lots, year, close);
     ASSERT_TRUE(timeWeighted);
     EXPECT_NEAR(*timeWeighted, 0, 1e-9);
@@ -119,7 +123,7 @@ TEST(TimeWeightedReturn, ChainsTheStepsBetweenSalesAndPurchases) {
     // 500.00 (closing at 550.00), worth 605.00 at the end.
     const std::vector<ReportLot> lots{lot("HIBM", 10, date(1989, 1, 1), 800, 1000, 1090, date(1990, 5, 1)),
                                       lot("HXON", 5, date(1990, 5, 1), 500, 0, 605)};
-    const DayClose close = closes({{{"HIBM", date(1990, 5, 1)}, 110}, {{"HXON", date(1990, 5, 1)}, 110}});
+    const DayCloses close = closes({{{"HIBM", date(1990, 5, 1)}, 110}, {{"HXON", date(1990, 5, 1)}, 110}});
     const auto rate = timeWeightedReturn(lots, year, close);
     ASSERT_TRUE(rate);
     // 1,100 / 1,000 over the first step, 605 / 550 over the second.

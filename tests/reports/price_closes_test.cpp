@@ -7,27 +7,33 @@
 namespace th::reports::fixtures {
 namespace {
 
-TEST(StoredCloses, TakeTheDatedPricesInDateOrderAndTheNewestOnOrBeforeADay) {
-    // A ring that has wrapped: the newest record is not the last one. The
-    // record of 3 January holds no price.
+TEST(StoredCloses, TakeTheDatedPricesInDateOrderAndTheNewestOnOrBeforeEachDay) {
+    // A ring that has wrapped: the newest record, of 5 January, is at
+    // position 2. The record of 3 January holds no price.
     std::vector<std::uint8_t> file = priceFile(
         {{date(1990, 1, 4), 14}, {date(1990, 1, 5), 15}, {date(1990, 1, 2), 12}, {date(1990, 1, 3), -1}});
-    const std::vector<select::DatedClose> closes = select::storedCloses(file);
+    file[12] = 2;  // the newest position, bytes 13-14 of the header
+    file[13] = 0;
+    const std::vector<select::DatedClose> closes = select::storedCloses(file, date(1990, 1, 1), date(1990, 1, 31));
     ASSERT_EQ(closes.size(), 3U);
-    EXPECT_EQ(closes.front().date, date(1990, 1, 2));
-    EXPECT_EQ(closes.back().date, date(1990, 1, 5));
-    const struct {
-        const char* what;
-        double day;
-        std::optional<double> close;
-    } cases[] = {
-        {"a day with a close", date(1990, 1, 4), 14},
-        {"a day without a price takes the day before", date(1990, 1, 3), 12},
-        {"a weekend takes the Friday", date(1990, 1, 7), 15},
-        {"before the history", date(1990, 1, 1), std::nullopt},
-    };
-    for (const auto& c : cases) EXPECT_EQ(select::closeOn(closes, c.day), c.close) << c.what;
-    EXPECT_TRUE(select::storedCloses({}).empty());
+    EXPECT_EQ(closes[0].date, date(1990, 1, 2));
+    EXPECT_EQ(closes[1].date, date(1990, 1, 4));
+    EXPECT_EQ(closes[2].date, date(1990, 1, 5));
+    // Days in order: before the history, a day without a price (the day
+    // before counts), a day with a close, a Sunday (the Friday counts), and
+    // a day that has its close already.
+    const std::vector<double> days{date(1990, 1, 1), date(1990, 1, 3), date(1990, 1, 4), date(1990, 1, 7),
+                                   date(1990, 1, 8)};
+    std::vector<double> found{0, 0, 0, 0, 16};
+    select::fillCloses(closes, days, found);
+    EXPECT_EQ(found, (std::vector<double>{0, 12, 14, 15, 16}));
+    EXPECT_TRUE(select::storedCloses({}, date(1990, 1, 1), date(1990, 1, 31)).empty());
+    // Between two dates: the close before the first, the last on or before
+    // the second.
+    const std::vector<select::DatedClose> between = select::storedCloses(file, date(1990, 1, 3), date(1990, 1, 4));
+    ASSERT_EQ(between.size(), 2U);
+    EXPECT_EQ(between[0].date, date(1990, 1, 2));
+    EXPECT_EQ(between[1].date, date(1990, 1, 4));
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+// The reports' figures beyond the lots' own, over the 999 lots of the
+// reports benchmark (bench/report_data.h): the performance report for a
+// period that half the lots are bought within, so that 150 days have a
+// flow, with its money- and time-weighted returns beside the same report
+// without them; and the tax-year report of a year in which a third of the
+// lots were sold beside a `cat` process reading the files it reads (the
+// portfolios and the catalog).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/floor_ratio.h"
+#include "bench/report_data.h"
+#include "kit/colours.h"
+#include "kit/module.h"
+#include "kit/typed_entry.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/sandbox.h"
+#include "reports/lot_collection.h"
+#include "reports/price_lookup.h"
+#include "reports/report_screen.h"
+#include "reports/report_session.h"
+#include "reports/reports_program.h"
+#include "reports/traits.h"
+
+namespace {
+
+using namespace th;
+using namespace bench::reportdata;
+
+constexpr int kSecurities = 127;
+// May 30, 1988: the lots of the 150 purchase days from it on are bought
+// within the period; older than the daily history, so that the weekly
+// files are read too.
+constexpr double kMidPurchasesDate = 68151;
+constexpr int kTaxYear = 1990;
+
+struct Selection {
+    explicit Selection(Sales sales) : module(platform, reports::kTraits) {
+        module.colours = kit::colourScheme(0);
+        module.today = kit::todayDateNumber(module);
+        std::vector<std::string> read;
+        for (const auto& [name, bytes] : reportData(kSecurities, read, sales)) sandbox.write(name, bytes);
+        for (int k = 0; k < kPortfolios; ++k) {
+            module.control.setReportPortfolio(k, portfolioName(k));
+            lotFiles.push_back(sandbox.root() + "/" + portfolioName(k) + ".POR");
+        }
+        lotFiles.push_back(sandbox.root() + "/CATALOG.POR");
+    }
+
+    // From the accepted dates to the first report screen, the selection's
+    // own figures (returns, the year's sales) with them or not.
+    reports::ReportSession report(bool withFigures, int taxYear = 0) {
+        reports::ReportSession session(module);
+        if (taxYear > 0)
+            reports::setTaxYear(session.selection, taxYear);
+        else
+            reports::setReportDates(session.selection, kMidPurchasesDate, kBenchToday);
+        reports::collectLots(session);
+        reports::attachCatalog(session);
+        if (withFigures) reports::keepTheYearsSales(session);
+        const reports::PriceFetch fetch = [&session](const reports::ReportLot& lot, reports::PriceNeeds needs,
+                                                     reports::CachedPrices& prices) {
+            return reports::getPrices(session, lot, needs, prices);
+        };
+        reports::computeLots(session.lots, session.selection, fetch, session.totals);
+        if (withFigures) reports::computeSelectionFigures(session);
+        try {
+            reports::runReportScreen(session);
+        } catch (const platform::ScriptEnded&) {
+        }
+        return session;
+    }
+
+    platform::Sandbox sandbox;
+    platform::HeadlessPlatform platform{sandbox.settings()};
+    kit::Module module;
+    std::vector<std::string> lotFiles;  // host paths of the portfolios and the catalog
+};
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A cat process reading the files, timed from its start to its end.
+double catSeconds(std::vector<std::string> paths) {
+    std::vector<char*> argv{const_cast<char*>("cat")};
+    for (std::string& path : paths) argv.push_back(path.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = -1;
+    int status = -1;
+    const bool ran = posix_spawnp(&child, "cat", &actions, nullptr, argv.data(), environ) == 0 &&
+                     waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return ran ? seconds : -1;
+}
+
+// Within 1.2 of the report without the returns.
+void BM_ReportsWithReturnsAgainstTheReportWithout(benchmark::State& state) {
+    Selection selection(Sales::None);
+    const reports::ReportSession check = selection.report(true);
+    if (!check.returns || !check.returns->moneyWeighted || !check.returns->timeWeighted) {
+        state.SkipWithError("the period gave no returns");
+        return;
+    }
+    bench::timeAgainstFloor(
+        state, [&] { return secondsOf([&] { benchmark::DoNotOptimize(selection.report(true)); }); },
+        [&] { return secondsOf([&] { benchmark::DoNotOptimize(selection.report(false)); }); },
+        "report_without_returns");
+}
+BENCHMARK(BM_ReportsWithReturnsAgainstTheReportWithout)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Within 1.0 of cat.
+void BM_TaxYearReportAgainstCatOfItsFiles(benchmark::State& state) {
+    Selection selection(Sales::ThirdIn1990);
+    const reports::ReportSession check = selection.report(true, kTaxYear);
+    if (check.lots.empty() || check.realisedTotals.all.lots != check.lotCount) {
+        state.SkipWithError("the year gave no sales");
+        return;
+    }
+    bench::timeAgainstFloor(
+        state, [&] { return secondsOf([&] { benchmark::DoNotOptimize(selection.report(true, kTaxYear)); }); },
+        [&] { return catSeconds(selection.lotFiles); }, "cat");
+}
+BENCHMARK(BM_TaxYearReportAgainstCatOfItsFiles)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
