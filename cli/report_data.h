@@ -3,6 +3,7 @@
 // history files, with their figures and the totals by type.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct ReportRequest {
     std::string selectedTypes;            // empty: all
     double beginDate = 0;                 // 0: none
     double endDate = 0;                   // 0: today
+    bool emptyAllowed = false;            // else no lot is "No data was selected."
 };
 
 struct ReportData {
@@ -33,7 +35,16 @@ struct ReportData {
     select::CatalogVariant variant = select::CatalogVariant::cat2;
     reports::DateStyle dates;
     std::optional<reports::PeriodReturns> returns;  // the performance report's
+
+    // The stored files as read, for what is made of them besides the report.
+    std::vector<std::vector<std::uint8_t>> portfolioFiles;        // as the portfolios
+    std::vector<select::SecurityRecord> catalog;                  // its entries in key order
+    std::map<std::string, std::vector<std::uint8_t>> priceFiles;  // by name; empty when missing
 };
+
+// A price history file by its name, read once into the report's files.
+const std::vector<std::uint8_t>& priceFile(const DataDirectory& directory, ReportData& report,
+                                           const std::string& name);
 
 // The portfolios named, or the active one of the control file.
 std::vector<std::string> chosenPortfolios(const DataDirectory& directory, const std::vector<std::string>& named);

@@ -55,6 +55,7 @@ constexpr std::string_view kSuite =
     "       tallyhorn --help | --version\n"
     "Subcommands:\n"
     "  report          the performance or gains report (text, csv, json)\n"
+    "  export          a journal of the securities, lots and prices, or CSV\n"
 
     "tallyhorn SUBCOMMAND --help describes each.\n";
 
