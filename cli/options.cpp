@@ -13,8 +13,8 @@ namespace {
 constexpr int kFirstYear = 1920;
 constexpr int kLastYear = 2059;
 
-const std::map<std::string, Command, std::less<>> kCommands{{"report", Command::Report},
-                                                            {"export", Command::Export}};
+const std::map<std::string, Command, std::less<>> kCommands{
+    {"report", Command::Report}, {"export", Command::Export}, {"import-prices", Command::ImportPrices}};
 
 const std::map<std::string, Format, std::less<>> kFormats{
     {"text", Format::Text},       {"csv", Format::Csv},       {"json", Format::Json},
