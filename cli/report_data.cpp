@@ -76,11 +76,12 @@ public:
 
     // The closes of the lot's security on days between the report dates,
     // from its daily file and, where that has none, its weekly one.
-    std::vector<double> closes(const reports::ReportLot& lot, const std::vector<double>& days) {
-        std::vector<double> found(days.size(), 0);
+    std::vector<select::DatedClose> closes(const reports::ReportLot& lot, const std::vector<double>& days) {
+        std::vector<select::DatedClose> found(days.size());
         if (days.empty()) return found;
         for (const select::PriceLetter letter : kPriceFiles) {
-            if (std::find(found.begin(), found.end(), 0) == found.end()) break;
+            if (std::none_of(found.begin(), found.end(), [](const select::DatedClose& c) { return c.date == 0; }))
+                break;
             const std::vector<std::uint8_t>* file = find(lot, letter);
             if (file == nullptr) break;
             select::fillCloses(select::storedCloses(*file, days.front(), days.back()), days, found);
@@ -123,12 +124,21 @@ ReportData computeReport(const DataDirectory& directory, const ReportRequest& re
     ReportData report;
     report.portfolios = chosenPortfolios(directory, request.portfolios);
     if (!request.selectedTypes.empty()) report.selection.selectedTypes = request.selectedTypes;
-    reports::setReportDates(report.selection, request.beginDate,
-                            request.endDate > 0 ? request.endDate : todayNumber(directory));
+    if (request.taxYear > 0)
+        reports::setTaxYear(report.selection, request.taxYear);
+    else
+        reports::setReportDates(report.selection, request.beginDate,
+                                request.endDate > 0 ? request.endDate : todayNumber(directory));
     if (directory.control)
         report.dates = {kit::dateOrder(*directory.control), kit::dateSeparator(*directory.control)};
     collectLots(directory, report, request.emptyAllowed);
     attachCatalog(directory, report);
+    if (request.taxYear > 0) {
+        // The other lots read were the purchases that can mark a sale.
+        report.lots = reports::realisedSales(report.lots, reports::TaxYear{request.taxYear});
+        report.realisedTotals = reports::totalRealised(report.lots);
+        return report;
+    }
     PriceFiles files(directory, report);
     const reports::PriceFetch fetch = [&](const reports::ReportLot& lot, reports::PriceNeeds needs,
                                           reports::CachedPrices& prices) {

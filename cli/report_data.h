@@ -12,6 +12,7 @@
 #include "cli/data_directory.h"
 #include "data/catalog_format.h"
 #include "rules/period_returns.h"
+#include "rules/realised_gains.h"
 #include "rules/report_computations.h"
 #include "rules/report_lines.h"
 #include "rules/report_lot.h"
@@ -25,6 +26,7 @@ struct ReportRequest {
     double beginDate = 0;                 // 0: none
     double endDate = 0;                   // 0: today
     bool emptyAllowed = false;            // else no lot is "No data was selected."
+    int taxYear = 0;                      // above 0: the year's sales, no dates
 };
 
 struct ReportData {
@@ -35,6 +37,7 @@ struct ReportData {
     select::CatalogVariant variant = select::CatalogVariant::cat2;
     reports::DateStyle dates;
     std::optional<reports::PeriodReturns> returns;  // the performance report's
+    reports::RealisedTotals realisedTotals;         // the tax year's
 
     // The stored files as read, for what is made of them besides the report.
     std::vector<std::vector<std::uint8_t>> portfolioFiles;        // as the portfolios
@@ -49,6 +52,7 @@ const std::vector<std::uint8_t>& priceFile(const DataDirectory& directory, Repor
 // The portfolios named, or the active one of the control file.
 std::vector<std::string> chosenPortfolios(const DataDirectory& directory, const std::vector<std::string>& named);
 
+// The lots of the report with their figures, or of a tax year its sales.
 ReportData computeReport(const DataDirectory& directory, const ReportRequest& request);
 
 }  // namespace th::cli

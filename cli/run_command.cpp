@@ -2,6 +2,7 @@
 
 #include "cli/data_directory.h"
 #include "cli/failure.h"
+#include "cli/gains_output.h"
 #include "cli/journal.h"
 #include "cli/journal_formats.h"
 #include "cli/options.h"
@@ -17,6 +18,14 @@ std::string runReport(const DataDirectory& directory, const Options& options) {
     const ReportRequest request{options.portfolios, options.selectedTypes, options.beginDate.value_or(0),
                                 options.endDate.value_or(0)};
     return reportOutput(computeReport(directory, request), options.format);
+}
+
+std::string runGains(const DataDirectory& directory, const Options& options) {
+    // A year without sales is a year to report all the same.
+    ReportRequest request{options.portfolios, options.selectedTypes};
+    request.emptyAllowed = true;
+    request.taxYear = options.taxYear.value_or(0);
+    return gainsOutput(computeReport(directory, request), options.format);
 }
 
 // The journal is valued as the gains report on its ending date; its CSV
@@ -35,6 +44,7 @@ std::string outputOf(platform::CommandPlatform& platform, const Options& options
     const DataDirectory directory = openDataDirectory(platform, options.dataDirectory, access);
     switch (*options.command) {
         case Command::Report: return runReport(directory, options);
+        case Command::Gains: return runGains(directory, options);
         case Command::Export: return runExport(directory, options);
         case Command::ImportPrices: return importPrices(directory, options);
     }

@@ -110,13 +110,17 @@ bool confirmSummary(kit::Module& module, const std::string& name, const csv::Pri
     console.printAt(kSummaryTopRow + 4, 1, countLine("Rows to store:", plan.toStore));
     console.printAt(kSummaryTopRow + 5, 1, countLine("Rows outside the series:", plan.outside));
     console.printAt(kSummaryTopRow + 6, 1, countLine("Bad rows:", static_cast<int>(csv.badRows.size())));
+    if (plan.older > 0)
+        console.printAt(kSummaryTopRow + 7, 1,
+                        std::to_string(plan.older) + (plan.older == 1 ? " row" : " rows") + " older than the " +
+                            std::to_string(plan.ring.records()) + " kept, left out.");
     if (!csv.badRows.empty()) {
-        console.printAt(kSummaryTopRow + 8, 1, "The first bad rows:");
+        console.printAt(kSummaryTopRow + 9, 1, "The first bad rows:");
         const int shown = std::min(kBadRowsShown, static_cast<int>(csv.badRows.size()));
         for (int i = 0; i < shown; ++i) {
             std::string line = "  " + csv.badRows[static_cast<std::size_t>(i)];
             line.resize(std::min<std::size_t>(line.size(), 80));
-            console.printAt(kSummaryTopRow + 9 + i, 1, line);
+            console.printAt(kSummaryTopRow + 10 + i, 1, line);
         }
     }
     if (plan.toStore == 0) {

@@ -63,6 +63,11 @@ public:
     // written again.
     [[nodiscard]] virtual int overwrite(Place place, std::string_view name, std::int64_t offset,
                                         std::span<const std::uint8_t> data) = 0;
+    // overwrite without waiting until the bytes are on the disk, for a
+    // record whose loss at a power cut does no harm: the file then keeps
+    // the bytes it held before.
+    [[nodiscard]] virtual int overwriteUnsynced(Place place, std::string_view name, std::int64_t offset,
+                                                std::span<const std::uint8_t> data) = 0;
     // Removes what interrupted replacements left in the directory of a data
     // path ("B:", "\STOCKS\", "" for the default); their names are no DOS
     // names, so nothing else ever sees them.

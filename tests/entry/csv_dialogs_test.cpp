@@ -34,10 +34,11 @@ TEST_F(EntryProgram, ImportShowsItsSummaryAndStoresTheRowsOnYes) {
     expectAt(5, 1, "Import of PRICES.CSV");
     expectAt(7, 1, "Rows read:                       6");
     expectAt(8, 1, "Rows to store:                   2");
-    expectAt(9, 1, "Rows outside the series:         2");
+    expectAt(9, 1, "Rows outside the series:         0");  // the Saturday is older than those kept
     expectAt(10, 1, "Bad rows:                        2");
-    expectAt(13, 1, "  line 6: date 1991-13-01 is not a date");
-    expectAt(14, 1, "  line 7: close 'n/a' is not a number");
+    expectAt(11, 1, "2 rows older than the 4 kept, left out.");
+    expectAt(14, 1, "  line 6: date 1991-13-01 is not a date");
+    expectAt(15, 1, "  line 7: close 'n/a' is not a number");
     import();
     h.platform.type("Y").type("X").type("Y");
     EXPECT_TRUE(leftForMenu(run()));
@@ -71,8 +72,8 @@ TEST_F(EntryProgram, ImportListsTheFirstFiveBadRowsOnly) {
     named("BAD.CSV");
     run();
     expectAt(10, 1, "Bad rows:                        7");
-    expectAt(17, 1, "  line 7: date bad is not a date");
-    expectAt(18, 1, std::string(80, ' '));
+    expectAt(18, 1, "  line 7: date bad is not a date");
+    expectAt(19, 1, std::string(80, ' '));
 }
 
 struct RefusedCase {
