@@ -13,7 +13,9 @@ namespace {
 constexpr int kFirstYear = 1920;
 constexpr int kLastYear = 2059;
 
-const std::map<std::string, Command, std::less<>> kCommands{{"report", Command::Report}};
+const std::map<std::string, Command, std::less<>> kCommands{{"report", Command::Report},
+                                                            {"gains", Command::Gains},
+                                                            {"export", Command::Export}};
 
 const std::map<std::string, Format, std::less<>> kFormats{
     {"text", Format::Text},       {"csv", Format::Csv},       {"json", Format::Json},
@@ -74,6 +76,16 @@ double dateNumber(const Arguments& arguments, const std::string& name, const std
     return static_cast<double>(kit::compactDate(date->year - kFirstYear, date->month, date->day));
 }
 
+int yearOf(const Arguments& arguments, const std::string& text) {
+    const bool digits =
+        text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) arguments.fail("--year " + text + " is not a year of the form YYYY");
+    const int year = std::stoi(text);
+    if (year < kFirstYear || year > kLastYear)
+        arguments.fail("--year " + text + " is outside the years 1920 to 2059");
+    return year;
+}
+
 std::vector<std::string> portfolioNames(const Arguments& arguments, const std::string& text) {
     std::string typed = upperCase(text);
     std::replace(typed.begin(), typed.end(), ',', ' ');
@@ -94,16 +106,17 @@ bool takesOption(Command command, const std::string& name) {
     static const std::map<std::string, std::vector<Command>, std::less<>> kOwners{
         {"--performance", {Command::Report}},
         {"--gains", {Command::Report}},
-        {"--portfolios", {Command::Report, Command::Export}},
-        {"--types", {Command::Report, Command::Export}},
+        {"--portfolios", {Command::Report, Command::Gains, Command::Export}},
+        {"--types", {Command::Report, Command::Gains, Command::Export}},
+        {"--year", {Command::Gains}},
         {"--from", {Command::Report}},
         {"--to", {Command::Report, Command::Export}},
-        {"--format", {Command::Report, Command::Export}},
+        {"--format", {Command::Report, Command::Gains, Command::Export}},
         {"--currency", {Command::Export}},
         {"--symbol", {Command::ImportPrices}},
         {"--weekly", {Command::ImportPrices}},
         {"--skip-bad", {Command::ImportPrices}},
-        {"--data", {Command::Report, Command::Export, Command::ImportPrices}},
+        {"--data", {Command::Report, Command::Gains, Command::Export, Command::ImportPrices}},
     };
     const auto owners = kOwners.find(name);
     return owners != kOwners.end() &&
@@ -121,6 +134,11 @@ void checkCombination(Options& options, const Arguments& arguments, bool reportC
                 arguments.fail("the performance report needs a --from date");
             if (options.format != Format::Text && options.format != Format::Csv && options.format != Format::Json)
                 arguments.fail("report writes --format text, csv or json");
+            break;
+        case Command::Gains:
+            if (!options.taxYear) arguments.fail("gains needs the --year of the sales");
+            if (options.format != Format::Text && options.format != Format::Csv && options.format != Format::Json)
+                arguments.fail("gains writes --format text, csv or json");
             break;
         case Command::Export:
             if (options.format == Format::Text || options.format == Format::Json)
@@ -192,6 +210,8 @@ Options parseOptions(const std::vector<std::string>& list) {
             options.selectedTypes = typeLetters(arguments, arguments.value(name));
         } else if (name == "--from") {
             options.beginDate = dateNumber(arguments, name, arguments.value(name));
+        } else if (name == "--year") {
+            options.taxYear = yearOf(arguments, arguments.value(name));
         } else if (name == "--to") {
             options.endDate = dateNumber(arguments, name, arguments.value(name));
         } else if (name == "--format") {

@@ -9,7 +9,7 @@
 
 namespace th::cli {
 
-enum class Command { Report, Export, ImportPrices };
+enum class Command { Report, Gains, Export, ImportPrices };
 enum class ReportKind { Performance, Gains };
 enum class Format { Text, Csv, Json, Hledger, Ledger, Beancount };
 
@@ -27,6 +27,7 @@ struct Options {
     std::string currency = "USD";
 
     ReportKind report = ReportKind::Gains;
+    std::optional<int> taxYear;  // gains: the calendar year of the sales
 
     std::string priceFile;  // a host path
     std::optional<std::string> symbol;

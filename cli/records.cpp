@@ -66,18 +66,16 @@ std::string jsonString(std::string_view text) {
     return quoted + "\"";
 }
 
+std::string jsonMember(const Field& field) {
+    std::string member = jsonString(field.key) + ": ";
+    if (!field.value) return member + "null";
+    if (field.kind == Field::Kind::Text) return member + jsonString(*field.value);
+    return member + *field.value;
+}
+
 std::string jsonObject(const Record& record) {
     std::string object = "{";
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        const Field& field = record[i];
-        object += (i > 0 ? ", " : "") + jsonString(field.key) + ": ";
-        if (!field.value)
-            object += "null";
-        else if (field.kind == Field::Kind::Text)
-            object += jsonString(*field.value);
-        else
-            object += *field.value;
-    }
+    for (std::size_t i = 0; i < record.size(); ++i) object += (i > 0 ? ", " : "") + jsonMember(record[i]);
     return object + "}";
 }
 

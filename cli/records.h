@@ -28,6 +28,8 @@ Field number(std::string key, std::optional<double> value, int decimals);
 // (RFC 4180 quoting, CRLF-free: lines end in LF).
 std::string csvTable(const std::vector<Record>& records, const std::vector<std::string>& keys);
 
+// "key": value
+std::string jsonMember(const Field& field);
 // {"key": value, ...}
 std::string jsonObject(const Record& record);
 // A JSON string literal.

@@ -22,7 +22,7 @@ double todayNumber(const DataDirectory& directory) {
     return static_cast<double>(kit::compactDate(today.year - kFirstYear, today.month, today.day));
 }
 
-void collectLots(const DataDirectory& directory, ReportData& report) {
+void collectLots(const DataDirectory& directory, ReportData& report, bool emptyAllowed) {
     reports::LotCollector collector;
     for (const std::string& name : report.portfolios) {
         const std::string file = name + std::string(trans::kPortfolioExtension);
@@ -31,11 +31,12 @@ void collectLots(const DataDirectory& directory, ReportData& report) {
         collector.portfolio = name;
         if (reports::takePortfolioLots(*bytes, report.selection, collector) == reports::PortfolioRead::Short)
             throw Failure(file + " is damaged-lots missing.");
+        report.portfolioFiles.push_back(*bytes);
     }
     if (collector.count > collector.capacity)
         throw Failure("Too much data was selected: " + std::to_string(collector.count) + " lots, at most " +
                       std::to_string(collector.capacity));
-    if (collector.count == 0) throw Failure("No data was selected.");
+    if (collector.count == 0 && !emptyAllowed) throw Failure("No data was selected.");
     reports::orderLots(collector.lots);
     report.lots = std::move(collector.lots);
 }
@@ -45,6 +46,14 @@ void attachCatalog(const DataDirectory& directory, ReportData& report) {
     if (!bytes) throw Failure(select::catalogMissing());
     if (reports::completeFromCatalog(report.lots, *bytes, report.variant) == reports::CatalogUse::Defective)
         throw Failure(std::string(select::kCatalogName) + ": " + std::string(select::kCatalogUnusable));
+    const std::span<const std::uint8_t> file(*bytes);
+    const auto record = [&file](int n) {
+        const auto offset = static_cast<std::size_t>(n) * select::kCatalogRecordLength;
+        return file.subspan(offset, select::kCatalogRecordLength);
+    };
+    const int count = select::decodeCatalogHeader(record(0)).entryCount;
+    for (int entry = 1; entry <= count; ++entry)
+        report.catalog.push_back(select::SecurityRecord::fromBytes(record(entry)));
 }
 
 constexpr select::PriceLetter kPriceFiles[] = {select::PriceLetter::Daily, select::PriceLetter::Weekly};
@@ -53,8 +62,7 @@ constexpr select::PriceLetter kPriceFiles[] = {select::PriceLetter::Daily, selec
 // which is no error, as in the reports program.
 class PriceFiles {
 public:
-    PriceFiles(const DataDirectory& directory, const ReportData& report)
-        : directory_(directory), report_(report) {}
+    PriceFiles(const DataDirectory& directory, ReportData& report) : directory_(directory), report_(report) {}
 
     // The prices of a lot's security from its daily file, then its weekly one.
     void fetch(const reports::ReportLot& lot, reports::PriceNeeds needs, reports::CachedPrices& prices) {
@@ -68,11 +76,12 @@ public:
 
     // The closes of the lot's security on days between the report dates,
     // from its daily file and, where that has none, its weekly one.
-    std::vector<double> closes(const reports::ReportLot& lot, const std::vector<double>& days) {
-        std::vector<double> found(days.size(), 0);
+    std::vector<select::DatedClose> closes(const reports::ReportLot& lot, const std::vector<double>& days) {
+        std::vector<select::DatedClose> found(days.size());
         if (days.empty()) return found;
         for (const select::PriceLetter letter : kPriceFiles) {
-            if (std::find(found.begin(), found.end(), 0) == found.end()) break;
+            if (std::none_of(found.begin(), found.end(), [](const select::DatedClose& c) { return c.date == 0; }))
+                break;
             const std::vector<std::uint8_t>* file = find(lot, letter);
             if (file == nullptr) break;
             select::fillCloses(select::storedCloses(*file, days.front(), days.back()), days, found);
@@ -85,18 +94,22 @@ private:
     const std::vector<std::uint8_t>* find(const reports::ReportLot& lot, select::PriceLetter letter) {
         const auto name = reports::lotPriceFileName(directory_.dataPath, lot, letter, report_.variant);
         if (!name) return nullptr;
-        auto [file, added] = files_.try_emplace(*name);
-        // The name carries the data path already.
-        if (added) file->second = directory_.readNamed(*name).value_or(std::vector<std::uint8_t>{});
-        return &file->second;
+        return &priceFile(directory_, report_, *name);
     }
 
     const DataDirectory& directory_;
-    const ReportData& report_;
-    std::map<std::string, std::vector<std::uint8_t>> files_;
+    ReportData& report_;
 };
 
 }  // namespace
+
+const std::vector<std::uint8_t>& priceFile(const DataDirectory& directory, ReportData& report,
+                                           const std::string& name) {
+    auto [file, added] = report.priceFiles.try_emplace(name);
+    // The name carries the data path already.
+    if (added) file->second = directory.readNamed(name).value_or(std::vector<std::uint8_t>{});
+    return file->second;
+}
 
 std::vector<std::string> chosenPortfolios(const DataDirectory& directory, const std::vector<std::string>& named) {
     if (!named.empty()) return named;
@@ -111,12 +124,21 @@ ReportData computeReport(const DataDirectory& directory, const ReportRequest& re
     ReportData report;
     report.portfolios = chosenPortfolios(directory, request.portfolios);
     if (!request.selectedTypes.empty()) report.selection.selectedTypes = request.selectedTypes;
-    reports::setReportDates(report.selection, request.beginDate,
-                            request.endDate > 0 ? request.endDate : todayNumber(directory));
+    if (request.taxYear > 0)
+        reports::setTaxYear(report.selection, request.taxYear);
+    else
+        reports::setReportDates(report.selection, request.beginDate,
+                                request.endDate > 0 ? request.endDate : todayNumber(directory));
     if (directory.control)
         report.dates = {kit::dateOrder(*directory.control), kit::dateSeparator(*directory.control)};
-    collectLots(directory, report);
+    collectLots(directory, report, request.emptyAllowed);
     attachCatalog(directory, report);
+    if (request.taxYear > 0) {
+        // The other lots read were the purchases that can mark a sale.
+        report.lots = reports::realisedSales(report.lots, reports::TaxYear{request.taxYear});
+        report.realisedTotals = reports::totalRealised(report.lots);
+        return report;
+    }
     PriceFiles files(directory, report);
     const reports::PriceFetch fetch = [&](const reports::ReportLot& lot, reports::PriceNeeds needs,
                                           reports::CachedPrices& prices) {

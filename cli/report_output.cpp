@@ -28,6 +28,26 @@ std::string jsonArray(const std::vector<Record>& records, std::string_view inden
     return array + std::string(indent) + "]";
 }
 
+// The period's returns in percent (null where none) and the
+// reconciliation of its values, as top-level keys.
+std::string returnsJson(const reports::PeriodReturns& returns) {
+    const reports::Reconciliation& r = returns.reconciliation;
+    const Record rates{number("money_weighted_return_pct", returns.moneyWeighted, 2),
+                       number("money_weighted_period_return_pct", returns.moneyWeightedPeriod, 2),
+                       number("time_weighted_return_pct", returns.timeWeighted, 2),
+                       flag("time_weighted_return_annualised", returns.timeWeightedAnnualised),
+                       number("period_days", static_cast<double>(returns.days), 0)};
+    std::string json;
+    for (const Field& field : rates) json += "  " + jsonMember(field) + ",\n";
+    json += "  \"reconciliation\": " +
+            jsonObject({number("begin_value", r.beginValue, 2), number("purchases", r.purchases, 2),
+                        number("proceeds", r.proceeds, 2), number("gain", r.gain, 2),
+                        number("end_value", r.endValue, 2), number("difference", r.difference(), 2),
+                        flag("balances", r.balances())}) +
+            ",\n";
+    return json;
+}
+
 }  // namespace
 
 // The printout without its pages: title, headings, the lots with an empty
@@ -67,6 +87,7 @@ std::string reportJson(const ReportData& report) {
     json += "  \"portfolios\": " + portfolios + ",\n";
     json += "  \"from\": " + (performance ? jsonString(csv::isoDate(selection.beginDate)) : "null") + ",\n";
     json += "  \"to\": " + jsonString(csv::isoDate(selection.endDate)) + ",\n";
+    if (report.returns) json += returnsJson(*report.returns);
     json += "  \"lots\": " + jsonArray(lotRecords(report), "  ") + ",\n";
     json += "  \"totals_by_type\": " + jsonArray(totalsByType(report), "  ") + ",\n";
     json += "  \"total\": " + jsonObject(totalRecord(report)) + "\n}\n";

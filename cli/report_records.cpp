@@ -14,21 +14,7 @@ using reports::ReportLot;
 
 constexpr int kTypeCountShown = 15;
 
-// Catalog text in UTF-8, without its padding.
-std::string shownText(const std::string& stored) {
-    std::string text;
-    for (const char c : stored) text += platform::terminal::cp437Glyph(static_cast<std::uint8_t>(c));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 std::string typeName(int type) { return shownText(std::string(reports::securityTypeName(type))); }
-
-std::optional<std::string> isoDate(double date) {
-    std::string text = csv::isoDate(date);
-    if (text.empty()) return std::nullopt;
-    return text;
-}
 
 std::optional<double> price(const ReportLot& lot, double value, bool shown) {
     if (lot.isCash() || !shown || value == 0) return std::nullopt;
@@ -135,6 +121,19 @@ Record performanceTotals(const ReportData& report, int type) {
 }
 
 }  // namespace
+
+std::string shownText(const std::string& stored) {
+    std::string text;
+    for (const char c : stored) text += platform::terminal::cp437Glyph(static_cast<std::uint8_t>(c));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::optional<std::string> isoDate(double date) {
+    std::string text = csv::isoDate(date);
+    if (text.empty()) return std::nullopt;
+    return text;
+}
 
 std::vector<Record> lotRecords(const ReportData& report) {
     std::vector<Record> records;

@@ -3,12 +3,19 @@
 // rows of its totals screen.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "cli/records.h"
 #include "cli/report_data.h"
 
 namespace th::cli {
+
+// Catalog text in UTF-8 without its padding, and a date as YYYY-MM-DD
+// (none for no date).
+std::string shownText(const std::string& stored);
+std::optional<std::string> isoDate(double date);
 
 std::vector<Record> lotRecords(const ReportData& report);
 // The keys of lotRecords, for the header of an empty table.

@@ -2,6 +2,9 @@
 
 #include "cli/data_directory.h"
 #include "cli/failure.h"
+#include "cli/gains_output.h"
+#include "cli/journal.h"
+#include "cli/journal_formats.h"
 #include "cli/options.h"
 #include "cli/report_data.h"
 #include "cli/report_output.h"
@@ -16,11 +19,31 @@ std::string runReport(const DataDirectory& directory, const Options& options) {
     return reportOutput(computeReport(directory, request), options.format);
 }
 
+std::string runGains(const DataDirectory& directory, const Options& options) {
+    // A year without sales is a year to report all the same.
+    ReportRequest request{options.portfolios, options.selectedTypes};
+    request.emptyAllowed = true;
+    request.taxYear = options.taxYear.value_or(0);
+    return gainsOutput(computeReport(directory, request), options.format);
+}
+
+// The journal is valued as the gains report on its ending date; its CSV
+// is that report's.
+std::string runExport(const DataDirectory& directory, const Options& options) {
+    const bool journal = options.format != Format::Csv;
+    ReportRequest request{options.portfolios, options.selectedTypes, 0, options.endDate.value_or(0), journal};
+    ReportData report = computeReport(directory, request);
+    if (!journal) return reportCsv(report);
+    return journalText(buildJournal(directory, report, options.currency), options.format);
+}
+
 // The whole output of the command, built before any of it is written.
 std::string outputOf(platform::CommandPlatform& platform, const Options& options) {
     const DataDirectory directory = openDataDirectory(platform, options.dataDirectory);
     switch (*options.command) {
         case Command::Report: return runReport(directory, options);
+        case Command::Gains: return runGains(directory, options);
+        case Command::Export: return runExport(directory, options);
         default: throw Failure("not available", kUsageFailure);
     }
 }

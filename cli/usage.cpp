@@ -22,6 +22,18 @@ constexpr std::string_view kReportOptions =
     "  --to YYYY-MM-DD       ending report date (default: today)\n"
     "  --format FORMAT       text (the printout's lines), csv or json; default text\n";
 
+constexpr std::string_view kGains =
+    "usage: tallyhorn gains --year YYYY [options]\n"
+    "Every lot sold in the calendar year, one row a sale (a lot sold in parts, one\n"
+    "row a part): proceeds, cost, gain, the holding term (long when sold later\n"
+    "than a year after the purchase) and a wash-sale mark for a loss with the\n"
+    "security bought within 30 days of the sale in any of the portfolios, with\n"
+    "the totals by term. A list to sort and hand on, not a tax computation.\n";
+
+constexpr std::string_view kGainsOptions =
+    "  --year YYYY           the year of the sales\n"
+    "  --format FORMAT       text (the printout's lines), csv or json; default text\n";
+
 constexpr std::string_view kExport =
     "usage: tallyhorn export [--format hledger|ledger|beancount|csv] [options]\n"
     "The catalog's securities, every lot bought and sold, the cash balances and\n"
@@ -55,6 +67,8 @@ constexpr std::string_view kSuite =
     "       tallyhorn --help | --version\n"
     "Subcommands:\n"
     "  report          the performance or gains report (text, csv, json)\n"
+    "  gains           the gains realised in a tax year (text, csv, json)\n"
+    "  export          a journal of the securities, lots and prices, or CSV\n"
 
     "tallyhorn SUBCOMMAND --help describes each.\n";
 
@@ -66,6 +80,9 @@ std::string usage(std::optional<Command> command) {
         case Command::Report:
             return std::string(kReport) + "Options:\n" + std::string(kCommon) + std::string(kSelection) +
                    std::string(kReportOptions) + std::string(kHelp);
+        case Command::Gains:
+            return std::string(kGains) + "Options:\n" + std::string(kCommon) + std::string(kSelection) +
+                   std::string(kGainsOptions) + std::string(kHelp);
         case Command::Export:
             return std::string(kExport) + "Options:\n" + std::string(kCommon) + std::string(kSelection) +
                    std::string(kExportOptions) + std::string(kHelp);

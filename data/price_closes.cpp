@@ -69,12 +69,12 @@ std::vector<DatedClose> storedCloses(std::span<const std::uint8_t> file, double 
 }
 
 void fillCloses(const std::vector<DatedClose>& series, const std::vector<double>& days,
-                std::vector<double>& closes) {
+                std::vector<DatedClose>& found) {
     // Both in date order: one pass over the days and the records.
     auto after = series.begin();
-    for (std::size_t day = 0; day < days.size() && day < closes.size(); ++day) {
+    for (std::size_t day = 0; day < days.size() && day < found.size(); ++day) {
         while (after != series.end() && after->date <= days[day]) ++after;
-        if (closes[day] == 0 && after != series.begin()) closes[day] = std::prev(after)->close;
+        if (found[day].date == 0 && after != series.begin()) found[day] = *std::prev(after);
     }
 }
 

@@ -19,10 +19,10 @@ struct DatedClose {
 // programs keep it; a file whose header gives no records gives none.
 std::vector<DatedClose> storedCloses(std::span<const std::uint8_t> file, double from, double upTo);
 
-// For each of the days (in date order) that has no close yet (0 in
-// closes), the close dated on it or, when there is none, the newest before
-// it; a day before every record keeps its 0.
+// For each of the days (in date order) that has no close yet (date 0 in
+// found), the close dated on it or, when there is none, the newest before
+// it, with its date; a day before every record keeps none.
 void fillCloses(const std::vector<DatedClose>& series, const std::vector<double>& days,
-                std::vector<double>& closes);
+                std::vector<DatedClose>& found);
 
 }  // namespace th::select

@@ -2,9 +2,9 @@
 // file name typed, the import's summary and confirmation, the question
 // before an existing file is replaced.
 //
-// The name is a data name as the suite maps it: a bare or relative name
-// lies in the working directory (drive C:), a drive letter is the host
-// directory its setting maps. It is not taken relative to the data path.
+// The name is a host file name or path as typed, of any length and case:
+// relative to the working directory unless absolute, never mapped as the
+// data files' DOS names are, and nothing expanded in it.
 #pragma once
 
 namespace th::entry {

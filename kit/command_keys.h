@@ -125,6 +125,9 @@ Command waitForCommand(Module& module, KeyPlace place, const CommandTable<Comman
     return waitForCommand(module, place, table, [](const Command&) { return true; });
 }
 
+// Waits at the place until Esc is pressed; every other key is wrong.
+void waitForEsc(Module& module, KeyPlace place);
+
 template <typename Command, std::size_t N, typename Available>
 Command waitForCommand(Module& module, const CommandTable<Command, N>& table, Available available) {
     return waitForCommand(module, kCommandPlace, table, available);

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "kit/command_keys.h"
 #include "kit/control_file.h"
 #include "kit/intent_record.h"
 #include "kit/prompts.h"
@@ -67,13 +68,8 @@ void fatalErrorScreen(Module& module, int code, int location) {
     console.print("SIMULTANEOUSLY.  THEN PRESS THE ESC KEY ");
     console.print("TO GO BACK TO DOS.  NOTIFY THE AUTHOR.  ");
     console.blanks(159);
-    for (;;) {
-        console.locate(22, 79);
-        console.showCursor();
-        waitKey(module);
-        if (module.escPressed) exitProgram(module);
-        wrongKey(module);
-    }
+    waitForEsc(module, {22, 79});
+    exitProgram(module);
 }
 
 void runModule(platform::Platform& platform, const ModuleTraits& traits,

@@ -1,5 +1,6 @@
 #include "menu/date_format_screen.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,6 @@
 
 namespace th::menu {
 namespace {
-
-using platform::Key;
-namespace keys = platform::keys;
 
 int entryRow(int k) { return k + 4; }
 
@@ -48,8 +46,13 @@ void drawDateFormatScreen(kit::Module& module) {
                               kit::plain(". (Press "), kit::key("Esc"), kit::plain(" to cancel)")});
 }
 
-bool isUp(Key key) { return kit::CommandKey::move(kit::Move::Up).matches(key); }
-bool isDown(Key key) { return kit::CommandKey::move(kit::Move::Down).matches(key); }
+enum class Command { Up, Down, Choose, Cancel };
+constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
+    {kit::CommandKey::move(kit::Move::Up), Command::Up},
+    {kit::CommandKey::move(kit::Move::Down), Command::Down},
+    {kit::CommandKey::plain(platform::keys::kEnter), Command::Choose},
+    {kit::CommandKey::plain(platform::keys::kEsc), Command::Cancel},
+});
 
 }  // namespace
 
@@ -62,22 +65,15 @@ void runDateFormatScreen(kit::Module& module) {
     }
     drawFormatEntry(module, k, true);
     for (;;) {
-        module.console.locate(kit::kPromptRow, 79);
-        module.console.showCursor();
-        const Key key = kit::waitKey(module);
-        if (isUp(key) || isDown(key)) {
-            drawFormatEntry(module, k, false);
-            if (isUp(key)) k = k == 1 ? kit::kDateFormats : k - 1;
-            else k = k == kit::kDateFormats ? 1 : k + 1;
-            drawFormatEntry(module, k, true);
-        } else if (key == Key::plain(keys::kEnter)) {
-            setDateCode(module, k);
-            return;
-        } else if (key == Key::plain(keys::kEsc)) {
-            return;
-        } else {
-            kit::wrongKey(module);
-        }
+        const Command command = kit::waitForCommand(module, {kit::kPromptRow, 79}, kCommands);
+        if (command == Command::Cancel) return;
+        if (command == Command::Choose) return setDateCode(module, k);
+        drawFormatEntry(module, k, false);
+        if (command == Command::Up)
+            k = k == 1 ? kit::kDateFormats : k - 1;
+        else
+            k = k == kit::kDateFormats ? 1 : k + 1;
+        drawFormatEntry(module, k, true);
     }
 }
 

@@ -90,6 +90,7 @@ int startDirectory(const Settings& settings, Place place, const DosName& name, s
         case Place::Data: return driveRoot(settings, name.drive.value_or('C'), directory);
         case Place::Work: directory = settings.workDirectory; return err::kOk;
         case Place::Programs: directory = settings.programDirectory; return err::kOk;
+        case Place::Host: break;  // resolved as a host path, never as a DOS name
     }
     return err::kInternal;
 }
@@ -139,10 +140,45 @@ std::string fileNamePart(std::string_view name) {
 
 namespace {
 
+// A host path as typed, relative to the work directory unless absolute.
+// A name that ends in "/" or names a directory is no file (75); a missing
+// directory on the way is 76.
+HostName resolveHostPath(const Settings& settings, std::string_view name) {
+    HostName result;
+    if (name.empty() || name.find('\0') != std::string_view::npos) {
+        result.error = err::kFileNotFound;
+        return result;
+    }
+    result.path = name.front() == '/' ? std::string(name) : settings.workDirectory + "/" + std::string(name);
+    const std::size_t slash = result.path.find_last_of('/');
+    result.directory = slash == 0 ? "/" : result.path.substr(0, slash);
+    struct stat status {};
+    if (stat(result.directory.c_str(), &status) != 0) {
+        result.error = errno == ENOENT ? err::kPathNotFound : errorCodeFor(errno);
+        return result;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        result.error = err::kPathNotFound;
+        return result;
+    }
+    if (slash + 1 == result.path.size()) {
+        result.error = err::kPathFileAccess;
+        return result;
+    }
+    if (stat(result.path.c_str(), &status) == 0) {
+        result.exists = true;
+        if (S_ISDIR(status.st_mode)) result.error = err::kPathFileAccess;
+    } else if (errno != ENOENT) {
+        result.error = errorCodeFor(errno);
+    }
+    return result;
+}
+
 // The host directory of a data name and, when `findFile`, its file: a
 // directory alone is resolved without reading its entries.
 HostName resolve(const Settings& settings, Place place, std::string_view name, bool findFile,
                  FileSpelling spelling) {
+    if (place == Place::Host) return resolveHostPath(settings, name);
     HostName result;
     bool bareOnly = place != Place::Data;
     auto parsed = parseDosName(name);

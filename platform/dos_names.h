@@ -60,7 +60,8 @@ enum class FileSpelling {
 };
 
 // Data names may carry a drive and directories; in the work and program
-// directories only bare file names are accepted. A change of the settings
+// directories only bare file names are accepted; a host name is taken as
+// the host path it is, relative to the work directory unless absolute. A change of the settings
 // counts at the next call.
 HostName resolveDosName(const Settings& settings, Place place, std::string_view name,
                         FileSpelling spelling = FileSpelling::AnyCase);

@@ -16,6 +16,7 @@ inline constexpr int kDiskFull = 61;
 inline constexpr int kTooManyFiles = 67;
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kDiskNotReady = 71;
+inline constexpr int kPathFileAccess = 75;  // a directory where a file was named
 inline constexpr int kPathNotFound = 76;
 inline constexpr int kInternal = 101;     // an unexpected failure of the host
 inline constexpr int kBadFileHandle = 102;

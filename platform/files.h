@@ -13,7 +13,10 @@ namespace th::platform {
 // Where a name is looked up. Data names may carry a drive and directories;
 // the work directory holds the control file, the program directory the
 // programs and their help files, and there only bare 8.3 names are allowed.
-enum class Place { Data, Work, Programs };
+// A host name is a file the user names, such as a CSV download: a host path
+// as typed, absolute or relative to the work directory, of any length and
+// case, with no drive mapping and no expansion.
+enum class Place { Data, Work, Programs, Host };
 
 using FileHandle = int;
 
@@ -60,6 +63,11 @@ public:
     // written again.
     [[nodiscard]] virtual int overwrite(Place place, std::string_view name, std::int64_t offset,
                                         std::span<const std::uint8_t> data) = 0;
+    // overwrite without waiting until the bytes are on the disk, for a
+    // record whose loss at a power cut does no harm: the file then keeps
+    // the bytes it held before.
+    [[nodiscard]] virtual int overwriteUnsynced(Place place, std::string_view name, std::int64_t offset,
+                                                std::span<const std::uint8_t> data) = 0;
     // Removes what interrupted replacements left in the directory of a data
     // path ("B:", "\STOCKS\", "" for the default); their names are no DOS
     // names, so nothing else ever sees them.

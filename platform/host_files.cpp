@@ -302,9 +302,13 @@ int HostFiles::replaceFile(Place place, std::string_view name, std::span<const s
     return error;
 }
 
-int HostFiles::overwrite(Place place, std::string_view name, std::int64_t offset,
-                         std::span<const std::uint8_t> data) {
-    auto host = resolveDosName(settings_, place, name);
+namespace {
+
+// Bytes equal to the stored ones are not written again; written ones are
+// flushed to the disk before the call returns when `sync` says so.
+int overwriteInPlace(const Settings& settings, Place place, std::string_view name, std::int64_t offset,
+                     std::span<const std::uint8_t> data, bool sync) {
+    auto host = resolveDosName(settings, place, name);
     if (host.error != err::kOk) return host.error;
     if (!host.exists) return err::kFileNotFound;
     int fd = open(host.path.c_str(), O_RDWR | O_CLOEXEC);
@@ -320,9 +324,21 @@ int HostFiles::overwrite(Place place, std::string_view name, std::int64_t offset
     const bool unchanged = error == err::kOk && std::equal(data.begin(), data.end(), stored.begin());
     // One record written in place needs no sync of the directory.
     if (error == err::kOk && !unchanged) error = writeAt(fd, data, static_cast<off_t>(offset));
-    if (error == err::kOk && !unchanged && fdatasync(fd) != 0) error = lastError();
+    if (error == err::kOk && !unchanged && sync && fdatasync(fd) != 0) error = lastError();
     if (int closed = closeDescriptor(fd); error == err::kOk) error = closed;
     return error;
+}
+
+}  // namespace
+
+int HostFiles::overwrite(Place place, std::string_view name, std::int64_t offset,
+                         std::span<const std::uint8_t> data) {
+    return overwriteInPlace(settings_, place, name, offset, data, true);
+}
+
+int HostFiles::overwriteUnsynced(Place place, std::string_view name, std::int64_t offset,
+                                 std::span<const std::uint8_t> data) {
+    return overwriteInPlace(settings_, place, name, offset, data, false);
 }
 
 int HostFiles::removeLeftovers(Place place, std::string_view directory) {

@@ -47,6 +47,8 @@ public:
     int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) override;
     int overwrite(Place place, std::string_view name, std::int64_t offset,
                   std::span<const std::uint8_t> data) override;
+    int overwriteUnsynced(Place place, std::string_view name, std::int64_t offset,
+                          std::span<const std::uint8_t> data) override;
     int removeLeftovers(Place place, std::string_view directory) override;
     int remove(Place place, std::string_view name) override;
     int rename(Place place, std::string_view from, std::string_view to) override;

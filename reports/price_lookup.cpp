@@ -60,12 +60,14 @@ bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, C
     return true;
 }
 
-std::vector<double> closesOnDays(ReportSession& session, const ReportLot& lot, const std::vector<double>& days) {
-    std::vector<double> closes(days.size(), 0);
+std::vector<select::DatedClose> closesOnDays(ReportSession& session, const ReportLot& lot,
+                                             const std::vector<double>& days) {
+    std::vector<select::DatedClose> closes(days.size());
     if (days.empty()) return closes;
     for (const select::PriceLetter letter : {select::PriceLetter::Daily, select::PriceLetter::Weekly}) {
         // The weekly file only for days the daily one leaves without a close.
-        if (std::find(closes.begin(), closes.end(), 0) == closes.end()) break;
+        if (std::none_of(closes.begin(), closes.end(), [](const select::DatedClose& c) { return c.date == 0; }))
+            break;
         select::fillCloses(closesOf(session, lot, letter, days.front(), days.back()), days, closes);
     }
     return closes;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/price_closes.h"
 #include "rules/price_scan.h"
 #include "rules/report_computations.h"
 
@@ -17,8 +18,9 @@ bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, C
 
 // The closes of the lot's security on the days (in order): each day's
 // close, or the newest before it, from its daily file and, where that has
-// none, its weekly one; 0 where none is known. A file getPrices has read is
+// none, its weekly one, each with its date (0 where none is known). A file getPrices has read is
 // not read again; Esc at a drive prompt sets pricesGivenUp.
-std::vector<double> closesOnDays(ReportSession& session, const ReportLot& lot, const std::vector<double>& days);
+std::vector<select::DatedClose> closesOnDays(ReportSession& session, const ReportLot& lot,
+                                             const std::vector<double>& days);
 
 }  // namespace th::reports

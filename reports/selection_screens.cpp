@@ -74,15 +74,9 @@ bool askAboutRememberedNames(ReportSession& session, bool& accepted) {
             module, {key("Y"), plain("=Yes      "), key("N"), plain("=No-specify new ones      "), key("H"),
                      plain("=Help      "), key("Esc"), plain(" or "), key("X"), plain("=eXit to Master Menu")});
         for (;;) {
-            console.locate(8, 79);
-            console.showCursor();
-            const std::optional<Answer> answer = kit::commandFor(kAnswers, kit::waitKey(module));
-            if (!answer) {
-                kit::wrongKey(module);
-                continue;
-            }
-            if (*answer == Answer::Exit) return false;
-            if (*answer == Answer::Help) {
+            const Answer answer = kit::waitForCommand(module, {8, 79}, kAnswers);
+            if (answer == Answer::Exit) return false;
+            if (answer == Answer::Help) {
                 if (kit::showHelp(module, "QXPORTA3.HLP")) {
                     // Asked again on a clear screen; the title stays off.
                     setNormal(module);
@@ -91,7 +85,7 @@ bool askAboutRememberedNames(ReportSession& session, bool& accepted) {
                 }
                 continue;
             }
-            accepted = *answer == Answer::Yes;
+            accepted = answer == Answer::Yes;
             if (accepted) blankRow(module, 10);
             return true;
         }

@@ -86,10 +86,15 @@ struct LotValue {
     bool atBeginning;
     bool sold;
 
-    double on(double date, double close) const {
+    double on(double date, const select::DatedClose& close) const {
         if (date == selection.beginDate && atBeginning) return lot.beginValue;
         if (date == selection.endDate && !sold) return lot.endValue;
-        if (close > 0) return close * lot.units;
+        // An older close says less of the day than the price paid or taken.
+        if (close.date != date) {
+            if (date == lot.purchaseDate && !atBeginning) return lot.costBasis;
+            if (sold && date == lot.saleDate) return lot.endValue;
+        }
+        if (close.close > 0 && close.date > 0) return close.close * lot.units;
         return atBeginning ? lot.beginValue : lot.costBasis;
     }
 };
@@ -189,11 +194,11 @@ std::optional<double> timeWeightedReturn(const std::vector<ReportLot>& lots, con
     // The closes of one security at a time (the report's lots of a security
     // follow one another), by flow day.
     const std::string* closesOf = nullptr;
-    std::vector<double> closes(n, 0);
+    std::vector<select::DatedClose> closes(n);
     for (const ReportLot& lot : lots) {
         if (lot.isCash()) continue;
         if (!closedDates.empty() && (!closesOf || *closesOf != lot.lotKey)) {
-            const std::vector<double> found = close(lot, closedDates);
+            const std::vector<select::DatedClose> found = close(lot, closedDates);
             for (std::size_t k = 0; k < closed.size() && k < found.size(); ++k) closes[closed[k]] = found[k];
             closesOf = &lot.lotKey;
         }

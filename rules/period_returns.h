@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/price_closes.h"
 #include "rules/report_computations.h"
 #include "rules/report_lot.h"
 #include "rules/report_selection.h"
@@ -38,15 +39,17 @@ double rateOverDays(double annualPercent, long days);
 double annualRateOf(double periodPercent, long days);
 
 // The closes of the lot's security on each of the days, which come in
-// order: the day's close, or the newest before it; 0 or below where none
-// is known.
-using DayCloses = std::function<std::vector<double>(const ReportLot& lot, const std::vector<double>& days)>;
+// order: the day's close, or the newest before it, with the date it is of;
+// date 0 where none is known.
+using DayCloses =
+    std::function<std::vector<select::DatedClose>(const ReportLot& lot, const std::vector<double>& days)>;
 
 // The period's return in percent chained over the days with a flow: each
 // step the holdings at the day's closes before its flows over their value
 // after the previous day's flows. A lot is valued as the report values it
-// at the beginning and ending dates, at units x close in between, and
-// without a close at its beginning value or cost.
+// at the beginning and ending dates, at units x close in between; on the
+// day it is bought or sold without a close of that very day, at its cost or
+// proceeds; and without any close at its beginning value or cost.
 std::optional<double> timeWeightedReturn(const std::vector<ReportLot>& lots, const ReportSelection& selection,
                                          const DayCloses& close);
 

@@ -30,13 +30,17 @@ ReportLine realisedTitleLine(const ReportSelection& selection) {
 
 std::array<ReportLine, 2> realisedHeadingLines() {
     return {ReportLine{{1, "NAME OF SECURITY"},
-                       {23, "PORTFOLIO"},
+                       {22, "PORTFOLIO"},
                        {32, "PURCH.DATE"},
                        {48, "PROCEEDS"},
                        {57, "(G)AIN OR "},
                        alert(67, "(L)OSS"),
                        {75, "TERM"}},
-            ReportLine{{1, "TYPE"}, {14, "SYMBOL"}, {22, "# OF UNITS"}, {33, "SALE DATE"}, {46, "COST BASIS"},
+            ReportLine{{1, "TYPE"},
+                       {14, "SYMBOL"},
+                       {22, "# OF UNITS"},
+                       {33, "SALE DATE"},
+                       {46, "COST BASIS"},
                        {57, "WASH SALE"}}};
 }
 

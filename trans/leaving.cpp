@@ -1,7 +1,5 @@
 #include "trans/leaving.h"
 
-#include <array>
-
 #include "data/access/catalog_keys_file.h"
 #include "data/access/portfolio_file.h"
 #include "kit/command_keys.h"
@@ -13,15 +11,6 @@
 #include "trans/session.h"
 
 namespace th::trans {
-namespace {
-
-// The one key the way out to the master menu takes.
-enum class Leave { ToMenu };
-constexpr auto kEscOnly = std::to_array<kit::CommandEntry<Leave>>({
-    {kit::CommandKey::plain(platform::keys::kEsc), Leave::ToMenu},
-});
-
-}  // namespace
 
 LeavingSave saveForLeaving(Session& session) {
     if (updateCatalog(session.module, session.catalog) != CatalogResult::Done) return LeavingSave::GivenUp;
@@ -58,7 +47,7 @@ void stopToMasterMenu(Session& session, char letter) {
     module.console.locate(kit::kPromptRow, 1);
     kit::printPrompt(
         module, {kit::plain("Press the "), kit::key("Esc"), kit::plain(" key to return to the Master Menu.")});
-    kit::waitForCommand(module, {kit::kPromptRow, 48}, kEscOnly);
+    kit::waitForEsc(module, {kit::kPromptRow, 48});
     kit::clearRows(module, kit::kPromptRow);
     leave(session, letter);
 }

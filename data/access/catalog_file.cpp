@@ -127,7 +127,9 @@ CatalogStamp stampCatalog(kit::Module& module, std::vector<std::uint8_t>& file, 
                           std::int16_t& diskId) {
     const std::int16_t id = newDiskId(module.platform.clockSeed());
     stampDiskId(file, id);
-    switch (kit::overwriteDataFile(module, catalogFileName(module), 0, headerRecord(file), location)) {
+    // Unsynced: the identifier is compared only with the one this process
+    // holds, so one lost at a power cut, with every process, matches nothing.
+    switch (kit::stampDataFile(module, catalogFileName(module), 0, headerRecord(file), location)) {
         case DataWrite::Written: diskId = id; return CatalogStamp::Written;
         case DataWrite::NoRoom: return CatalogStamp::NoRoom;
         case DataWrite::Retry: return CatalogStamp::Retry;

@@ -14,6 +14,17 @@ using platform::Place;
 
 DataWrite retryOrGiveUp(bool escPressed) { return escPressed ? DataWrite::GivenUp : DataWrite::Retry; }
 
+DataWrite overwriteOutcome(Module& module, int error, int location) {
+    switch (error) {
+        case err::kOk: return DataWrite::Written;
+        case err::kDiskFull:
+        case err::kTooManyFiles: kit::showWriteFailure(module, error); return DataWrite::NoRoom;
+        // The file read a moment ago is gone: another diskette.
+        case err::kFileNotFound: return askToRetry(module, err::kPathNotFound, location);
+        default: return askToRetry(module, error, location);
+    }
+}
+
 }  // namespace
 
 std::string dataFileName(const Module& module, std::string_view name) {
@@ -94,14 +105,13 @@ DataWrite replaceDataFile(Module& module, const std::string& name, std::span<con
 
 DataWrite overwriteDataFile(Module& module, const std::string& name, std::int64_t offset,
                             std::span<const std::uint8_t> bytes, int location) {
-    switch (const int error = module.platform.files().overwrite(Place::Data, name, offset, bytes)) {
-        case err::kOk: return DataWrite::Written;
-        case err::kDiskFull:
-        case err::kTooManyFiles: kit::showWriteFailure(module, error); return DataWrite::NoRoom;
-        // The file read a moment ago is gone: another diskette.
-        case err::kFileNotFound: return askToRetry(module, err::kPathNotFound, location);
-        default: return askToRetry(module, error, location);
-    }
+    return overwriteOutcome(module, module.platform.files().overwrite(Place::Data, name, offset, bytes), location);
+}
+
+DataWrite stampDataFile(Module& module, const std::string& name, std::int64_t offset,
+                        std::span<const std::uint8_t> bytes, int location) {
+    return overwriteOutcome(module, module.platform.files().overwriteUnsynced(Place::Data, name, offset, bytes),
+                            location);
 }
 
 DataWrite removeDataFile(Module& module, const std::string& name, int location) {

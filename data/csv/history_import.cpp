@@ -12,9 +12,9 @@ ImportPlan planImport(const select::PriceRing& ring, const PriceCsv& csv) {
                      [](const CsvPrice& a, const CsvPrice& b) { return a.date > b.date; });
     for (const CsvPrice& price : newestFirst) {
         // Newest first, the ring has moved on before any older row: the
-        // rows older than its oldest record are outside without a search.
+        // rows older than its oldest record are found without a search.
         if (price.date < plan.ring.oldest().date()) {
-            ++plan.outside;
+            ++plan.older;
             continue;
         }
         if (plan.ring.store(price.date, price.close, price.high, price.low, price.volume) ==

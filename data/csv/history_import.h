@@ -11,12 +11,13 @@ namespace th::csv {
 struct ImportPlan {
     select::PriceRing ring;  // the history with the prices stored
     int toStore = 0;         // rows whose date the history holds
-    int outside = 0;         // rows older than the history or on no date of its series
+    int older = 0;           // rows older than the oldest record it keeps
+    int outside = 0;         // rows on no date of its series
 };
 
 // The rows are stored newest first: a day newer than the history moves it
 // forward (its oldest records drop out), then every older row finds its
-// record or is counted outside.
+// record, or is counted older than the records kept, or outside.
 ImportPlan planImport(const select::PriceRing& ring, const PriceCsv& csv);
 
 }  // namespace th::csv

@@ -106,6 +106,13 @@ int FaultyFiles::overwrite(Place place, std::string_view name, std::int64_t offs
     return inner_.overwrite(place, name, offset, data);
 }
 
+int FaultyFiles::overwriteUnsynced(Place place, std::string_view name, std::int64_t offset,
+                                   std::span<const std::uint8_t> data) {
+    countChange();
+    if (int code = injected(Operation::Overwrite, name)) return code;
+    return inner_.overwriteUnsynced(place, name, offset, data);
+}
+
 int FaultyFiles::removeLeftovers(Place place, std::string_view directory) {
     return inner_.removeLeftovers(place, directory);
 }

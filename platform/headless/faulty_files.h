@@ -52,6 +52,9 @@ public:
     int replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) override;
     int overwrite(Place place, std::string_view name, std::int64_t offset,
                   std::span<const std::uint8_t> data) override;
+    // Fails as overwrite does.
+    int overwriteUnsynced(Place place, std::string_view name, std::int64_t offset,
+                          std::span<const std::uint8_t> data) override;
     // Never fails by injection: it only tidies up.
     int removeLeftovers(Place place, std::string_view directory) override;
     int remove(Place place, std::string_view name) override;

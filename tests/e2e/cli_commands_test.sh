@@ -30,6 +30,7 @@ cases=(
     "0||--help"
     "0||--version"
     "0||report --help"
+    "0||export --help"
     "0||report --gains $sound"
     "0||report --gains $sound --format csv --types H"
     "0||report --performance --from 1990-01-01 --to 1990-12-31 $sound --format json"
@@ -49,6 +50,11 @@ cases=(
     "2|Type the letters A through M only.|report --gains --types AZ $sound"
     "2|unknown format xml|report --gains --format xml $sound"
     "2|report writes --format text, csv or json|report --gains --format ledger $sound"
+    "2|export writes --format hledger, ledger, beancount or csv|export --format json $sound"
+    "2|unknown option --from|export --from 1990-01-01 $sound"
+    "2|--currency needs a currency code|export --currency U2 $sound"
+    "0||export --currency eur $sound"
+    "0||export --format beancount --types A $sound"
     "2|--performance and --gains exclude each other|report --gains --performance $sound"
     "2|no active portfolio|report --gains --data $work/sound"
     "1|no control file QXSETUP3.CTL|report --gains"
@@ -61,6 +67,7 @@ cases=(
     "1|No data was selected.|report --gains --types A $sound"
     "1|cannot write the output: No space left on device|report --gains $sound --format csv >/dev/full"
     "1|cannot write the output|report --gains $sound --format json >&-"
+    "1|cannot write the output: No space left on device|export --format ledger $sound >/dev/full"
 )
 
 failures=0

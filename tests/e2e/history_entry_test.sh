@@ -13,7 +13,7 @@ open(work + "/DAAA.QXP", "wb").write(price_file(1, [70358, 70361, 70362, 70365, 
 PY
 # Newest first, semicolons, as a data site writes it; Saturday 29
 # December is no day of the file.
-cat > "$e2e_work/ALPHA.CSV" <<'CSV'
+cat > "$e2e_work/alpha.csv" <<'CSV'
 "Date";"Open";"High";"Low";"Close";"Volume"
 "1991-01-04";"1";"12.5";"11.5";"12.25";"3000"
 "1991-01-03";"1";"11";"10";"10.5";"2500"
@@ -28,7 +28,7 @@ wait_for "STOCK SELECT SCREEN"
 keys e
 wait_for "HISTORICAL DATA OF AAA  ALPHA  -  DAILY"
 keys i
-wait_for "Name of the CSV file to import"
+wait_for "Name or path of the CSV file to import"
 keys a l p h a . c s v Enter
 wait_for "Rows to store:                   3"
 wait_for "Rows outside the series:         1"

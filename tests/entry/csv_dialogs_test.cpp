@@ -2,6 +2,7 @@
 // confirmation, refused files, and the question before a file is replaced.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/entry/entry_fixture.h"
@@ -26,17 +27,18 @@ TEST_F(EntryProgram, ImportShowsItsSummaryAndStoresTheRowsOnYes) {
     h.sandbox.writeText("PRICES.CSV", std::string(kDownload));
     const auto import = [&] {
         h.platform.type("I");
-        named("prices.csv");
+        named("PRICES.CSV");
     };
     import();
     ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
     expectAt(5, 1, "Import of PRICES.CSV");
     expectAt(7, 1, "Rows read:                       6");
     expectAt(8, 1, "Rows to store:                   2");
-    expectAt(9, 1, "Rows outside the series:         2");
+    expectAt(9, 1, "Rows outside the series:         0");  // the Saturday is older than those kept
     expectAt(10, 1, "Bad rows:                        2");
-    expectAt(13, 1, "  line 6: date 1991-13-01 is not a date");
-    expectAt(14, 1, "  line 7: close 'n/a' is not a number");
+    expectAt(11, 1, "2 rows older than the 4 kept, left out.");
+    expectAt(14, 1, "  line 6: date 1991-13-01 is not a date");
+    expectAt(15, 1, "  line 7: close 'n/a' is not a number");
     import();
     h.platform.type("Y").type("X").type("Y");
     EXPECT_TRUE(leftForMenu(run()));
@@ -70,8 +72,8 @@ TEST_F(EntryProgram, ImportListsTheFirstFiveBadRowsOnly) {
     named("BAD.CSV");
     run();
     expectAt(10, 1, "Bad rows:                        7");
-    expectAt(17, 1, "  line 7: date bad is not a date");
-    expectAt(18, 1, std::string(80, ' '));
+    expectAt(18, 1, "  line 7: date bad is not a date");
+    expectAt(19, 1, std::string(80, ' '));
 }
 
 struct RefusedCase {
@@ -101,7 +103,7 @@ TEST_P(RefusedImport, NamesTheFileAndKeepsTheHistory) {
 
 INSTANTIATE_TEST_SUITE_P(EntryProgram, RefusedImport,
                          ::testing::Values(RefusedCase{"NoFile", "", "The CSV file cannot be opened.",
-                                                       "The file PRICES.CSV cannot be opened."},
+                                                       "PRICES.CSV: not found."},
                                            RefusedCase{"NoCloseColumn", "Date,Open\n1991-01-03,1\n",
                                                        "The CSV file has no Close column.",
                                                        "The first row of PRICES.CSV names no Close column."}),
@@ -140,6 +142,66 @@ TEST_F(EntryProgram, ExportWritesTheHistoryAndReplacesAFileOnlyAfterYes) {
     exportTo("NEW.CSV");
     ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
     EXPECT_EQ(textOf(h.sandbox.read("NEW.CSV")), kExported);
+    expectAt(25, 1, messageLine("4 records to NEW.CSV"));
+}
+
+// Host names as the host spells them: longer than a DOS name, with blanks
+// and lower case, in another directory by a relative or an absolute path.
+TEST_F(EntryProgram, ImportAndExportTakeHostPathsOfAnyLength) {
+    storeCatalog(4);
+    storeDaily(wrappedDailyFile());
+    const std::string longName = "downloads/AAA daily prices, January 1991 (from the broker's site).csv";
+    std::filesystem::create_directory(h.sandbox.root() + "/downloads");
+    h.sandbox.writeText(longName, std::string(kDownload));
+    h.platform.type("I");
+    named(longName);
+    run();
+    expectAt(8, 1, "Rows to store:                   2");
+
+    const std::string absolute = h.sandbox.root() + "/downloads/Exported history of AAA.csv";
+    h.platform.type("O");
+    named(absolute);
+    run();
+    EXPECT_EQ(textOf(h.sandbox.read("downloads/Exported history of AAA.csv")), kExported);
+    expectAt(25, 1, messageLine("4 records to ...orted history of AAA.csv"));
+}
+
+// The line under the message names the file and says why.
+TEST_F(EntryProgram, FileThatCannotBeUsedIsNamedWithTheReason) {
+    std::filesystem::create_directory(h.sandbox.root() + "/sub");
+    struct Refusal {
+        char command;
+        std::string_view name;
+        std::string_view why;
+    };
+    for (const Refusal& refusal :
+         {Refusal{'I', "sub", "sub: it is a directory."},
+          Refusal{'I', "missing/a.csv", "missing/a.csv: its directory is not found."},
+          Refusal{'O', "sub", "sub: it is a directory."}, Refusal{'O', "sub/", "sub/: it is a directory."}}) {
+        SCOPED_TRACE(refusal.name);
+        storeCatalog(4);
+        storeDaily(wrappedDailyFile());
+        h.platform.type(std::string(1, refusal.command));
+        named(refusal.name);
+        run();
+        EXPECT_TRUE(rowShows(23, refusal.why)) << h.platform.row(23);
+    }
+}
+
+TEST_F(EntryProgram, ExportThatTheHostRefusesSaysWhy) {
+    for (const auto& [code, why] :
+         {std::pair{70, "OUT.CSV: no permission."}, std::pair{61, "OUT.CSV: the disk is full."}}) {
+        SCOPED_TRACE(why);
+        storeCatalog(4);
+        storeDaily(wrappedDailyFile());
+        h.platform.faults().clear();
+        h.platform.faults().inject(platform::FaultyFiles::Operation::Replace, "OUT.CSV", code);
+        h.platform.type("O");
+        named("OUT.CSV");
+        run();
+        expectAt(25, 1, messageLine("The CSV file cannot be written."));
+        EXPECT_TRUE(rowShows(23, why)) << h.platform.row(23);
+    }
 }
 
 }  // namespace

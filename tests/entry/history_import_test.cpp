@@ -46,7 +46,8 @@ TEST(HistoryImport, BrokerDownloadMovesTheDailyFileForwardToItsNewest260Weekdays
 
     EXPECT_EQ(csv.rowsRead, 300);
     EXPECT_EQ(plan.toStore, 260);
-    EXPECT_EQ(plan.outside, 40);
+    EXPECT_EQ(plan.older, 40);
+    EXPECT_EQ(plan.outside, 0);
     ASSERT_EQ(plan.ring.records(), 260);
     for (int age = 0; age < 260; ++age) {
         const select::PriceRecord& record = plan.ring.byAge(age);
@@ -72,7 +73,8 @@ TEST(HistoryImport, WeeklyFileTakesOnlyItsFridaysFromDailyRows) {
     const csv::ImportPlan plan = csv::planImport(ring, csv);
 
     EXPECT_EQ(plan.toStore, 8);  // June 6, 13, 20, 27 and July 4, 11, 18, 25
-    EXPECT_EQ(plan.outside, 36);
+    EXPECT_EQ(plan.outside, 36);  // their other weekdays
+    EXPECT_EQ(plan.older, 0);
     EXPECT_EQ(plan.ring.newest().date(), dateNumber(day(2025, 7, 25)));
     for (int age = 0; age < 8; ++age) {
         const Day friday = day(2025, 7, 25) - std::chrono::days{7 * age};
@@ -92,7 +94,8 @@ TEST(HistoryImport, RowsOnWeekendsAndBeforeTheOldestRecordAreCountedNotStored) {
                                                         "2026-01-10,3\n"      // a Saturday
                                                         "2026-01-13,4\n")));  // moves the file on
     EXPECT_EQ(plan.toStore, 2);
-    EXPECT_EQ(plan.outside, 2);
+    EXPECT_EQ(plan.outside, 1);
+    EXPECT_EQ(plan.older, 1);
     EXPECT_EQ(plan.ring.newest().date(), dateNumber(day(2026, 1, 13)));
     EXPECT_EQ(plan.ring.newest().price(), 4);
     EXPECT_FALSE(plan.ring.byAge(1).hasPrice());  // Monday 12 January, skipped

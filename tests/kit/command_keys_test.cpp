@@ -78,6 +78,17 @@ TEST(WaitForCommand, WaitsWithTheCursorAtTheGivenPlace) {
     EXPECT_EQ(h.module.console.screen().cursorColumn, 78);
 }
 
+TEST(WaitForEsc, EveryOtherKeyIsWrong) {
+    Harness h;
+    h.platform.press({Key::plain('x'), Key::plain(platform::keys::kEnter), Key::extended(platform::keys::kUp),
+                      Key::plain(platform::keys::kEsc), Key::plain('y')});
+    h.run([&](Module& m) { waitForEsc(m, {22, 79}); });
+    EXPECT_EQ(h.platform.beeps(), 3);
+    EXPECT_TRUE(h.module.escPressed);
+    EXPECT_EQ(h.module.console.screen().cursorRow, 22);
+    EXPECT_EQ(h.module.console.screen().cursorColumn, 79);
+}
+
 TEST(WaitForCommand, ShowsTheWrongKeyMessage) {
     Harness h;
     h.platform.press(Key::plain('z'));

@@ -290,20 +290,25 @@ TEST_F(HostFilesTest, UnchangedContentsAreNotWrittenAgain) {
     EXPECT_EQ(drive.read("c/same.por"), "contentz");
 }
 
+// Both ways of writing in place, with and without waiting for the disk.
 TEST_F(HostFilesTest, OverwriteWritesInPlaceWithinTheFileOnly) {
-    drive.write("c/head.por", "HEADER--entries");
-    struct stat before {}, after {};
-    ASSERT_EQ(stat(drive.path("c/head.por").c_str(), &before), 0);
-    EXPECT_EQ(files.overwrite(Place::Data, "HEAD.POR", 6, bytes("**")), err::kOk);
-    EXPECT_EQ(drive.read("c/head.por"), "HEADER**entries");
-    ASSERT_EQ(stat(drive.path("c/head.por").c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
+    using Overwrite = int (HostFiles::*)(Place, std::string_view, std::int64_t, std::span<const std::uint8_t>);
+    for (const Overwrite overwrite : {&HostFiles::overwrite, &HostFiles::overwriteUnsynced}) {
+        drive.write("c/head.por", "HEADER--entries");
+        struct stat before {
+        }, after{};
+        ASSERT_EQ(stat(drive.path("c/head.por").c_str(), &before), 0);
+        EXPECT_EQ((files.*overwrite)(Place::Data, "HEAD.POR", 6, bytes("**")), err::kOk);
+        EXPECT_EQ(drive.read("c/head.por"), "HEADER**entries");
+        ASSERT_EQ(stat(drive.path("c/head.por").c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
 
-    EXPECT_EQ(files.overwrite(Place::Data, "HEAD.POR", 14, bytes("xy")), err::kBadRecordNumber);
-    EXPECT_EQ(files.overwrite(Place::Data, "HEAD.POR", -1, bytes("x")), err::kBadRecordNumber);
-    EXPECT_EQ(files.overwrite(Place::Data, "NONE.POR", 0, bytes("x")), err::kFileNotFound);
-    EXPECT_EQ(drive.read("c/head.por"), "HEADER**entries");
-    EXPECT_EQ(drive.list("c"), std::vector<std::string>{"head.por"}) << "nothing created";
+        EXPECT_EQ((files.*overwrite)(Place::Data, "HEAD.POR", 14, bytes("xy")), err::kBadRecordNumber);
+        EXPECT_EQ((files.*overwrite)(Place::Data, "HEAD.POR", -1, bytes("x")), err::kBadRecordNumber);
+        EXPECT_EQ((files.*overwrite)(Place::Data, "NONE.POR", 0, bytes("x")), err::kFileNotFound);
+        EXPECT_EQ(drive.read("c/head.por"), "HEADER**entries");
+        EXPECT_EQ(drive.list("c"), std::vector<std::string>{"head.por"}) << "nothing created";
+    }
 }
 
 TEST_F(HostFilesTest, LeftoversOfInterruptedReplacementsAreRemoved) {

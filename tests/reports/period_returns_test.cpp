@@ -38,10 +38,10 @@ ReportLot lot(const std::string& key, double units, double bought, double cost, 
 // Closes by security and date; none elsewhere.
 DayCloses closes(std::map<std::pair<std::string, double>, double> table) {
     return [table = std::move(table)](const ReportLot& l, const std::vector<double>& days) {
-        std::vector<double> found;
+        std::vector<select::DatedClose> found;
         for (double day : days) {
             const auto it = table.find({l.lotKey, day});
-            found.push_back(it == table.end() ? 0.0 : it->second);
+            found.push_back(it == table.end() ? select::DatedClose{} : select::DatedClose{day, it->second});
         }
         return found;
     };
@@ -139,6 +139,20 @@ TEST(TimeWeightedReturn, ValuesADayWithoutACloseAtCost) {
     const auto rate = timeWeightedReturn(lots, year, kNoCloses);
     ASSERT_TRUE(rate);
     EXPECT_NEAR(*rate, 100 * (1800.0 / 1500 - 1), 1e-9);
+}
+
+TEST(TimeWeightedReturn, TakesThePricePaidOrReceivedOnADayWithoutItsOwnClose) {
+    const ReportSelection year = period(date(1990, 1, 1), date(1990, 12, 31));
+    // The newest closes before 1 May are weeks old; the purchase and the
+    // sale that day say more of it.
+    const std::vector<ReportLot> lots{lot("HIBM", 10, date(1989, 1, 1), 800, 1000, 1100, date(1990, 5, 1)),
+                                      lot("HXON", 5, date(1990, 5, 1), 500, 0, 550)};
+    const DayCloses stale = [](const ReportLot& l, const std::vector<double>& days) {
+        return std::vector<select::DatedClose>(days.size(), {date(1990, 3, 30), l.lotKey == "HIBM" ? 90.0 : 80.0});
+    };
+    const auto rate = timeWeightedReturn(lots, year, stale);
+    ASSERT_TRUE(rate);
+    EXPECT_NEAR(*rate, 100 * (1.1 * 1.1 - 1), 1e-9);
 }
 
 TEST(PeriodReturns, AnnualiseByThePeriodsLength) {

@@ -24,9 +24,18 @@ TEST(StoredCloses, TakeTheDatedPricesInDateOrderAndTheNewestOnOrBeforeEachDay) {
     // a day that has its close already.
     const std::vector<double> days{date(1990, 1, 1), date(1990, 1, 3), date(1990, 1, 4), date(1990, 1, 7),
                                    date(1990, 1, 8)};
-    std::vector<double> found{0, 0, 0, 0, 16};
+    std::vector<select::DatedClose> found(days.size());
+    found[4] = {date(1990, 1, 8), 16};
     select::fillCloses(closes, days, found);
-    EXPECT_EQ(found, (std::vector<double>{0, 12, 14, 15, 16}));
+    const struct {
+        double date;
+        double close;
+    } expected[] = {
+        {0, 0}, {date(1990, 1, 2), 12}, {date(1990, 1, 4), 14}, {date(1990, 1, 5), 15}, {date(1990, 1, 8), 16}};
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        EXPECT_EQ(found[i].date, expected[i].date) << i;
+        EXPECT_EQ(found[i].close, expected[i].close) << i;
+    }
     EXPECT_TRUE(select::storedCloses({}, date(1990, 1, 1), date(1990, 1, 31)).empty());
     // Between two dates: the close before the first, the last on or before
     // the second.

@@ -1,0 +1,152 @@
+#include "cli/journal.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "data/portfolio_format.h"
+#include "data/price_format.h"
+#include "kit/values/rounding.h"
+
+namespace th::cli {
+namespace {
+
+constexpr std::size_t kPortfolioRecord = trans::kPortfolioRecordLength;
+
+std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+bool isCashKey(const std::string& key) { return key[0] >= 'A' && key[0] <= 'C'; }
+
+std::span<const std::uint8_t> record(std::span<const std::uint8_t> file, std::size_t n) {
+    const std::size_t offset = (n - 1) * kPortfolioRecord;
+    if (offset >= file.size()) return {};
+    return file.subspan(offset, std::min(kPortfolioRecord, file.size() - offset));
+}
+
+struct CatalogEntry {
+    const select::SecurityRecord* record = nullptr;
+    double multiplier = 1;
+};
+
+std::map<std::string, CatalogEntry> catalogByKey(const ReportData& report) {
+    std::map<std::string, CatalogEntry> entries;
+    for (const select::SecurityRecord& entry : report.catalog) {
+        const double multiplier = entry.unitMultiplier();
+        // The first of a key the catalog holds twice, as the reports take it.
+        entries.try_emplace(select::securityKey(entry, report.variant),
+                            CatalogEntry{&entry, multiplier > 0 && multiplier != 1 ? multiplier : 1});
+    }
+    return entries;
+}
+
+// Every lot record of the portfolio of a selected type, and its accounts'
+// balance records.
+void takeRecords(Journal& journal, const ReportData& report, const std::map<std::string, CatalogEntry>& catalog,
+                 const std::string& portfolio, std::span<const std::uint8_t> file) {
+    const trans::PortfolioHeader header = trans::decodePortfolioHeader(record(file, 1));
+    std::map<std::string, double> balances;
+    int number = 0;
+    for (int i = 1; i <= header.lotCount; ++i) {
+        const auto lot = trans::LotRecord::fromBytes(record(file, static_cast<std::size_t>(i) + 1));
+        if (!report.selection.selects(static_cast<char>(lot.securityType()))) continue;
+        std::string key = lot.lotKey();
+        if (static_cast<unsigned char>(key[7]) < ' ') key[7] = ' ';
+        if (lot.isCashType()) {
+            // Changes of the rounded balances, so that they add up to each.
+            double& balance = balances[key];
+            const double now = kit::roundCents(lot.costBasis());
+            journal.balances.push_back({portfolio, key, lot.purchaseDate(), now - balance, lot.costBasis()});
+            balance = now;
+            continue;
+        }
+        const auto entry = catalog.find(key);
+        const double multiplier = entry == catalog.end() ? 1 : entry->second.multiplier;
+        journal.lots.push_back({portfolio, key, lot.purchaseDate(), lot.rawUnits() * multiplier, lot.costBasis(),
+                                lot.isOpen() ? 0 : lot.saleDate(), lot.netProceeds(), ++number});
+    }
+}
+
+// The prices of every record with one, daily and weekly, a day once.
+void takePrices(Journal& journal, const DataDirectory& directory, ReportData& report, const Commodity& security,
+                const std::set<double>& valuedOn) {
+    std::set<double> dates = valuedOn;
+    select::SecurityRecord named;
+    std::copy(security.key.begin(), security.key.end(), named.bytes().begin());
+    std::vector<PricePoint> points;
+    for (const select::PriceLetter letter : {select::PriceLetter::Daily, select::PriceLetter::Weekly}) {
+        const auto name = select::priceFileName(directory.dataPath, letter, named, report.variant);
+        if (!name) return;
+        const std::vector<std::uint8_t>& file = priceFile(directory, report, *name);
+        if (file.size() < select::kPriceRecordLength) continue;
+        const select::PriceHeader header =
+            select::decodePriceHeader(std::span(file).first(select::kPriceRecordLength));
+        for (int position = 1; position <= header.recordCount; ++position) {
+            const std::size_t offset = static_cast<std::size_t>(position) * select::kPriceRecordLength;
+            if (offset + select::kPriceRecordLength > file.size()) break;
+            const auto stored = std::span(file).subspan(offset, select::kPriceRecordLength);
+            const double date = select::storedDate(stored);
+            const double price = select::storedPrice(stored);
+            if (date <= 0 || price < 0 || !dates.insert(date).second) continue;
+            points.push_back({security.key, date, price, false});
+        }
+    }
+    std::stable_sort(points.begin(), points.end(),
+                     [](const PricePoint& a, const PricePoint& b) { return a.date < b.date; });
+    journal.prices.insert(journal.prices.end(), points.begin(), points.end());
+}
+
+// What the report values each security held on its ending date at: its
+// ending price, or for a missing one the cost of its lots per unit.
+std::map<std::string, double> endingValues(const ReportData& report) {
+    std::map<std::string, std::pair<double, double>> costs;  // cost, units of lots without a price
+    std::map<std::string, double> prices;
+    for (const reports::ReportLot& lot : report.lots) {
+        if (lot.isCash() || reports::soldWithinReport(lot, report.selection)) continue;
+        if (lot.endPrice > 0) {
+            prices[lot.lotKey] = lot.endPrice;
+        } else {
+            auto& [cost, units] = costs[lot.lotKey];
+            cost += lot.endValue;
+            units += lot.units;
+        }
+    }
+    for (const auto& [key, sums] : costs)
+        if (sums.second != 0) prices[key] = sums.first / sums.second;
+    return prices;
+}
+
+}  // namespace
+
+Journal buildJournal(const DataDirectory& directory, ReportData& report, const std::string& currency) {
+    Journal journal{currency, report.selection.endDate, report.portfolios, {}, {}, {}, {}, {}};
+    const std::map<std::string, CatalogEntry> catalog = catalogByKey(report);
+    for (std::size_t i = 0; i < report.portfolios.size(); ++i)
+        takeRecords(journal, report, catalog, report.portfolios[i], report.portfolioFiles[i]);
+
+    std::set<std::string> keys;
+    for (const auto& [key, entry] : catalog)
+        if (report.selection.selects(key[0])) keys.insert(key);
+    for (const JournalLot& lot : journal.lots) keys.insert(lot.key);
+    for (const BalanceChange& balance : journal.balances) keys.insert(balance.key);
+    for (const std::string& key : keys) {
+        const auto entry = catalog.find(key);
+        Commodity security{key, trimmed(key.substr(1)),
+                           entry == catalog.end() ? std::string() : trimmed(entry->second.record->name())};
+        (isCashKey(key) ? journal.accounts : journal.commodities).push_back(std::move(security));
+    }
+
+    const std::map<std::string, double> values = endingValues(report);
+    for (const Commodity& security : journal.commodities) {
+        const auto value = values.find(security.key);
+        std::set<double> valued;
+        if (value != values.end()) valued.insert(journal.endDate);
+        takePrices(journal, directory, report, security, valued);
+        if (value != values.end()) journal.prices.push_back({security.key, journal.endDate, value->second, true});
+    }
+    return journal;
+}
+
+}  // namespace th::cli
