@@ -147,8 +147,9 @@ double secondsToCat(const SelectionFiles& files) {
     return ran ? seconds : -1;
 }
 
-// Within half of the cat process, and the same for 50 securities as for
-// 200: the report's own work grows with the lots, not with the files.
+// To stay at or below half of the cat process (ratio 0.5), and at the same
+// ratio for 50 securities as for 200: past reading them, the report's own
+// work grows with its lots, not with its files.
 void BM_ReportsFirstScreenAgainstCat(benchmark::State& state) {
     const int securities = static_cast<int>(state.range(0));
     setenv("TALLYHORN_TODAY", "1991-01-04", 1);

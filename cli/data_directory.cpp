@@ -75,7 +75,8 @@ platform::Settings commandSettings(const std::optional<std::string>& dataDirecto
     return settings;
 }
 
-DataDirectory openDataDirectory(platform::CommandPlatform& platform, const std::optional<std::string>& given) {
+DataDirectory openDataDirectory(platform::CommandPlatform& platform, const std::optional<std::string>& given,
+                                Access access) {
     DataDirectory directory{platform, "", given.value_or(""), readControlRecord(platform, !given)};
     if (!given) directory.dataPath = directory.control->dataPath();
     const platform::HostName host =
@@ -84,6 +85,13 @@ DataDirectory openDataDirectory(platform::CommandPlatform& platform, const std::
     if (host.error != 0) {
         const std::string cause = given ? "no such directory" : fileErrorText(host.error);
         throw Failure("data directory " + directory.hostDirectory + ": " + cause);
+    }
+    if (access == Access::Write) {
+        if (const long holder = platform.holdDataDirectory(directory.dataPath)) {
+            const std::string process = holder > 0 ? " (process " + std::to_string(holder) + ")" : "";
+            throw Failure("TALLYHORN is already running in this directory" + process +
+                          ". Use that session, or end it before starting another.");
+        }
     }
     if (directory.read(kit::kIntentRecordName))
         throw Failure("an operation on the data files in " + directory.hostDirectory + " was interrupted (" +

@@ -34,9 +34,15 @@ struct DataDirectory {
 // --data maps drive C: to the directory given.
 platform::Settings commandSettings(const std::optional<std::string>& dataDirectory);
 
-// Finds the directory and checks that no interrupted operation is waiting
-// there to be finished.
-DataDirectory openDataDirectory(platform::CommandPlatform& platform, const std::optional<std::string>& given);
+enum class Access {
+    Read,   // no lock, nothing written
+    Write,  // holds the directory as a session does, for the whole command
+};
+
+// Finds the directory, holds it for a command that writes, and checks that
+// no interrupted operation is waiting there to be finished.
+DataDirectory openDataDirectory(platform::CommandPlatform& platform, const std::optional<std::string>& given,
+                                Access access);
 
 // The message of a file error code, as the programs word it.
 std::string fileErrorText(int error);

@@ -15,7 +15,8 @@ constexpr int kLastYear = 2059;
 
 const std::map<std::string, Command, std::less<>> kCommands{{"report", Command::Report},
                                                             {"gains", Command::Gains},
-                                                            {"export", Command::Export}};
+                                                            {"export", Command::Export},
+                                                            {"import-prices", Command::ImportPrices}};
 
 const std::map<std::string, Format, std::less<>> kFormats{
     {"text", Format::Text},       {"csv", Format::Csv},       {"json", Format::Json},

@@ -6,6 +6,7 @@
 #include "cli/journal.h"
 #include "cli/journal_formats.h"
 #include "cli/options.h"
+#include "cli/price_import.h"
 #include "cli/report_data.h"
 #include "cli/report_output.h"
 #include "kit/release.h"
@@ -39,13 +40,15 @@ std::string runExport(const DataDirectory& directory, const Options& options) {
 
 // The whole output of the command, built before any of it is written.
 std::string outputOf(platform::CommandPlatform& platform, const Options& options) {
-    const DataDirectory directory = openDataDirectory(platform, options.dataDirectory);
+    const Access access = *options.command == Command::ImportPrices ? Access::Write : Access::Read;
+    const DataDirectory directory = openDataDirectory(platform, options.dataDirectory, access);
     switch (*options.command) {
         case Command::Report: return runReport(directory, options);
         case Command::Gains: return runGains(directory, options);
         case Command::Export: return runExport(directory, options);
-        default: throw Failure("not available", kUsageFailure);
+        case Command::ImportPrices: return importPrices(directory, options);
     }
+    return {};
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ constexpr std::string_view kSuite =
     "  report          the performance or gains report (text, csv, json)\n"
     "  gains           the gains realised in a tax year (text, csv, json)\n"
     "  export          a journal of the securities, lots and prices, or CSV\n"
+    "  import-prices   prices from a CSV file into the price histories\n"
 
     "tallyhorn SUBCOMMAND --help describes each.\n";
 

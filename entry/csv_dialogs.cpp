@@ -156,6 +156,10 @@ bool importCsv(HistorySession& session) {
     if (!confirmSummary(module, *name, csv, plan)) return false;
     session.ring = std::move(plan.ring);
     session.changed = true;
+    const select::SecurityRecord& security = session.catalog.entry(session.catalog.selectedIndex);
+    if (session.letter == select::PriceLetter::Daily && security.weeklyCapacity() > 0)
+        session.buildWeekly |=
+            kit::askYesNoAt(module, kit::kProgressRow, "Build the weekly records from these daily prices");
     return true;
 }
 

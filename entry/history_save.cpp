@@ -1,11 +1,15 @@
 #include "entry/history_save.h"
 
+#include <optional>
+#include <string>
+
 #include "data/access/catalog_file.h"
 #include "data/access/price_ring_file.h"
 #include "entry/history_session.h"
 #include "kit/prompts.h"
 #include "kit/screen_rows.h"
 #include "kit/values/rounding.h"
+#include "rules/weekly_transfer.h"
 
 namespace th::entry {
 namespace {
@@ -27,6 +31,27 @@ void followNewestClose(HistorySession& session) {
         kit::showMessage(session.module, "Current price not stored in catalog.");
 }
 
+// The weekly file's weeks without a price from the daily records saved,
+// as price input's transfer makes them. The daily file is saved whatever
+// becomes of the weekly one.
+void buildWeekly(HistorySession& session) {
+    if (!session.buildWeekly) return;
+    session.buildWeekly = false;
+    kit::Module& module = session.module;
+    const select::SecurityRecord& security = session.catalog.entry(session.catalog.selectedIndex);
+    const std::optional<std::string> name =
+        select::priceFileName(module, select::PriceLetter::Weekly, security, session.catalog.variant);
+    if (!name) return;
+    select::RingRead read = select::readPriceRing(module, *name);
+    if (read.result != select::RingRead::Result::Read) {
+        kit::showMessage(module, "Weekly records not built.");
+        return;
+    }
+    if (update::transferWeeks(session.ring, *read.ring) == 0) return;
+    if (select::writePriceRing(module, *name, *read.ring) != select::RingWrite::Written)
+        kit::showMessage(module, "Weekly records not built.");
+}
+
 }  // namespace
 
 HistorySave saveHistory(HistorySession& session) {
@@ -42,6 +67,7 @@ HistorySave saveHistory(HistorySession& session) {
     }
     session.changed = false;
     followNewestClose(session);
+    buildWeekly(session);
     return HistorySave::Saved;
 }
 

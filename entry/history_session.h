@@ -27,6 +27,9 @@ struct HistorySession {
     // The newest record as stored: a daily close stored on a newer day, or
     // on that day corrected, becomes the security's current price.
     select::PriceRecord storedNewest;
+    // After a daily import: the weeks of the weekly file without a price
+    // are filled from the daily records once these are saved.
+    bool buildWeekly = false;
 
     int top = 0;       // index of the record on the first row of the table
     int selected = 0;  // index from the oldest record (0) to the newest

@@ -24,7 +24,6 @@
 namespace th::graphics {
 namespace {
 
-using platform::Key;
 using select::PriceLetter;
 namespace keys = platform::keys;
 

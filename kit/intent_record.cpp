@@ -16,18 +16,18 @@ namespace {
 namespace err = platform::err;
 using platform::Place;
 
-std::string recordName(const Module& module) { return dataFileName(module.control.dataPath(), kIntentRecordName); }
+std::string recordName(const IntentPlace& place) { return dataFileName(place.dataPath, kIntentRecordName); }
 
-std::string inDataDirectory(const Module& module, std::string_view bare) {
-    return dataFileName(module.control.dataPath(), bare);
+std::string inDataDirectory(const IntentPlace& place, std::string_view bare) {
+    return dataFileName(place.dataPath, bare);
 }
 
 // How a file looks, in a form that tells a rewrite apart: its length and a
 // 64-bit FNV-1a hash, or "none" when it is missing. Nothing when the disk
 // cannot tell.
-std::optional<std::string> fileState(Module& module, const std::string& name) {
+std::optional<std::string> fileState(const IntentPlace& place, const std::string& name) {
     std::vector<std::uint8_t> bytes;
-    switch (module.platform.files().readFile(Place::Data, name, bytes)) {
+    switch (place.files.readFile(Place::Data, name, bytes)) {
         case err::kOk: break;
         case err::kFileNotFound: return "none";
         default: return std::nullopt;
@@ -58,10 +58,10 @@ bool exists(platform::Files& files, const std::string& name) {
 }
 
 // Performs one step of a recovery; false when the disk refused it.
-bool perform(Module& module, const IntentStep& step) {
-    platform::Files& files = module.platform.files();
-    const std::string first = inDataDirectory(module, step.first);
-    const std::string second = step.second.empty() ? std::string() : inDataDirectory(module, step.second);
+bool perform(const IntentPlace& place, const IntentStep& step) {
+    platform::Files& files = place.files;
+    const std::string first = inDataDirectory(place, step.first);
+    const std::string second = step.second.empty() ? std::string() : inDataDirectory(place, step.second);
     switch (step.kind) {
         case IntentStep::Kind::Create:
         case IntentStep::Kind::Remove: return removeIfThere(files, first);
@@ -74,14 +74,14 @@ bool perform(Module& module, const IntentStep& step) {
 }
 
 // Completes or undoes one operation; false when the disk refused a step.
-bool completeOrUndo(Module& module, const IntentLayout& operation) {
+bool completeOrUndo(const IntentPlace& place, const IntentLayout& operation) {
     bool decided = false;
     if (operation.decidingState != kGivenUpState) {
-        const std::optional<std::string> state = fileState(module, inDataDirectory(module, operation.decidingFile));
+        const std::optional<std::string> state = fileState(place, inDataDirectory(place, operation.decidingFile));
         if (!state) return false;
         decided = *state != operation.decidingState;
     }
-    const auto done = [&](const IntentStep& step) { return step.isUndone() == decided || perform(module, step); };
+    const auto done = [&](const IntentStep& step) { return step.isUndone() == decided || perform(place, step); };
     // Undone newest first; completed in order.
     return decided ? std::all_of(operation.steps.begin(), operation.steps.end(), done)
                    : std::all_of(operation.steps.rbegin(), operation.steps.rend(), done);
@@ -90,9 +90,9 @@ bool completeOrUndo(Module& module, const IntentLayout& operation) {
 // The operations of the stored record: none when there is none, nothing
 // when the disk could not tell. A record that does not read as one names
 // nothing that could be done.
-std::optional<std::vector<IntentLayout>> storedOperations(Module& module, const std::string& name) {
+std::optional<std::vector<IntentLayout>> storedOperations(const IntentPlace& place, const std::string& name) {
     std::vector<std::uint8_t> bytes;
-    const int read = module.platform.files().readOwnFile(Place::Data, name, bytes);
+    const int read = place.files.readOwnFile(Place::Data, name, bytes);
     if (read == err::kFileNotFound) return std::vector<IntentLayout>{};
     if (read != err::kOk) return std::nullopt;
     return parseIntent(std::string(bytes.begin(), bytes.end())).value_or(std::vector<IntentLayout>{});
@@ -100,28 +100,37 @@ std::optional<std::vector<IntentLayout>> storedOperations(Module& module, const 
 
 // Acts on the operations of the record left behind, newest first, and
 // removes it; false when something must wait for a later start.
-bool completeOrUndoAll(Module& module, const std::string& name) {
-    const std::optional<std::vector<IntentLayout>> operations = storedOperations(module, name);
+bool completeOrUndoAll(const IntentPlace& place, const std::string& name) {
+    const std::optional<std::vector<IntentLayout>> operations = storedOperations(place, name);
     if (!operations) return false;
     for (auto it = operations->rbegin(); it != operations->rend(); ++it)
-        if (!completeOrUndo(module, *it)) return false;
-    return removeIfThere(module.platform.files(), name);
+        if (!completeOrUndo(place, *it)) return false;
+    return removeIfThere(place.files, name);
 }
+
+IntentPlace placeOf(Module& module) { return {module.platform.files(), module.control.dataPath()}; }
 
 }  // namespace
 
 // The deciding file is looked at once, before the operation's first step,
 // and the record of operations still pending is kept to be written again.
-IntentRecord::IntentRecord(Module& module, std::string_view decidingFile)
-    : module_(module),
-      decidingState_(fileState(module, std::string(decidingFile))),
-      earlier_(storedOperations(module, recordName(module))) {
-    module_.operationUnderWay = true;
+IntentRecord::IntentRecord(platform::Files& files, std::string_view dataPath, std::string_view decidingFile)
+    : place_{files, std::string(dataPath)},
+      decidingState_(fileState(place_, std::string(decidingFile))),
+      earlier_(storedOperations(place_, recordName(place_))) {
     record_.decidingFile = platform::fileNamePart(decidingFile);
     if (decidingState_) record_.decidingState = *decidingState_;
 }
 
-IntentRecord::~IntentRecord() { module_.operationUnderWay = false; }
+IntentRecord::IntentRecord(Module& module, std::string_view decidingFile)
+    : IntentRecord(module.platform.files(), module.control.dataPath(), decidingFile) {
+    module_ = &module;
+    module.operationUnderWay = true;
+}
+
+IntentRecord::~IntentRecord() {
+    if (module_ != nullptr) module_->operationUnderWay = false;
+}
 
 bool IntentRecord::willCreate(std::string_view file) { return add(IntentStep::Kind::Create, file); }
 
@@ -142,9 +151,9 @@ bool IntentRecord::add(IntentStep::Kind kind, std::string_view first, std::strin
         record_.steps.push_back(
             {kind, platform::fileNamePart(first), second.empty() ? std::string() : platform::fileNamePart(second)});
         refused_ = !decidingState_ || !earlier_ || !write();
-        if (refused_) {
-            showMessage(module_, kIntentNotWritten);
-            waitAfterMessage(module_);
+        if (refused_ && module_ != nullptr) {
+            showMessage(*module_, kIntentNotWritten);
+            waitAfterMessage(*module_);
         }
     }
     return !refused_;
@@ -153,11 +162,11 @@ bool IntentRecord::add(IntentStep::Kind kind, std::string_view first, std::strin
 bool IntentRecord::write() {
     std::vector<IntentLayout> operations = earlier_.value_or(std::vector<IntentLayout>{});
     if (!record_.steps.empty()) operations.push_back(record_);
-    platform::Files& files = module_.platform.files();
-    if (operations.empty()) return removeIfThere(files, recordName(module_));
+    platform::Files& files = place_.files;
+    if (operations.empty()) return removeIfThere(files, recordName(place_));
     const std::string text = intentText(operations);
-    return files.replaceFile(Place::Data, recordName(module_), std::vector<std::uint8_t>(text.begin(), text.end())) ==
-           err::kOk;
+    return files.replaceFile(Place::Data, recordName(place_),
+                             std::vector<std::uint8_t>(text.begin(), text.end())) == err::kOk;
 }
 
 void IntentRecord::finish() {
@@ -170,10 +179,13 @@ void IntentRecord::undo() {
     // A refused step was never taken; the ones before it were.
     if (refused_) record_.steps.pop_back();
     record_.decidingState = std::string(kGivenUpState);
-    if (completeOrUndo(module_, record_)) return finish();
+    if (completeOrUndo(place_, record_)) return finish();
     if (decidingState_ && earlier_) (void)write();
 }
 
-void recoverInterruptedOperation(Module& module) { (void)completeOrUndoAll(module, recordName(module)); }
+void recoverInterruptedOperation(Module& module) {
+    const IntentPlace place = placeOf(module);
+    (void)completeOrUndoAll(place, recordName(place));
+}
 
 }  // namespace th::kit

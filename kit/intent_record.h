@@ -32,9 +32,19 @@
 
 #include "kit/intent_format.h"
 
+namespace th::platform {
+class Files;
+}
+
 namespace th::kit {
 
 class Module;
+
+// The files of the data directory an operation works in.
+struct IntentPlace {
+    platform::Files& files;
+    std::string dataPath;
+};
 
 inline constexpr std::string_view kIntentNotWritten = "Can't write QXINTENT.$$$, nothing done.";
 
@@ -45,6 +55,9 @@ public:
     // While one exists the module's operationUnderWay is set: the files are
     // between two states, which a session's end leaves to the next start.
     IntentRecord(Module& module, std::string_view decidingFile);
+    // For a program without a screen: a refused step shows nothing, the
+    // caller says why it stops.
+    IntentRecord(platform::Files& files, std::string_view dataPath, std::string_view decidingFile);
     ~IntentRecord();
     IntentRecord(const IntentRecord&) = delete;
     IntentRecord& operator=(const IntentRecord&) = delete;
@@ -80,7 +93,8 @@ private:
     // while it has steps; none at all removes the file.
     bool write();
 
-    Module& module_;
+    IntentPlace place_;
+    Module* module_ = nullptr;                  // whose operationUnderWay is set, and who is told of a refusal
     std::optional<std::string> decidingState_;  // none when the disk could not tell
     std::optional<std::vector<IntentLayout>> earlier_;  // none when the stored record could not be read
     IntentLayout record_;                               // this operation, as written

@@ -166,7 +166,9 @@ private:
         console.printAt(line, kNameColumn, fitted(row.name, kNameWidth));
         if (row.file == PriceRow::File::Ready) {
             console.printAt(line, kNewestDateColumn, kit::formatDate(module_, row.newestDate));
-            console.printAt(line, kNewestCloseColumn, kit::formatNumber(row.newestClose, kPriceMask));
+            // A record of zeros was never priced.
+            console.printAt(line, kNewestCloseColumn,
+                            row.newestClose > 0 ? kit::formatNumber(row.newestClose, kPriceMask) : "no price");
         }
         if (!row.takesPrices()) {
             console.printAt(line, kCloseColumn, "-- " + std::string(row.refusal()));

@@ -1,5 +1,6 @@
 #include "data/csv/price_csv.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -21,6 +22,12 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
     for (char& c : lower)
@@ -30,15 +37,16 @@ std::string lowerCase(std::string_view text) {
 
 // The field index of each column the import takes; -1 when absent.
 struct Columns {
-    int date = -1, close = -1, high = -1, low = -1, volume = -1;
+    int date = -1, close = -1, high = -1, low = -1, volume = -1, symbol = -1;
 };
 
 Columns columnsOf(const std::vector<std::string>& header) {
     Columns columns;
     int adjustedClose = -1;
     const std::map<std::string, int*, std::less<>> named{
-        {"date", &columns.date}, {"close", &columns.close}, {"adj close", &adjustedClose},
-        {"high", &columns.high}, {"low", &columns.low},     {"volume", &columns.volume}};
+        {"date", &columns.date},    {"close", &columns.close}, {"adj close", &adjustedClose},
+        {"high", &columns.high},    {"low", &columns.low},     {"volume", &columns.volume},
+        {"symbol", &columns.symbol}};
     for (std::size_t i = 0; i < header.size(); ++i) {
         const auto found = named.find(lowerCase(trimmed(header[i])));
         if (found != named.end() && *found->second < 0) *found->second = static_cast<int>(i);
@@ -95,23 +103,21 @@ private:
     std::string reason_;
 };
 
-}  // namespace
+// The missing column of the header, or nothing.
+std::string missingColumn(const Columns& columns) {
+    if (columns.date < 0) return "Date";
+    if (columns.close < 0) return "Close";
+    return {};
+}
 
-PriceCsv readPriceCsv(std::span<const std::uint8_t> text) {
-    PriceCsv csv;
-    const std::vector<CsvRow> rows = splitCsv(text);
-    const Columns columns = rows.empty() ? Columns{} : columnsOf(rows.front().fields);
-    if (columns.date < 0)
-        csv.missingColumn = "Date";
-    else if (columns.close < 0)
-        csv.missingColumn = "Close";
-    if (!csv.missingColumn.empty()) return csv;
-
+// The prices of the rows, each row read as a row of a file of its own
+// security: a date twice is a bad row.
+void readRows(const std::vector<const CsvRow*>& rows, const Columns& columns, PriceCsv& csv) {
     std::map<double, int> lineOfDate;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
+    for (const CsvRow* source : rows) {
         ++csv.rowsRead;
-        RowReader row(rows[r]);
-        CsvPrice price{.line = rows[r].line};
+        RowReader row(*source);
+        CsvPrice price{.line = source->line};
         if (!row.hasField(columns.close)) row.fail("no close");
         const std::optional<double> date = row.date(columns.date);
         price.close = row.number(columns.close, "close", kLargestImportedPrice, PriceRecord::kNoPrice);
@@ -129,6 +135,49 @@ PriceCsv readPriceCsv(std::span<const std::uint8_t> text) {
             csv.badRows.push_back(row.badRow());
         else
             csv.prices.push_back(price);
+    }
+}
+
+}  // namespace
+
+PriceCsv readPriceCsv(std::span<const std::uint8_t> text) {
+    PriceCsv csv;
+    const std::vector<CsvRow> rows = splitCsv(text);
+    const Columns columns = rows.empty() ? Columns{} : columnsOf(rows.front().fields);
+    csv.missingColumn = missingColumn(columns);
+    if (!csv.missingColumn.empty()) return csv;
+    std::vector<const CsvRow*> body;
+    for (std::size_t r = 1; r < rows.size(); ++r) body.push_back(&rows[r]);
+    readRows(body, columns, csv);
+    return csv;
+}
+
+SymbolPriceCsv readSymbolPriceCsv(std::span<const std::uint8_t> text) {
+    SymbolPriceCsv csv;
+    const std::vector<CsvRow> rows = splitCsv(text);
+    const Columns columns = rows.empty() ? Columns{} : columnsOf(rows.front().fields);
+    csv.missingColumn = columns.symbol < 0 ? "Symbol" : missingColumn(columns);
+    if (!csv.missingColumn.empty()) return csv;
+    std::vector<std::pair<std::string, std::vector<const CsvRow*>>> bySymbol;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const CsvRow& row = rows[r];
+        ++csv.rowsRead;
+        const std::string symbol =
+            upperCase(row.fields.size() > static_cast<std::size_t>(columns.symbol)
+                          ? std::string(trimmed(row.fields[static_cast<std::size_t>(columns.symbol)]))
+                          : std::string());
+        if (symbol.empty()) {
+            csv.badRows.push_back("line " + std::to_string(row.line) + ": no symbol");
+            continue;
+        }
+        auto group =
+            std::find_if(bySymbol.begin(), bySymbol.end(), [&](const auto& g) { return g.first == symbol; });
+        if (group == bySymbol.end()) group = bySymbol.insert(bySymbol.end(), {symbol, {}});
+        group->second.push_back(&row);
+    }
+    for (const auto& [symbol, group] : bySymbol) {
+        PriceCsv& prices = csv.securities.emplace_back(symbol, PriceCsv{}).second;
+        readRows(group, columns, prices);
     }
     return csv;
 }

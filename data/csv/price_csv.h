@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace th::csv {
@@ -35,5 +36,21 @@ struct PriceCsv {
 };
 
 PriceCsv readPriceCsv(std::span<const std::uint8_t> text);
+
+// A quote download of many securities: its rows grouped by their Symbol
+// column (in any case; the values upper-cased, blanks cut), each group read
+// as readPriceCsv reads a file of one security, line numbers those of the
+// whole file.
+struct SymbolPriceCsv {
+    // Empty, or the column missing: "Symbol", "Date" or "Close".
+    std::string missingColumn;
+    int rowsRead = 0;
+    // In the order the symbols first appear.
+    std::vector<std::pair<std::string, PriceCsv>> securities;
+    // Rows without a symbol.
+    std::vector<std::string> badRows;
+};
+
+SymbolPriceCsv readSymbolPriceCsv(std::span<const std::uint8_t> text);
 
 }  // namespace th::csv

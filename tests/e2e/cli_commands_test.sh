@@ -21,6 +21,8 @@ make_data "$work/bad-catalog" && printf 'CAT9' | dd of="$work/bad-catalog/CATALO
 make_data "$work/short-portfolio" && truncate -s 100 "$work/short-portfolio/GROWTH.POR"
 make_data "$work/interrupted" && printf 'TALLYHORN INTENT 1\n' > "$work/interrupted/QXINTENT.\$\$\$"
 mkdir "$work/empty-home"
+printf 'Date,Close\n1990-12-31,12.5\n' >"$work/abc.csv"
+printf 'Date,Open\n1990-12-31,12.5\n' >"$work/noclose.csv"
 
 export TALLYHORN_TODAY=1991-01-04 TALLYHORN_HOME=$work/empty-home
 sound="--data $work/sound --portfolios GROWTH"
@@ -31,6 +33,7 @@ cases=(
     "0||--version"
     "0||report --help"
     "0||export --help"
+    "0||import-prices --help"
     "0||report --gains $sound"
     "0||report --gains $sound --format csv --types H"
     "0||report --performance --from 1990-01-01 --to 1990-12-31 $sound --format json"
@@ -68,6 +71,15 @@ cases=(
     "1|cannot write the output: No space left on device|report --gains $sound --format csv >/dev/full"
     "1|cannot write the output|report --gains $sound --format json >&-"
     "1|cannot write the output: No space left on device|export --format ledger $sound >/dev/full"
+    "2|import-prices needs the CSV file to read|import-prices --data $work/sound"
+    "2|unexpected argument b.csv|import-prices a.csv b.csv --data $work/sound"
+    "2|unknown option --portfolios|import-prices a.csv --portfolios GROWTH --data $work/sound"
+    "1|cannot read $work/none.csv: No such file or directory|import-prices $work/none.csv --data $work/sound"
+    "2|has no Symbol column: name its security with --symbol|import-prices $work/abc.csv --data $work/sound"
+    "1|has no Close column.|import-prices $work/noclose.csv --symbol ABC --data $work/sound"
+    "1|XYZ is not in the catalog|import-prices $work/abc.csv --symbol XYZ --data $work/sound"
+    "1|was interrupted|import-prices $work/abc.csv --symbol ABC --data $work/interrupted"
+    "0||import-prices $work/abc.csv --symbol ABC --data $work/sound"
 )
 
 failures=0

@@ -51,6 +51,29 @@ TEST_F(EntryProgram, ImportShowsItsSummaryAndStoresTheRowsOnYes) {
     EXPECT_EQ(daily(), expected.bytes());
 }
 
+// A weekly file new from stock select, dated on the Fridays 28 December
+// and 4 January but holding zeros, gets the week the daily file holds
+// after the import, once that is saved.
+TEST_F(EntryProgram, DailyImportOffersToBuildTheWeeklyRecords) {
+    const FileBytes newWeekly = priceFile(7, {PriceDay{70362}, PriceDay{71004}}, 2);
+    for (const bool build : {false, true}) {
+        SCOPED_TRACE(build);
+        storeCatalog(4, 2);
+        storeDaily(wrappedDailyFile());
+        h.sandbox.write("WAAA.QXP", newWeekly.bytes());
+        h.sandbox.writeText("PRICES.CSV", std::string(kDownload));
+        h.platform.type("I");
+        named("PRICES.CSV");
+        h.platform.type("Y").type(build ? "Y" : "N").type("X").type("Y");
+        EXPECT_TRUE(leftForMenu(run()));
+        FileBytes expected = newWeekly;
+        // Monday 31 December to Friday 4 January; 28 December has dropped
+        // out of the daily file and keeps its zeros.
+        if (build) select::fixtures::putPriceDay(expected, 2, PriceDay{71004, 12, 12.5, 9, 8200});
+        EXPECT_EQ(h.sandbox.read("WAAA.QXP"), expected.bytes());
+    }
+}
+
 TEST_F(EntryProgram, ImportAnsweredNoStoresNothing) {
     storeCatalog(4);
     storeDaily(wrappedDailyFile());

@@ -76,6 +76,31 @@ TEST(PriceCsv, BadRowsAreReportedByTheirLineWithTheReason) {
                            }));
 }
 
+TEST(SymbolPriceCsv, RowsAreGroupedBySymbolWithTheirLinesInTheWholeFile) {
+    const csv::SymbolPriceCsv csv =
+        csv::readSymbolPriceCsv(bytesOf("symbol;Date;Close\n"
+                                        "abc ;2026-01-05;1.5\n"
+                                        "XYZ;2026-01-05;20\n"
+                                        ";2026-01-06;2\n"
+                                        "ABC;2026-01-05;1.75\n"
+                                        "ABC;2026-01-06;x\n"
+                                        "ABC;2026-01-07;1.25\n"));
+    EXPECT_EQ(csv.rowsRead, 6);
+    EXPECT_EQ(csv.badRows, (std::vector<std::string>{"line 4: no symbol"}));
+    ASSERT_EQ(csv.securities.size(), 2u);
+    const auto& [abc, abcPrices] = csv.securities[0];
+    EXPECT_EQ(abc, "ABC");
+    EXPECT_EQ(abcPrices.rowsRead, 4);
+    ASSERT_EQ(abcPrices.prices.size(), 2u);
+    EXPECT_EQ(abcPrices.prices[1].line, 7);
+    EXPECT_EQ(abcPrices.badRows, (std::vector<std::string>{"line 5: date 2026-01-05 is on line 2 too",
+                                                           "line 6: close 'x' is not a number"}));
+    EXPECT_EQ(csv.securities[1].first, "XYZ");
+    EXPECT_EQ(csv.securities[1].second.prices.size(), 1u);
+    EXPECT_EQ(csv::readSymbolPriceCsv(bytesOf("Date,Close\n2026-01-05,1\n")).missingColumn, "Symbol");
+    EXPECT_EQ(csv::readSymbolPriceCsv(bytesOf("Symbol,Date\nABC,2026-01-05\n")).missingColumn, "Close");
+}
+
 TEST(PriceCsv, FileWithoutDateOrCloseColumnIsRefused) {
     EXPECT_EQ(csv::readPriceCsv(bytesOf("Date,Open,High,Low,Volume\n2026-01-05,1,2,1,100\n")).missingColumn,
               "Close");

@@ -187,8 +187,8 @@ struct PendingOperations : InterruptedOperation {
 };
 
 // Two changes in one session, each given up with its files left renamed:
-// the record keeps both, and the first start of the next session (as QX3
-// starts it) puts every file back.
+// the record keeps both, and the next session, started as QX3 starts it,
+// puts every file back.
 TEST_F(PendingOperations, TwoGivenUpChangesAreBothUndoneByTheNextSession) {
     storeStart({"", {security('H', "ABC", 40, 50), security('H', "DEF", 30)}, {{"DABC.QXP", 40}, {"WABC.QXP", 50}, {"DDEF.QXP", 30}}, {}, {}});
     screen().faults().inject(FaultyFiles::Operation::Replace, "CATALOG.POR", err::kDiskNotReady);
@@ -204,6 +204,9 @@ TEST_F(PendingOperations, TwoGivenUpChangesAreBothUndoneByTheNextSession) {
     EXPECT_TRUE(h.sandbox.exists("DZZZ.QXP") && h.sandbox.exists("DYYY.QXP")) << "left for the next start";
     screen().faults().clear();
     screen().forgetKeys();
+    // Under the launcher QX3 holds the directories first, and the program
+    // it hands over to acts on the record.
+    screen().startAsHandOver();
     run();
     EXPECT_EQ(expectCatalogAndFilesAgree(),
               (std::map<std::string, int>{{"DABC.QXP", 40}, {"WABC.QXP", 50}, {"DDEF.QXP", 30}}));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "tests/support/data/file_bytes.h"
 #include "tests/support/data/price_days.h"
 
@@ -55,6 +58,51 @@ TEST(WeeklyTransfer, ASecondTransferFindsNothingNew) {
     const std::vector<std::uint8_t> once = weekly.image();
     EXPECT_EQ(transferWeeks(daily, weekly), 0);
     EXPECT_EQ(weekly.image(), once);
+}
+
+// Six weeks of daily prices from Wednesday 12 December 1990, each day
+// closing at its day of the month, its high and low half a point off and
+// ten times its day traded; and a new weekly file of those six Fridays,
+// dated but holding zeros.
+TEST(WeeklyTransfer, FillsANewWeeklyFileFromSixDailyWeeks) {
+    std::vector<select::fixtures::PriceDay> days;
+    const auto weekdays = [&](double first, double last) {
+        for (double date = first; date <= last; ++date) {
+            const double day = std::fmod(date, 1000) - (date < 71000 ? 334 : 0);
+            days.push_back({date, day, day + 0.5, day - 0.5, day * 10});
+        }
+    };
+    weekdays(70346, 70348);  // Wednesday 12 to Friday 14 December
+    weekdays(70351, 70355);
+    weekdays(70358, 70362);
+    weekdays(kMon31Dec1990, kMon31Dec1990);
+    weekdays(kTue1Jan1991, kFri4Jan1991);
+    weekdays(kMon7Jan1991, kFri11Jan1991);
+    weekdays(kMon14Jan1991, kFri18Jan1991);
+    days[0].high = 50;  // the oldest record joins its week
+    for (auto& day : days) {
+        const bool holiday = day.date == kTue25Dec1990 || day.date == kFri4Jan1991;
+        const bool weekWithoutPrice = day.date >= kMon7Jan1991 && day.date <= kFri11Jan1991;
+        if (holiday || weekWithoutPrice) day = {day.date, -1};
+    }
+    const PriceRing daily = PriceRing::fromFile(priceFile(1, days, static_cast<int>(days.size())).bytes()).value();
+    const std::vector<double> fridays{70348,        kFri21Dec1990, kFri28Dec1990,
+                                      kFri4Jan1991, kFri11Jan1991, kFri18Jan1991};
+    std::vector<select::fixtures::PriceDay> empty;
+    for (const double friday : fridays) empty.push_back({friday});
+    const FileBytes newWeekly = priceFile(7, empty, 6);
+    PriceRing weekly = PriceRing::fromFile(newWeekly.bytes()).value();
+
+    EXPECT_EQ(transferWeeks(daily, weekly), 5);
+    FileBytes expected = newWeekly;
+    putPriceDay(expected, 1, {70348, 14, 50, 11.5, 390});
+    putPriceDay(expected, 2, {kFri21Dec1990, 21, 21.5, 16.5, 950});
+    putPriceDay(expected, 3, {kFri28Dec1990, 28, 28.5, 23.5, 1050});  // Christmas without price
+    putPriceDay(expected, 4, {kFri4Jan1991, 3, 31.5, 0.5, 370});      // the Thursday's close
+    // 11 January: a week without any price keeps its record as it was.
+    putPriceDay(expected, 6, {kFri18Jan1991, 18, 18.5, 13.5, 800});
+    EXPECT_EQ(weekly.image(), expected.bytes());
+    EXPECT_EQ(transferWeeks(daily, weekly), 0);
 }
 
 TEST(WeeklyTransfer, AWeekWithoutAnyPriceHasNone) {
