@@ -29,30 +29,19 @@ namespace keys = platform::keys;
 
 enum class Command { Move, Help, Exit, Add, Wipe, Buy, Correct, Distribution, Sell };
 
-struct Keyed {
-    Command command;
-    Move move = Move::Up;
-};
-
-constexpr auto kCommands = std::to_array<kit::CommandEntry<Keyed>>({
-    {CommandKey::move(Move::Left), {Command::Move, Move::Left}},
-    {CommandKey::move(Move::Right), {Command::Move, Move::Right}},
-    {CommandKey::move(Move::Up), {Command::Move, Move::Up}},
-    {CommandKey::move(Move::Down), {Command::Move, Move::Down}},
-    {CommandKey::move(Move::PageUp), {Command::Move, Move::PageUp}},
-    {CommandKey::move(Move::PageDown), {Command::Move, Move::PageDown}},
-    {CommandKey::move(Move::Home), {Command::Move, Move::Home}},
-    {CommandKey::move(Move::End), {Command::Move, Move::End}},
-    {CommandKey::letter('h'), {Command::Help}},
-    {CommandKey::letter('x'), {Command::Exit}},
-    {CommandKey::plain(keys::kEsc), {Command::Exit}},
-    {CommandKey::letter('a'), {Command::Add}},
-    {CommandKey::letter('w'), {Command::Wipe}},
-    {CommandKey::letter('b'), {Command::Buy}},
-    {CommandKey::letter('c'), {Command::Correct}},
-    {CommandKey::letter('d'), {Command::Distribution}},
-    {CommandKey::letter('s'), {Command::Sell}},
-});
+using Keyed = kit::Moving<Command>;
+constexpr auto kCommands = kit::withMoves(Command::Move, kit::kAllMoves,
+                                          std::to_array<kit::CommandEntry<Keyed>>({
+                                              {CommandKey::letter('h'), {Command::Help}},
+                                              {CommandKey::letter('x'), {Command::Exit}},
+                                              {CommandKey::plain(keys::kEsc), {Command::Exit}},
+                                              {CommandKey::letter('a'), {Command::Add}},
+                                              {CommandKey::letter('w'), {Command::Wipe}},
+                                              {CommandKey::letter('b'), {Command::Buy}},
+                                              {CommandKey::letter('c'), {Command::Correct}},
+                                              {CommandKey::letter('d'), {Command::Distribution}},
+                                              {CommandKey::letter('s'), {Command::Sell}},
+                                          }));
 
 constexpr std::string_view kAtBeginning = "Selector block is at begining of data.";
 constexpr std::string_view kAtEnd = "Selector block is at end of data.";
