@@ -91,15 +91,21 @@ int syncDirectory(const std::string& directory) {
 int readAll(int fd, std::vector<std::uint8_t>& out) {
     constexpr std::size_t kChunk = 64 * 1024;
     out.clear();
+    // The first read asks for one byte more than the file holds, so that a
+    // file read whole ends at once, in a buffer no larger than it needs;
+    // one that grows meanwhile is read on in chunks.
+    struct stat status {};
+    std::size_t chunk =
+        fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) + 1 : kChunk;
     try {
-        for (;;) {
+        for (;; chunk = kChunk) {
             std::size_t used = out.size();
-            out.resize(used + kChunk);
+            out.resize(used + chunk);
             std::size_t got = 0;
             int error = readAt(fd, std::span(out).subspan(used), static_cast<off_t>(used), got);
             out.resize(used + got);
             if (error != err::kOk) return error;
-            if (got < kChunk) return err::kOk;
+            if (got < chunk) return err::kOk;
         }
     } catch (const std::bad_alloc&) {
         out.clear();
