@@ -65,7 +65,10 @@ struct Selection {
             reports::setReportDates(session.selection, kMidPurchasesDate, kBenchToday);
         reports::collectLots(session);
         reports::attachCatalog(session);
-        if (withFigures) reports::keepTheYearsSales(session);
+        if (withFigures) {
+            reports::keepTheYearsSales(session);
+            session.closedDays = reports::closedDaySpan(session.lots, session.selection);
+        }
         const reports::PriceFetch fetch = [&session](const reports::ReportLot& lot, reports::PriceNeeds needs,
                                                      reports::CachedPrices& prices) {
             return reports::getPrices(session, lot, needs, prices);

@@ -43,10 +43,7 @@ constexpr std::string_view kNoPriceText = "  no price";
 
 enum class Command { Move, Correct, NoPrice, Adjust, Import, Export, Help, Exit };
 
-struct Keyed {
-    Command command;
-    kit::Move move = kit::Move::Up;
-};
+using Keyed = kit::Moving<Command>;
 
 // The table moves by the extended keys alone: the digits are no commands here.
 using kit::CommandKey;

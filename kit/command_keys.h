@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "kit/prompts.h"
 #include "kit/screen_rows.h"
@@ -85,6 +86,35 @@ struct CommandEntry {
 
 template <typename Command, std::size_t N>
 using CommandTable = std::array<CommandEntry<Command>, N>;
+
+// The command of a table in which every move makes one command, carrying
+// the move.
+template <typename Command>
+struct Moving {
+    Command command;
+    Move move = Move::Up;
+};
+
+// The moves of a list: up and down by a row or a page, and to either end.
+inline constexpr std::array kListMoves{Move::Up, Move::Down, Move::PageUp, Move::PageDown, Move::Home, Move::End};
+// Those and left and right.
+inline constexpr std::array kAllMoves{Move::Left,   Move::Right,    Move::Up,   Move::Down,
+                                      Move::PageUp, Move::PageDown, Move::Home, Move::End};
+
+template <typename Command, std::size_t M, std::size_t N, std::size_t... I, std::size_t... J>
+constexpr CommandTable<Moving<Command>, M + N> joinedMoves(Command command, const std::array<Move, M>& moves,
+                                                           const CommandTable<Moving<Command>, N>& others,
+                                                           std::index_sequence<I...>, std::index_sequence<J...>) {
+    return {{{CommandKey::move(moves[I]), {command, moves[I]}}..., others[J]...}};
+}
+
+// A table that gives each of the moves its keys, as the command with that
+// move, and then has the other entries.
+template <typename Command, std::size_t M, std::size_t N>
+constexpr CommandTable<Moving<Command>, M + N> withMoves(Command command, const std::array<Move, M>& moves,
+                                                         const CommandTable<Moving<Command>, N>& others) {
+    return joinedMoves(command, moves, others, std::make_index_sequence<M>{}, std::make_index_sequence<N>{});
+}
 
 // The command the table gives the key, if any; the first entry that
 // matches wins.

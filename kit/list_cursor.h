@@ -20,4 +20,29 @@ int windowTopShowing(int top, int index, int rows);
 // What a move says when the selector is at that end of the list already.
 std::string_view selectorAtEndMessage(Move move);
 
+// A window of list rows 1 to count, from row `top`, and its selected row,
+// as the stock select and transaction lists move it: Up and Down go a row
+// and scroll the window by one at its edge; PgUp and PgDn turn the window
+// by its height less one row, Home and End to either end of the list,
+// selecting the first or last row shown; on the first (last) page they
+// select the first (last) row instead.
+struct PagedWindow {
+    int top = 1;
+    int selected = 1;
+};
+
+// What a move did to the window.
+enum class WindowStep {
+    Selected,      // the window stays; another row may be selected
+    ScrolledBack,  // the window moved back a row: the new top row comes into view
+    ScrolledOn,    // the window moved on a row: the new last row comes into view
+    Paged,         // the window shows other rows
+    AtBeginning,   // the first row was selected already
+    AtEnd,         // the last row was selected already
+};
+
+// Moves the window of `rows` rows over a list of `count` (at least one)
+// rows; Left and Right leave it alone.
+WindowStep stepWindow(PagedWindow& window, int count, int rows, Move move);
+
 }  // namespace th::kit

@@ -90,22 +90,24 @@ int syncDirectory(const std::string& directory) {
 
 int readAll(int fd, std::vector<std::uint8_t>& out) {
     constexpr std::size_t kChunk = 64 * 1024;
-    out.clear();
-    // The first read asks for one byte more than the file holds, so that a
-    // file read whole ends at once, in a buffer no larger than it needs;
-    // one that grows meanwhile is read on in chunks.
+    // The size the file has now, and a byte more to see its end, in one
+    // read: a buffer of the chunk's size for every small file costs more
+    // to clear and to fault in than the file is to read. A file that grows
+    // meanwhile is read on in chunks.
     struct stat status {};
-    std::size_t chunk =
-        fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) + 1 : kChunk;
+    std::size_t request = fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) + 1
+                                                                          : kChunk;
+    out.clear();
     try {
-        for (;; chunk = kChunk) {
+        for (;;) {
             std::size_t used = out.size();
-            out.resize(used + chunk);
+            out.resize(used + request);
             std::size_t got = 0;
             int error = readAt(fd, std::span(out).subspan(used), static_cast<off_t>(used), got);
             out.resize(used + got);
             if (error != err::kOk) return error;
-            if (got < chunk) return err::kOk;
+            if (got < request) return err::kOk;
+            request = kChunk;
         }
     } catch (const std::bad_alloc&) {
         out.clear();

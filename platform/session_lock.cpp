@@ -53,7 +53,8 @@ SessionLock::SessionLock() {
     while (const dirent* entry = readdir(descriptors)) {
         char* end = nullptr;
         const long fd = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end != '\0' || fd == own) continue;
+        // The standard streams are the terminal, never a lock file.
+        if (end == entry->d_name || *end != '\0' || fd == own || fd <= STDERR_FILENO) continue;
         char target[PATH_MAX];
         const std::string link = std::string("/proc/self/fd/") + entry->d_name;
         const ssize_t length = readlink(link.c_str(), target, sizeof target);

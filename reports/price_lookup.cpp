@@ -20,22 +20,25 @@ std::string shownName(const std::string& fileName) {
     return name.substr(0, name.rfind('.'));
 }
 
-// The closes of the security's file of that letter: the bytes getPrices
-// kept, or the file read now.
-std::vector<select::DatedClose> closesOf(ReportSession& session, const ReportLot& lot, select::PriceLetter letter,
-                                         double from, double upTo) {
+// The closes of the security's file of that letter on the closed days:
+// those getPrices kept, or the file read now.
+const std::vector<select::DatedClose>& closesOf(ReportSession& session, const ReportLot& lot,
+                                                select::PriceLetter letter) {
+    static const std::vector<select::DatedClose> kNone;
     const std::optional<std::string> fileName =
         lotPriceFileName(session.module.control.dataPath(), lot, letter, session.catalogVariant);
-    if (!fileName) return {};
-    const auto stored = session.priceFiles.find(*fileName);
-    if (stored != session.priceFiles.end()) return select::storedCloses(stored->second, from, upTo);
+    if (!fileName || !session.closedDays) return kNone;
+    const auto kept = session.closes.find(*fileName);
+    if (kept != session.closes.end()) return kept->second;
     std::vector<std::uint8_t> bytes;
     const select::PriceFileRead read = select::readPriceFile(session.module, *fileName, bytes, [&] {
         replaceProgress(session.module, "One moment please, getting prices for " + shownName(*fileName));
     });
     if (read == select::PriceFileRead::GivenUp) session.pricesGivenUp = true;
-    if (read != select::PriceFileRead::Read) return {};
-    return select::storedCloses(bytes, from, upTo);
+    std::vector<select::DatedClose> closes;
+    if (read == select::PriceFileRead::Read)
+        closes = select::storedCloses(bytes, session.closedDays->first, session.closedDays->last);
+    return session.closes.emplace(*fileName, std::move(closes)).first->second;
 }
 
 }  // namespace
@@ -54,8 +57,10 @@ bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, C
         if (read == select::PriceFileRead::GivenUp) return false;
         if (read != select::PriceFileRead::Read) continue;
         scanPriceFile(bytes, session.selection, needs, prices);
-        // The period's returns value the holdings on the days between.
-        if (session.selection.hasBeginDate()) session.priceFiles.insert_or_assign(*fileName, std::move(bytes));
+        // The closes the period's returns take, while the file is at hand.
+        if (session.closedDays)
+            session.closes.insert_or_assign(
+                *fileName, select::storedCloses(bytes, session.closedDays->first, session.closedDays->last));
     }
     return true;
 }
@@ -68,7 +73,7 @@ std::vector<select::DatedClose> closesOnDays(ReportSession& session, const Repor
         // The weekly file only for days the daily one leaves without a close.
         if (std::none_of(closes.begin(), closes.end(), [](const select::DatedClose& c) { return c.date == 0; }))
             break;
-        select::fillCloses(closesOf(session, lot, letter, days.front(), days.back()), days, closes);
+        select::fillCloses(closesOf(session, lot, letter), days, closes);
     }
     return closes;
 }

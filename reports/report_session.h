@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/catalog_format.h"
+#include "data/price_closes.h"
 #include "kit/module.h"
 #include "reports/lot_collection.h"
 #include "rules/period_returns.h"
@@ -30,8 +31,11 @@ struct ReportSession {
     TypeTotals totals;
     RealisedTotals realisedTotals;        // the Realised format
     std::optional<PeriodReturns> returns;  // the performance format
-    // The price files read for a period, by name.
-    std::map<std::string, std::vector<std::uint8_t>> priceFiles;
+    // The days on which the period's returns value holdings at their
+    // closes, and by file name the closes of those days of the price files
+    // read.
+    std::optional<DaySpan> closedDays;
+    std::map<std::string, std::vector<select::DatedClose>> closes;
     bool pricesGivenUp = false;
     select::CatalogVariant catalogVariant = select::CatalogVariant::cat2;
     int topLot = 1;     // lot on row 5

@@ -77,6 +77,7 @@ void runReports(kit::Module& module) {
     const PriceFetch fetch = [&session](const ReportLot& lot, PriceNeeds needs, CachedPrices& prices) {
         return getPrices(session, lot, needs, prices);
     };
+    session.closedDays = closedDaySpan(session.lots, session.selection);
     if (!computeLots(session.lots, session.selection, fetch, session.totals) || !computeSelectionFigures(session))
         leaveForMasterMenu(session);
     blankProgress(module);

@@ -180,6 +180,14 @@ double annualRateOf(double periodPercent, long days) {
     return 100 * (std::pow(1 + periodPercent / 100, kDaysInYear / static_cast<double>(days)) - 1);
 }
 
+std::optional<DaySpan> closedDaySpan(const std::vector<ReportLot>& lots, const ReportSelection& selection) {
+    if (!selection.hasBeginDate()) return std::nullopt;
+    const std::vector<double> days = flowDays(lots, selection);
+    const std::vector<std::size_t> closed = closedDays(days, lots, selection);
+    if (closed.empty()) return std::nullopt;
+    return DaySpan{days[closed.front()], days[closed.back()]};
+}
+
 std::optional<double> timeWeightedReturn(const std::vector<ReportLot>& lots, const ReportSelection& selection,
                                          const DayCloses& close) {
     const std::vector<double> days = flowDays(lots, selection);
@@ -191,29 +199,58 @@ std::optional<double> timeWeightedReturn(const std::vector<ReportLot>& lots, con
     std::vector<double> closedDates;
     closedDates.reserve(closed.size());
     for (const std::size_t i : closed) closedDates.push_back(days[i]);
-    // The closes of one security at a time (the report's lots of a security
-    // follow one another), by flow day.
-    const std::string* closesOf = nullptr;
     std::vector<select::DatedClose> closes(n);
-    for (const ReportLot& lot : lots) {
-        if (lot.isCash()) continue;
-        if (!closedDates.empty() && (!closesOf || *closesOf != lot.lotKey)) {
-            const std::vector<select::DatedClose> found = close(lot, closedDates);
+    // Between its first and last flow day a lot counts at units x close, or
+    // without a close at its fallback value: both summed over a security's
+    // lots as changes on the days they start and stop.
+    std::vector<double> units(n + 1);
+    std::vector<double> fallback(n + 1);
+    // One security at a time: the report's lots of a security follow one another.
+    for (std::size_t group = 0, end = 0; group < lots.size(); group = end) {
+        end = group;
+        while (end < lots.size() && lots[end].lotKey == lots[group].lotKey) ++end;
+        if (lots[group].isCash()) continue;
+        if (!closedDates.empty()) {
+            const std::vector<select::DatedClose> found = close(lots[group], closedDates);
             for (std::size_t k = 0; k < closed.size() && k < found.size(); ++k) closes[closed[k]] = found[k];
-            closesOf = &lot.lotKey;
         }
-        const LotValue value{lot, selection, heldAtBeginning(lot, selection), soldWithinReport(lot, selection)};
-        const double from = value.atBeginning ? selection.beginDate : lot.purchaseDate;
-        const bool sold = value.sold;
-        const double to = sold ? std::max(lot.saleDate, selection.beginDate) : selection.endDate;
-        const auto first =
-            static_cast<std::size_t>(std::lower_bound(days.begin(), days.end(), from) - days.begin());
-        for (std::size_t i = first; i < n && days[i] <= to; ++i) {
-            const double worth = value.on(days[i], closes[i]);
-            // Held before the day's flows once bought on an earlier day; after
-            // them until the day it is sold.
-            if (days[i] > from) before[i] += worth;
-            if (!(sold && days[i] == to)) after[i] += worth;
+        std::fill(units.begin(), units.end(), 0);
+        std::fill(fallback.begin(), fallback.end(), 0);
+        for (std::size_t k = group; k < end; ++k) {
+            const ReportLot& lot = lots[k];
+            const LotValue value{lot, selection, heldAtBeginning(lot, selection),
+                                 soldWithinReport(lot, selection)};
+            const double from = value.atBeginning ? selection.beginDate : lot.purchaseDate;
+            const double to = value.sold ? std::max(lot.saleDate, selection.beginDate) : selection.endDate;
+            const auto first =
+                static_cast<std::size_t>(std::lower_bound(days.begin(), days.end(), from) - days.begin());
+            const auto last =
+                static_cast<std::size_t>(std::upper_bound(days.begin(), days.end(), to) - days.begin());
+            if (first >= last) continue;  // not held on any flow day
+            // Held after the flows of the first day, unless sold that day;
+            // before those of the last, and after them unless sold then.
+            if (!(value.sold && days[first] == to)) after[first] += value.on(days[first], closes[first]);
+            const std::size_t lastDay = last - 1;
+            if (lastDay == first) continue;
+            const double worth = value.on(days[lastDay], closes[lastDay]);
+            before[lastDay] += worth;
+            if (!(value.sold && days[lastDay] == to)) after[lastDay] += worth;
+            units[first + 1] += lot.units;
+            units[lastDay] -= lot.units;
+            const double fallbackValue = value.atBeginning ? lot.beginValue : lot.costBasis;
+            fallback[first + 1] += fallbackValue;
+            fallback[lastDay] -= fallbackValue;
+        }
+        double heldUnits = 0;
+        double heldFallback = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            heldUnits += units[i];
+            heldFallback += fallback[i];
+            if (heldUnits == 0 && heldFallback == 0) continue;
+            const select::DatedClose& c = closes[i];
+            const double worth = c.close > 0 && c.date > 0 ? c.close * heldUnits : heldFallback;
+            before[i] += worth;
+            after[i] += worth;
         }
     }
     double growth = 1;

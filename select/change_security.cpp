@@ -176,16 +176,12 @@ private:
             select::changeCapacity(module_, work, catalog_.variant, letter, records, &intent);
         if (result == CapacityChange::Unchanged) return intent.undo();
         catalog_.store(catalog_.selectedIndex, work);
-        switch (result) {
-            case CapacityChange::Cleared: return intent.finish();
-            case CapacityChange::FileResizedInPlace:
-                // The file already has its new size, so the catalog must say
-                // so before anything else happens; each try waits for the user.
-                while (writeCatalog(module_, catalog_) != CatalogWrite::Written) continue;
-                return intent.finish();
-            case CapacityChange::FileCreated:
-            case CapacityChange::FileResized:
-            case CapacityChange::Unchanged: break;
+        if (result == CapacityChange::Cleared) return intent.finish();
+        if (result == CapacityChange::FileResizedInPlace) {
+            // The file already has its new size, so the catalog must say so
+            // before anything else happens; each try waits for the user.
+            while (writeCatalog(module_, catalog_) != CatalogWrite::Written) continue;
+            return intent.finish();
         }
         // A write given up takes the new file or records away again, and
         // the change with them.

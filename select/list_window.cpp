@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "kit/list_cursor.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -30,48 +31,6 @@ void drawEntry(Session& session, int index) {
 void scrollRows(Session& session, int top, int bottom, int lines) {
     useNormalColours(session);
     session.module.console.scroll(top, bottom, 1, 80, lines);
-}
-
-// Selects entry index, or shows the message when it is selected already.
-void selectOr(Session& session, int index, std::string_view message) {
-    if (session.catalog.selectedIndex == index)
-        kit::showMessage(session.module, message);
-    else
-        session.catalog.selectedIndex = index;
-}
-
-void moveUp(Session& session) {
-    CatalogTable& catalog = session.catalog;
-    if (catalog.selectedIndex > catalog.topIndex) {
-        --catalog.selectedIndex;
-    } else if (catalog.selectedIndex <= 1) {
-        kit::showMessage(session.module, kAtBeginning);
-    } else {
-        scrollRows(session, kListTopRow, kListBottomRow, -1);
-        catalog.selectedIndex = --catalog.topIndex;
-        session.lastDrawnIndex = std::min(catalog.topIndex + kListRows - 1, catalog.entryCount);
-        drawEntry(session, catalog.topIndex);
-    }
-}
-
-void moveDown(Session& session) {
-    CatalogTable& catalog = session.catalog;
-    if (catalog.selectedIndex < session.lastDrawnIndex) {
-        ++catalog.selectedIndex;
-    } else if (session.lastDrawnIndex >= catalog.entryCount) {
-        kit::showMessage(session.module, kAtEnd);
-    } else {
-        scrollRows(session, kListTopRow, kListBottomRow, 1);
-        ++catalog.topIndex;
-        catalog.selectedIndex = ++session.lastDrawnIndex;
-        drawEntry(session, session.lastDrawnIndex);
-    }
-}
-
-// Redraws the window from a new top entry (limited as always).
-void showFrom(Session& session, int topIndex) {
-    session.catalog.topIndex = topIndex;
-    drawListWindow(session);
 }
 
 }  // namespace
@@ -111,43 +70,24 @@ void moveSelector(Session& session, Move move) {
         return;
     }
     drawSelector(session, false);
-    const bool firstPageShown = catalog.topIndex <= 1;
-    const bool lastEntryShown = session.lastDrawnIndex >= catalog.entryCount;
-    switch (move) {
-        case Move::Up: moveUp(session); break;
-        case Move::Down: moveDown(session); break;
-        case Move::PageUp:
-            if (firstPageShown) {
-                selectOr(session, 1, kAtBeginning);
-            } else {
-                showFrom(session, catalog.topIndex - kPageStep);
-                catalog.selectedIndex = catalog.topIndex;
-            }
+    kit::PagedWindow window{catalog.topIndex, catalog.selectedIndex};
+    const kit::WindowStep step = kit::stepWindow(window, catalog.entryCount, kListRows, move);
+    catalog.topIndex = window.top;
+    catalog.selectedIndex = window.selected;
+    switch (step) {
+        case kit::WindowStep::Selected: break;
+        case kit::WindowStep::ScrolledBack:
+            scrollRows(session, kListTopRow, kListBottomRow, -1);
+            session.lastDrawnIndex = std::min(catalog.topIndex + kListRows - 1, catalog.entryCount);
+            drawEntry(session, catalog.topIndex);
             break;
-        case Move::PageDown:
-            if (lastEntryShown) {
-                selectOr(session, catalog.entryCount, kAtEnd);
-            } else {
-                showFrom(session, catalog.topIndex + kPageStep);
-                catalog.selectedIndex = session.lastDrawnIndex;
-            }
+        case kit::WindowStep::ScrolledOn:
+            scrollRows(session, kListTopRow, kListBottomRow, 1);
+            drawEntry(session, ++session.lastDrawnIndex);
             break;
-        case Move::Home:
-            if (firstPageShown) {
-                selectOr(session, 1, kAtBeginning);
-            } else {
-                showFrom(session, 1);
-                catalog.selectedIndex = 1;
-            }
-            break;
-        case Move::End:
-            if (lastEntryShown) {
-                selectOr(session, catalog.entryCount, kAtEnd);
-            } else {
-                showFrom(session, catalog.entryCount);
-                catalog.selectedIndex = catalog.entryCount;
-            }
-            break;
+        case kit::WindowStep::Paged: drawListWindow(session); break;
+        case kit::WindowStep::AtBeginning: kit::showMessage(session.module, kAtBeginning); break;
+        case kit::WindowStep::AtEnd: kit::showMessage(session.module, kAtEnd); break;
     }
     drawSelector(session, true);
 }

@@ -2,13 +2,14 @@
 // entries from topIndex on, and the selector block marks the selected one.
 #pragma once
 
+#include "kit/command_keys.h"
+
 namespace th::select {
 
 struct Session;
 
 inline constexpr int kListTopRow = 5;
 inline constexpr int kListBottomRow = 17;
-inline constexpr int kPageStep = 12;
 
 // The top entry that puts entry index on the middle row of the window,
 // limited as below.
@@ -25,7 +26,7 @@ void drawListWindow(Session& session);
 // The symbol field of the selected entry, in the highlight colours or not.
 void drawSelector(Session& session, bool highlighted);
 
-enum class Move { Up, Down, PageUp, PageDown, Home, End };
+using Move = kit::Move;
 // Moves the selector, scrolling or redrawing the window as needed; at
 // either end of the catalog, or with no entries, it shows a message.
 void moveSelector(Session& session, Move move);

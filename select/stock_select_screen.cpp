@@ -26,32 +26,23 @@ namespace {
 
 enum class Command { Move, Interval, Change, Help, Exit, Tag, BuySell, Graphics, Entry, Delete, Add };
 
-struct Keyed {
-    Command command;
-    Move move = Move::Up;
-};
-
+using Keyed = kit::Moving<Command>;
 using kit::CommandKey;
 namespace keys = platform::keys;
-constexpr auto kCommands = std::to_array<kit::CommandEntry<Keyed>>({
-    {CommandKey::plain(keys::kEsc), {Command::Exit}},
-    {CommandKey::plain(keys::kTab), {Command::Interval}},
-    {CommandKey::move(kit::Move::Up), {Command::Move, Move::Up}},
-    {CommandKey::move(kit::Move::Down), {Command::Move, Move::Down}},
-    {CommandKey::move(kit::Move::PageUp), {Command::Move, Move::PageUp}},
-    {CommandKey::move(kit::Move::PageDown), {Command::Move, Move::PageDown}},
-    {CommandKey::move(kit::Move::Home), {Command::Move, Move::Home}},
-    {CommandKey::move(kit::Move::End), {Command::Move, Move::End}},
-    {CommandKey::letter('c'), {Command::Change}},
-    {CommandKey::letter('h'), {Command::Help}},
-    {CommandKey::letter('x'), {Command::Exit}},
-    {CommandKey::letter('t'), {Command::Tag}},
-    {CommandKey::letter('b'), {Command::BuySell}},
-    {CommandKey::letter('g'), {Command::Graphics}},
-    {CommandKey::letter('e'), {Command::Entry}},
-    {CommandKey::letter('d'), {Command::Delete}},
-    {CommandKey::letter('a'), {Command::Add}},
-});
+constexpr auto kCommands = kit::withMoves(Command::Move, kit::kListMoves,
+                                          std::to_array<kit::CommandEntry<Keyed>>({
+                                              {CommandKey::plain(keys::kEsc), {Command::Exit}},
+                                              {CommandKey::plain(keys::kTab), {Command::Interval}},
+                                              {CommandKey::letter('c'), {Command::Change}},
+                                              {CommandKey::letter('h'), {Command::Help}},
+                                              {CommandKey::letter('x'), {Command::Exit}},
+                                              {CommandKey::letter('t'), {Command::Tag}},
+                                              {CommandKey::letter('b'), {Command::BuySell}},
+                                              {CommandKey::letter('g'), {Command::Graphics}},
+                                              {CommandKey::letter('e'), {Command::Entry}},
+                                              {CommandKey::letter('d'), {Command::Delete}},
+                                              {CommandKey::letter('a'), {Command::Add}},
+                                          }));
 
 // How much of the screen a command leaves to redraw; each stage draws
 // itself and all below it.

@@ -5,6 +5,7 @@
 
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
+#include "kit/list_cursor.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -23,46 +24,24 @@ namespace th::trans {
 namespace {
 
 using kit::CommandKey;
+using kit::Move;
 namespace keys = platform::keys;
 
-enum class Command {
-    Left,
-    Right,
-    Up,
-    Down,
-    PgUp,
-    PgDn,
-    Home,
-    End,
-    Help,
-    Exit,
-    Add,
-    Wipe,
-    Buy,
-    Correct,
-    Distribution,
-    Sell
-};
+enum class Command { Move, Help, Exit, Add, Wipe, Buy, Correct, Distribution, Sell };
 
-constexpr auto kCommands = std::to_array<kit::CommandEntry<Command>>({
-    {CommandKey::move(kit::Move::Left), Command::Left},
-    {CommandKey::move(kit::Move::Right), Command::Right},
-    {CommandKey::move(kit::Move::Up), Command::Up},
-    {CommandKey::move(kit::Move::Down), Command::Down},
-    {CommandKey::move(kit::Move::PageUp), Command::PgUp},
-    {CommandKey::move(kit::Move::PageDown), Command::PgDn},
-    {CommandKey::move(kit::Move::Home), Command::Home},
-    {CommandKey::move(kit::Move::End), Command::End},
-    {CommandKey::letter('h'), Command::Help},
-    {CommandKey::letter('x'), Command::Exit},
-    {CommandKey::plain(keys::kEsc), Command::Exit},
-    {CommandKey::letter('a'), Command::Add},
-    {CommandKey::letter('w'), Command::Wipe},
-    {CommandKey::letter('b'), Command::Buy},
-    {CommandKey::letter('c'), Command::Correct},
-    {CommandKey::letter('d'), Command::Distribution},
-    {CommandKey::letter('s'), Command::Sell},
-});
+using Keyed = kit::Moving<Command>;
+constexpr auto kCommands = kit::withMoves(Command::Move, kit::kAllMoves,
+                                          std::to_array<kit::CommandEntry<Keyed>>({
+                                              {CommandKey::letter('h'), {Command::Help}},
+                                              {CommandKey::letter('x'), {Command::Exit}},
+                                              {CommandKey::plain(keys::kEsc), {Command::Exit}},
+                                              {CommandKey::letter('a'), {Command::Add}},
+                                              {CommandKey::letter('w'), {Command::Wipe}},
+                                              {CommandKey::letter('b'), {Command::Buy}},
+                                              {CommandKey::letter('c'), {Command::Correct}},
+                                              {CommandKey::letter('d'), {Command::Distribution}},
+                                              {CommandKey::letter('s'), {Command::Sell}},
+                                          }));
 
 constexpr std::string_view kAtBeginning = "Selector block is at begining of data.";
 constexpr std::string_view kAtEnd = "Selector block is at end of data.";
@@ -109,8 +88,8 @@ private:
         module_.messageLineClear = false;
     }
 
-    Restore perform(Command command) {
-        switch (command) {
+    Restore perform(Keyed keyed) {
+        switch (keyed.command) {
             case Command::Help: return help();
             case Command::Exit: return exit(kLeaveNormally);
             case Command::Add: drawSelectedItem(session_, false); return exit(kLeaveToAddSecurity);
@@ -119,8 +98,9 @@ private:
             case Command::Correct: return correctItem(session_);
             case Command::Distribution: return applyDistribution(session_);
             case Command::Sell: return sellLot(session_);
-            default: return move(command);
+            case Command::Move: return move(keyed.move);
         }
+        return Restore::Nothing;
     }
 
     Restore help() {
@@ -134,26 +114,32 @@ private:
         leave(session_, letter);
     }
 
-    Restore move(Command command) {
+    Restore move(Move move) {
         if (session_.lotCount() == 0) {
             kit::showMessage(module_, kNoMovement);
             return Restore::Nothing;
         }
         drawSelectedItem(session_, false);
-        switch (command) {
-            case Command::Left:
-                session_.selectedColumn = session_.selectedColumn == 1 ? kItemCount : session_.selectedColumn - 1;
+        int& column = session_.selectedColumn;
+        if (move == Move::Left) column = column == 1 ? kItemCount : column - 1;
+        if (move == Move::Right) column = column == kItemCount ? 1 : column + 1;
+        kit::PagedWindow window{portfolio_.windowTop, portfolio_.selectedLot};
+        const kit::WindowStep step = kit::stepWindow(window, session_.lotCount(), kWindowRows, move);
+        portfolio_.windowTop = window.top;
+        portfolio_.selectedLot = window.selected;
+        switch (step) {
+            case kit::WindowStep::Selected: break;
+            case kit::WindowStep::ScrolledBack:
+                scrollWindow(-1);
+                drawLot(session_, portfolio_.windowTop);
                 break;
-            case Command::Right:
-                session_.selectedColumn = session_.selectedColumn == kItemCount ? 1 : session_.selectedColumn + 1;
+            case kit::WindowStep::ScrolledOn:
+                scrollWindow(1);
+                drawLot(session_, session_.lastShown());
                 break;
-            case Command::Up: up(); break;
-            case Command::Down: down(); break;
-            case Command::PgUp: pageUp(portfolio_.windowTop - (kWindowRows - 1)); break;
-            case Command::Home: pageUp(1); break;
-            case Command::PgDn: pageDown(portfolio_.windowTop + (kWindowRows - 1)); break;
-            case Command::End: pageDown(session_.lotCount() - (kWindowRows - 1)); break;
-            default: break;
+            case kit::WindowStep::Paged: drawWindow(session_); break;
+            case kit::WindowStep::AtBeginning: kit::showMessage(module_, kAtBeginning); break;
+            case kit::WindowStep::AtEnd: kit::showMessage(module_, kAtEnd); break;
         }
         return Restore::Nothing;
     }
@@ -162,57 +148,6 @@ private:
     void scrollWindow(int lines) {
         kit::useRole(module_, kit::Role::Normal);
         module_.console.scroll(kFirstListRow, kLastListRow, 1, 80, lines);
-    }
-
-    void up() {
-        if (portfolio_.selectedLot > portfolio_.windowTop) {
-            --portfolio_.selectedLot;
-        } else if (portfolio_.windowTop > 1) {
-            scrollWindow(-1);
-            --portfolio_.windowTop;
-            --portfolio_.selectedLot;
-            drawLot(session_, portfolio_.windowTop);
-        } else {
-            kit::showMessage(module_, kAtBeginning);
-        }
-    }
-
-    void down() {
-        if (portfolio_.selectedLot < session_.lastShown()) {
-            ++portfolio_.selectedLot;
-        } else if (session_.lastShown() < session_.lotCount()) {
-            scrollWindow(1);
-            ++portfolio_.windowTop;
-            ++portfolio_.selectedLot;
-            drawLot(session_, session_.lastShown());
-        } else {
-            kit::showMessage(module_, kAtEnd);
-        }
-    }
-
-    // PgUp and Home: on the first page lot 1 is selected first.
-    void pageUp(int top) {
-        if (portfolio_.windowTop == 1) {
-            if (portfolio_.selectedLot == 1) kit::showMessage(module_, kAtBeginning);
-            portfolio_.selectedLot = 1;
-            return;
-        }
-        portfolio_.windowTop = std::max(1, top);
-        drawWindow(session_);
-        portfolio_.selectedLot = portfolio_.windowTop;
-    }
-
-    // PgDn and End: on the last page the last lot is selected first.
-    void pageDown(int top) {
-        const int n = session_.lotCount();
-        if (session_.lastShown() == n) {
-            if (portfolio_.selectedLot == n) kit::showMessage(module_, kAtEnd);
-            portfolio_.selectedLot = n;
-            return;
-        }
-        portfolio_.windowTop = std::min(top, n - (kWindowRows - 1));
-        drawWindow(session_);
-        portfolio_.selectedLot = session_.lastShown();
     }
 
     Session& session_;

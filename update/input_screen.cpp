@@ -54,25 +54,16 @@ constexpr Field kVolumeField{"Volume:", 60, 67};
 
 enum class Command { Move, Type, Help, Exit };
 
-struct Keyed {
-    Command command;
-    kit::Move move = kit::Move::Up;
-};
-
+using Keyed = kit::Moving<Command>;
 using kit::CommandKey;
 using kit::Move;
-constexpr auto kCommands = std::to_array<kit::CommandEntry<Keyed>>({
-    {CommandKey::move(Move::Up), {Command::Move, Move::Up}},
-    {CommandKey::move(Move::Down), {Command::Move, Move::Down}},
-    {CommandKey::move(Move::PageUp), {Command::Move, Move::PageUp}},
-    {CommandKey::move(Move::PageDown), {Command::Move, Move::PageDown}},
-    {CommandKey::move(Move::Home), {Command::Move, Move::Home}},
-    {CommandKey::move(Move::End), {Command::Move, Move::End}},
-    {CommandKey::plain(platform::keys::kEnter), {Command::Type}},
-    {CommandKey::letter('h'), {Command::Help}},
-    {CommandKey::letter('x'), {Command::Exit}},
-    {CommandKey::plain(platform::keys::kEsc), {Command::Exit}},
-});
+constexpr auto kCommands = kit::withMoves(Command::Move, kit::kListMoves,
+                                          std::to_array<kit::CommandEntry<Keyed>>({
+                                              {CommandKey::plain(platform::keys::kEnter), {Command::Type}},
+                                              {CommandKey::letter('h'), {Command::Help}},
+                                              {CommandKey::letter('x'), {Command::Exit}},
+                                              {CommandKey::plain(platform::keys::kEsc), {Command::Exit}},
+                                          }));
 
 std::string fitted(std::string text, int width) {
     text.resize(static_cast<std::size_t>(width), ' ');
@@ -166,7 +157,9 @@ private:
         console.printAt(line, kNameColumn, fitted(row.name, kNameWidth));
         if (row.file == PriceRow::File::Ready) {
             console.printAt(line, kNewestDateColumn, kit::formatDate(module_, row.newestDate));
-            console.printAt(line, kNewestCloseColumn, kit::formatNumber(row.newestClose, kPriceMask));
+            // A record of zeros was never priced.
+            console.printAt(line, kNewestCloseColumn,
+                            row.newestClose > 0 ? kit::formatNumber(row.newestClose, kPriceMask) : "no price");
         }
         if (!row.takesPrices()) {
             console.printAt(line, kCloseColumn, "-- " + std::string(row.refusal()));

@@ -1,7 +1,9 @@
 #include "update/transfer_screen.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/access/catalog_file.h"
 #include "data/access/price_ring_file.h"
@@ -20,6 +22,7 @@ using select::PriceLetter;
 
 constexpr int kFirstLine = 4;
 constexpr int kLastLine = 20;
+constexpr std::size_t kRows = kLastLine - kFirstLine + 1;
 
 std::string counted(int count, const std::string& one, const std::string& many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -44,10 +47,12 @@ public:
         console.printAt(22, 1,
                         counted(securities_, "security, ", "securities, ") + counted(weeks_, "week", "weeks") +
                             " transferred" + (stopped ? "; the transfer was stopped." : "."));
+        if (lines_.size() > kRows)
+            console.printAt(kit::kPromptAboveRow, 1, "PgUp, PgDn, Up, Down, Home and End move the list.");
         console.locate(kit::kPromptRow, 1);
         kit::printPrompt(module_, {kit::plain("Press "), kit::key("Enter"), kit::plain(" or "), kit::key("Esc"),
                                    kit::plain(" to return to the master menu.")});
-        kit::waitEnterOrEsc(module_);
+        browse();
         leaveForMenu(module_);
     }
 
@@ -61,12 +66,47 @@ private:
         }
         std::string start = security.trimmedSymbol(catalog_.variant);
         start.resize(8, ' ');
-        console.printAt(line_, 1, start + security.name() + "  ");
+        lines_.push_back(start + security.name() + "  ");
+        console.printAt(line_, 1, lines_.back());
     }
 
     void endLine(const std::string& text) {
         module_.console.print(text);
+        lines_.back() += text;
         ++line_;
+    }
+
+    // Until Enter or Esc, the list longer than its rows moves under the
+    // keys; it ends with its newest lines in view.
+    void browse() {
+        const std::size_t last = lines_.size() > kRows ? lines_.size() - kRows : 0;
+        std::size_t top = last;
+        for (;;) {
+            const int column = module_.console.column();
+            const platform::Key key = kit::waitKey(module_);
+            if (module_.escPressed || key.code == platform::keys::kEnter) return;
+            std::size_t moved = top;
+            switch (key.isExtended() ? key.scan : 0) {
+                case platform::keys::kUp: moved = top > 0 ? top - 1 : 0; break;
+                case platform::keys::kDown: moved = std::min(last, top + 1); break;
+                case platform::keys::kPgUp: moved = top > kRows - 1 ? top - (kRows - 1) : 0; break;
+                case platform::keys::kPgDn: moved = std::min(last, top + kRows - 1); break;
+                case platform::keys::kHome: moved = 0; break;
+                case platform::keys::kEnd: moved = last; break;
+                default: kit::wrongKey(module_); continue;
+            }
+            if (moved == top) {
+                kit::showMessage(module_, top == 0 ? "The list is at its beginning." : "The list is at its end.");
+                continue;
+            }
+            top = moved;
+            for (std::size_t row = 0; row < kRows; ++row) {
+                std::string line = top + row < lines_.size() ? lines_[top + row] : std::string();
+                line.resize(80, ' ');
+                module_.console.printAt(kFirstLine + static_cast<int>(row), 1, line);
+            }
+            module_.console.locate(kit::kPromptRow, column);
+        }
     }
 
     // Reads one of the files; nothing when it cannot be used (the line says
@@ -122,6 +162,7 @@ private:
     kit::Module& module_;
     const select::CatalogTable& catalog_;
     int line_ = kFirstLine;
+    std::vector<std::string> lines_;  // one a security, as far as the transfer went
     int securities_ = 0;
     int weeks_ = 0;
     bool givenUp_ = false;

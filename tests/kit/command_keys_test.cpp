@@ -54,6 +54,27 @@ TEST(CommandKeyMove, TheArrowOrPagingKeyAndItsKeypadDigit) {
     }
 }
 
+TEST(WithMoves, EachMoveByBothItsKeysThenTheOtherEntries) {
+    enum class Screen { Move, Help };
+    constexpr auto kScreenTable = withMoves(Screen::Move, kListMoves,
+                                            std::to_array<CommandEntry<Moving<Screen>>>({
+                                                {CommandKey::letter('h'), {Screen::Help}},
+                                            }));
+    const auto moveOf = [&](Key key) -> std::optional<Move> {
+        const std::optional<Moving<Screen>> command = commandFor(kScreenTable, key);
+        if (!command || command->command != Screen::Move) return std::nullopt;
+        return command->move;
+    };
+    EXPECT_EQ(moveOf(Key::extended(platform::keys::kUp)), Move::Up);
+    EXPECT_EQ(moveOf(Key::plain('8')), Move::Up);
+    EXPECT_EQ(moveOf(Key::extended(platform::keys::kPgDn)), Move::PageDown);
+    EXPECT_EQ(moveOf(Key::plain('1')), Move::End);
+    EXPECT_EQ(commandFor(kScreenTable, Key::extended(platform::keys::kLeft)), std::nullopt) << "not a list move";
+    EXPECT_EQ(commandFor(kScreenTable, Key::plain('4')), std::nullopt);
+    ASSERT_TRUE(commandFor(kScreenTable, Key::plain('H')));
+    EXPECT_EQ(commandFor(kScreenTable, Key::plain('H'))->command, Screen::Help);
+}
+
 TEST(WaitForCommand, OtherKeysAndUnavailableCommandsAreWrong) {
     Harness h;
     h.platform.press({Key::plain('z'), Key::plain('h'), Key::extended(72)});

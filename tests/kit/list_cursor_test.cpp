@@ -38,5 +38,46 @@ TEST(SelectorAtEndMessage, TellsWhichEnd) {
         EXPECT_EQ(selectorAtEndMessage(move), "Selector block is at end of data.");
 }
 
+TEST(StepWindow, ScrollsAtTheEdgesAndPagesByAWindowLessOneRow) {
+    // Thirty rows, eleven shown.
+    struct Case {
+        PagedWindow from;
+        Move move;
+        WindowStep step;
+        PagedWindow to;
+    };
+    using enum WindowStep;
+    const Case cases[] = {
+        {{5, 9}, Move::Up, Selected, {5, 8}},           {{5, 5}, Move::Up, ScrolledBack, {4, 4}},
+        {{1, 1}, Move::Up, AtBeginning, {1, 1}},        {{5, 9}, Move::Down, Selected, {5, 10}},
+        {{5, 15}, Move::Down, ScrolledOn, {6, 16}},     {{20, 30}, Move::Down, AtEnd, {20, 30}},
+        {{15, 18}, Move::PageUp, Paged, {5, 5}},        {{5, 9}, Move::PageUp, Paged, {1, 1}},
+        {{1, 6}, Move::PageUp, Selected, {1, 1}},       {{1, 1}, Move::PageUp, AtBeginning, {1, 1}},
+        {{5, 9}, Move::PageDown, Paged, {15, 25}},      {{15, 18}, Move::PageDown, Paged, {20, 30}},
+        {{20, 24}, Move::PageDown, Selected, {20, 30}}, {{20, 30}, Move::PageDown, AtEnd, {20, 30}},
+        {{15, 18}, Move::Home, Paged, {1, 1}},          {{1, 1}, Move::Home, AtBeginning, {1, 1}},
+        {{5, 9}, Move::End, Paged, {20, 30}},           {{20, 22}, Move::End, Selected, {20, 30}},
+        {{5, 9}, Move::Left, Selected, {5, 9}},
+    };
+    for (const Case& c : cases) {
+        PagedWindow window = c.from;
+        EXPECT_EQ(stepWindow(window, 30, 11, c.move), c.step)
+            << "from " << c.from.top << "/" << c.from.selected << " by move " << static_cast<int>(c.move);
+        EXPECT_EQ(window.top, c.to.top) << c.from.top << "/" << c.from.selected << " " << static_cast<int>(c.move);
+        EXPECT_EQ(window.selected, c.to.selected)
+            << c.from.top << "/" << c.from.selected << " " << static_cast<int>(c.move);
+    }
+}
+
+TEST(StepWindow, AListShorterThanTheWindowNeverScrolls) {
+    PagedWindow window{1, 1};
+    EXPECT_EQ(stepWindow(window, 4, 11, Move::End), WindowStep::Selected);
+    EXPECT_EQ(window.selected, 4);
+    EXPECT_EQ(stepWindow(window, 4, 11, Move::Down), WindowStep::AtEnd);
+    EXPECT_EQ(stepWindow(window, 4, 11, Move::PageUp), WindowStep::Selected);
+    EXPECT_EQ(window.top, 1);
+    EXPECT_EQ(window.selected, 1);
+}
+
 }  // namespace
 }  // namespace th::kit

@@ -94,6 +94,17 @@ TEST_F(DailyInput, YesterdaysCloseIsCorrectedAndItsOtherValuesKept) {
     EXPECT_EQ(storedCatalog().entries[0].currentPrice(), 0);  // not the newest day
 }
 
+// A new file's records hold zeros: its newest close is no price.
+TEST_F(DailyInput, NewestRecordNeverPricedShowsNoPrice) {
+    storeCatalog({stock("AAA", 2), stock("BBB", 2)});
+    storeFile("DAAA.QXP", priceFile(1, {{kWed2Jan1991}, {kThu3Jan1991}}, 2));
+    storeFile("DBBB.QXP", priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2.5}}, 2));
+    date("010491");
+    ASSERT_EQ(run().end, Outcome::End::ScriptEnded);
+    expectAt(5, 36, "no price");
+    expectAt(6, 36, "   2.500");
+}
+
 TEST_F(DailyInput, ADayOlderThanTheFileIsRefusedByItsSymbol) {
     storeCatalog({stock("AAA", 2), stock("BBB", 2)});
     const FileBytes aaa = priceFile(1, {{kWed2Jan1991, 1}, {kThu3Jan1991, 2}}, 2);
@@ -288,6 +299,27 @@ TEST_F(Transfer, NewWeeksAreTransferredOnceAndCounted) {
     ASSERT_EQ(runLetter('T').end, Outcome::End::ScriptEnded);
     expectAt(22, 1, "1 security, 0 weeks transferred.");
     EXPECT_EQ(file("WAAA.QXP"), once.bytes());
+}
+
+// More securities than rows: the list ends with the newest lines in view
+// and moves to show the first.
+TEST_F(Transfer, ListLongerThanTheScreenCanBeMoved) {
+    std::vector<select::SecurityRecord> stocks;
+    for (char c = 'A'; c < 'A' + 21; ++c) stocks.push_back(stock(std::string(3, c), 5, 2));  // no files
+    storeCatalog(stocks);
+    ASSERT_EQ(runLetter('T').end, Outcome::End::ScriptEnded);
+    expectAt(4, 1, "EEE     NAME OF EEE           daily price history missing");
+    expectAt(20, 1, "UUU ");
+    h.platform.press(platform::script::kPgUp);
+    ASSERT_EQ(runLetter('T').end, Outcome::End::ScriptEnded);
+    expectAt(4, 1, "AAA     NAME OF AAA           daily price history missing");
+    expectAt(20, 1, "QQQ ");
+    h.platform.press({platform::script::kHome, platform::script::kEnd, platform::script::kDown});
+    ASSERT_EQ(runLetter('T').end, Outcome::End::ScriptEnded);
+    expectAt(4, 1, "EEE ");
+    expectAt(25, 1, testing::messageLine("The list is at its end."));
+    h.platform.press(kEnter);
+    EXPECT_TRUE(leftForMenu(runLetter('T')));
 }
 
 }  // namespace
