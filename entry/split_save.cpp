@@ -39,7 +39,7 @@ bool saveSplit(kit::Module& module, const SplitFiles& files) {
     }
     const std::string interim = select::interimPriceFileName(*otherName);
     kit::IntentRecord intent(module, files.shownName);
-    if (!intent.willCreate(interim) || !intent.thenMoveOver(interim, *otherName)) {
+    if (!intent.willReplaceBy(interim, *otherName)) {
         intent.undo();
         return false;
     }

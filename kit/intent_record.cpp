@@ -146,10 +146,20 @@ bool IntentRecord::thenMoveOver(std::string_view from, std::string_view to) {
 
 // Without the deciding file's state, or the earlier operations, no record
 // could tell the next start what to do: the step is refused.
+bool IntentRecord::willReplaceBy(std::string_view interim, std::string_view file) {
+    const std::string from = platform::fileNamePart(interim);
+    return add(
+        {{IntentStep::Kind::Create, from, {}}, {IntentStep::Kind::Move, from, platform::fileNamePart(file)}});
+}
+
 bool IntentRecord::add(IntentStep::Kind kind, std::string_view first, std::string_view second) {
+    return add(
+        {{kind, platform::fileNamePart(first), second.empty() ? std::string() : platform::fileNamePart(second)}});
+}
+
+bool IntentRecord::add(std::vector<IntentStep> steps) {
     if (!refused_) {
-        record_.steps.push_back(
-            {kind, platform::fileNamePart(first), second.empty() ? std::string() : platform::fileNamePart(second)});
+        record_.steps.insert(record_.steps.end(), steps.begin(), steps.end());
         refused_ = !decidingState_ || !earlier_ || !write();
         if (refused_ && module_ != nullptr) {
             showMessage(*module_, kIntentNotWritten);

@@ -75,6 +75,10 @@ public:
     // another (which is removed first). Named before the deciding write.
     [[nodiscard]] bool thenRemove(std::string_view file);
     [[nodiscard]] bool thenMoveOver(std::string_view from, std::string_view to);
+    // New contents of `file` written beside it under `interim` before the
+    // deciding write and moved over it after: willCreate and thenMoveOver
+    // in one write of the record.
+    [[nodiscard]] bool willReplaceBy(std::string_view interim, std::string_view file);
 
     // Whether a step was refused.
     bool refused() const { return refused_; }
@@ -89,6 +93,7 @@ public:
 
 private:
     bool add(IntentStep::Kind kind, std::string_view first, std::string_view second = {});
+    bool add(std::vector<IntentStep> steps);
     // The record as it is to stand: the earlier operations, then this one
     // while it has steps; none at all removes the file.
     bool write();
