@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "data/portfolio_format.h"
@@ -69,33 +70,38 @@ void takeRecords(Journal& journal, const ReportData& report, const std::map<std:
     }
 }
 
-// The prices of every record with one, daily and weekly, a day once.
-void takePrices(Journal& journal, const DataDirectory& directory, ReportData& report, const Commodity& security,
-                const std::set<double>& valuedOn) {
-    std::set<double> dates = valuedOn;
+// The prices of every record with one, oldest first, a day once: the
+// daily record's, else the weekly one's; none on a day the report's value
+// takes.
+void takePrices(Journal& journal, const DataDirectory& directory, ReportData& report, int security,
+                std::optional<double> valuedOn) {
     select::SecurityRecord named;
-    std::copy(security.key.begin(), security.key.end(), named.bytes().begin());
+    const std::string& key = journal.commodities[static_cast<std::size_t>(security)].key;
+    std::copy(key.begin(), key.end(), named.bytes().begin());
     std::vector<PricePoint> points;
     for (const select::PriceLetter letter : {select::PriceLetter::Daily, select::PriceLetter::Weekly}) {
         const auto name = select::priceFileName(directory.dataPath, letter, named, report.variant);
         if (!name) return;
         const std::vector<std::uint8_t>& file = priceFile(directory, report, *name);
         if (file.size() < select::kPriceRecordLength) continue;
-        const select::PriceHeader header =
-            select::decodePriceHeader(std::span(file).first(select::kPriceRecordLength));
-        for (int position = 1; position <= header.recordCount; ++position) {
+        const std::span<const std::uint8_t> bytes(file);
+        const int records = select::decodePriceHeader(bytes.first(select::kPriceRecordLength)).recordCount;
+        for (int position = 1; position <= records; ++position) {
             const std::size_t offset = static_cast<std::size_t>(position) * select::kPriceRecordLength;
             if (offset + select::kPriceRecordLength > file.size()) break;
-            const auto stored = std::span(file).subspan(offset, select::kPriceRecordLength);
+            const auto stored = bytes.subspan(offset, select::kPriceRecordLength);
             const double date = select::storedDate(stored);
+            if (date <= 0 || date == valuedOn) continue;
             const double price = select::storedPrice(stored);
-            if (date <= 0 || price < 0 || !dates.insert(date).second) continue;
-            points.push_back({security.key, date, price, false});
+            if (price >= 0) points.push_back({security, date, price, false});
         }
     }
+    // Stable: of a day in both files the daily record comes first.
     std::stable_sort(points.begin(), points.end(),
                      [](const PricePoint& a, const PricePoint& b) { return a.date < b.date; });
-    journal.prices.insert(journal.prices.end(), points.begin(), points.end());
+    const auto last = std::unique(points.begin(), points.end(),
+                                  [](const PricePoint& a, const PricePoint& b) { return a.date == b.date; });
+    journal.prices.insert(journal.prices.end(), points.begin(), last);
 }
 
 // What the report values each security held on its ending date at: its
@@ -139,12 +145,15 @@ Journal buildJournal(const DataDirectory& directory, ReportData& report, const s
     }
 
     const std::map<std::string, double> values = endingValues(report);
-    for (const Commodity& security : journal.commodities) {
-        const auto value = values.find(security.key);
-        std::set<double> valued;
-        if (value != values.end()) valued.insert(journal.endDate);
-        takePrices(journal, directory, report, security, valued);
-        if (value != values.end()) journal.prices.push_back({security.key, journal.endDate, value->second, true});
+    for (std::size_t i = 0; i < journal.commodities.size(); ++i) {
+        const auto security = static_cast<int>(i);
+        const auto value = values.find(journal.commodities[i].key);
+        if (value == values.end()) {
+            takePrices(journal, directory, report, security, std::nullopt);
+            continue;
+        }
+        takePrices(journal, directory, report, security, journal.endDate);
+        journal.prices.push_back({security, journal.endDate, value->second, true});
     }
     return journal;
 }

@@ -41,7 +41,7 @@ struct BalanceChange {
 };
 
 struct PricePoint {
-    std::string key;
+    int security = 0;  // in commodities
     double date = 0;
     double price = 0;
     bool valuation = false;  // the report's value on its ending date, not a stored price
