@@ -41,9 +41,9 @@ struct BalanceChange {
 };
 
 struct PricePoint {
-    int security = 0;  // in commodities
     double date = 0;
     double price = 0;
+    int security = 0;        // in commodities
     bool valuation = false;  // the report's value on its ending date, not a stored price
 };
 

@@ -61,9 +61,11 @@ public:
     }
 
     std::string text() {
+        // Most of a journal is its prices: its text is allocated once.
+        out_.reserve(journal_.prices.size() * 40 + journal_.lots.size() * 400 + journal_.balances.size() * 200 +
+                     4096);
         header();
-        // Most of a journal: written straight into the text.
-        out_.reserve(out_.size() + journal_.prices.size() * 40);
+        // Written straight into the text, a line at a time.
         const std::string currency = " " + journal_.currency + "\n";
         std::vector<const std::string*> names;
         for (const Commodity& security : journal_.commodities) names.push_back(&commodity(security.key));
@@ -82,7 +84,7 @@ public:
             out_ += entry.text;
             out_ += "\n";
         }
-        return out_;
+        return std::move(out_);
     }
 
 private:
@@ -115,7 +117,7 @@ private:
 
     // The journal's dates are few; each is formed once.
     const std::string& date(double value) const {
-        auto [text, added] = dates_.try_emplace(value);
+        auto [text, added] = dates_.try_emplace(std::lround(value));
         if (added) {
             text->second = csv::isoDate(value);
             if (ledger()) std::replace(text->second.begin(), text->second.end(), '-', '/');
@@ -258,7 +260,7 @@ private:
     Format format_;
     std::map<std::string, std::string> commodity_;  // by catalog key
     std::map<std::string, std::string> written_;    // as amounts name them
-    mutable std::unordered_map<double, std::string> dates_;
+    mutable std::unordered_map<long, std::string> dates_;  // by date number
     std::string out_;
 };
 
