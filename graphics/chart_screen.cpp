@@ -111,7 +111,7 @@ private:
             case Command::Strength: return toggleStrength();
             case Command::Print: return print();
             case Command::Help: kit::showHelp(module_, "QXGRAPH3.HLP"); return;
-            case Command::Exit: leaveForMenu(module_);
+            case Command::Exit: returnToStockSelect(module_);
         }
     }
 

@@ -54,6 +54,11 @@ struct GraphicAnalysis : testing::ProgramTest<kTraits, runGraphicAnalysis> {
                controlOnDisk().catalogDiskId() == 0;
     }
 
+    bool leftForStockSelect(const Outcome& outcome) const {
+        return outcome.started == "QXADDEL3" && controlOnDisk().commandLetter() == 'S' &&
+               controlOnDisk().catalogDiskId() == 0;
+    }
+
     select::CatalogHeader header;
 };
 
@@ -62,7 +67,7 @@ TEST_F(GraphicAnalysis, ShowsTheNewestRecordAndReadsNoFileItChanges) {
     const std::vector<std::uint8_t> catalog = h.sandbox.read("CATALOG.POR");
     const std::vector<std::uint8_t> prices = h.sandbox.read("DAAA.QXP");
     h.platform.type("x");
-    ASSERT_TRUE(leftForMenu(run()));
+    ASSERT_TRUE(leftForStockSelect(run()));
     EXPECT_TRUE(screen().rowContains(1, "AAA  NAME OF AAA  DAILY  JAN-07-91 - JAN-09-91"));
     EXPECT_EQ(text(25, 1, 61), "JAN-09-91  High 12.500  Low 11.000  Close 12.000  Volume 400 ");
     EXPECT_EQ(h.sandbox.read("CATALOG.POR"), catalog);
@@ -154,6 +159,14 @@ TEST_F(GraphicAnalysis, AFileThatCannotBeChartedSaysSoAndReturns) {
         h.platform.meanwhile([&] { shown = message(); }).press(kEnter);
         EXPECT_TRUE(leftForMenu(run()));
         EXPECT_EQ(shown, messageLine(c.message));
+    }
+}
+
+TEST_F(GraphicAnalysis, XAndEscReturnToStockSelect) {
+    for (const platform::Key key : {platform::Key::plain('x'), kEsc}) {
+        storeCatalog();
+        h.platform.press(key);
+        EXPECT_TRUE(leftForStockSelect(run()));
     }
 }
 
