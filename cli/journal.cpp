@@ -1,11 +1,14 @@
 #include "cli/journal.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "data/portfolio_format.h"
 #include "data/price_format.h"
+#include "data/price_series.h"
 #include "kit/values/rounding.h"
 
 namespace th::cli {
@@ -69,33 +72,55 @@ void takeRecords(Journal& journal, const ReportData& report, const std::map<std:
     }
 }
 
-// The prices of every record with one, daily and weekly, a day once.
-void takePrices(Journal& journal, const DataDirectory& directory, ReportData& report, const Commodity& security,
-                const std::set<double>& valuedOn) {
-    std::set<double> dates = valuedOn;
-    select::SecurityRecord named;
-    std::copy(security.key.begin(), security.key.end(), named.bytes().begin());
+// The dated prices of a stored price history, oldest first: its ring from
+// the record after the newest round to the newest.
+std::vector<PricePoint> storedPrices(std::span<const std::uint8_t> file, int security,
+                                     std::optional<double> valuedOn) {
     std::vector<PricePoint> points;
-    for (const select::PriceLetter letter : {select::PriceLetter::Daily, select::PriceLetter::Weekly}) {
-        const auto name = select::priceFileName(directory.dataPath, letter, named, report.variant);
-        if (!name) return;
-        const std::vector<std::uint8_t>& file = priceFile(directory, report, *name);
-        if (file.size() < select::kPriceRecordLength) continue;
-        const select::PriceHeader header =
-            select::decodePriceHeader(std::span(file).first(select::kPriceRecordLength));
-        for (int position = 1; position <= header.recordCount; ++position) {
-            const std::size_t offset = static_cast<std::size_t>(position) * select::kPriceRecordLength;
-            if (offset + select::kPriceRecordLength > file.size()) break;
-            const auto stored = std::span(file).subspan(offset, select::kPriceRecordLength);
-            const double date = select::storedDate(stored);
-            const double price = select::storedPrice(stored);
-            if (date <= 0 || price < 0 || !dates.insert(date).second) continue;
-            points.push_back({security.key, date, price, false});
-        }
+    if (file.size() < select::kPriceRecordLength) return points;
+    const select::PriceHeader header = select::decodePriceHeader(file.first(select::kPriceRecordLength));
+    const int records = header.recordCount;
+    if (records < 1 || header.newestPosition < 1 || header.newestPosition > records) return points;
+    points.reserve(static_cast<std::size_t>(records));
+    for (int step = 1; step <= records; ++step) {
+        const int position = (header.newestPosition + step - 1) % records + 1;
+        const std::size_t offset = static_cast<std::size_t>(position) * select::kPriceRecordLength;
+        if (offset + select::kPriceRecordLength > file.size()) continue;
+        const auto stored = file.subspan(offset, select::kPriceRecordLength);
+        const double date = select::storedDate(stored);
+        if (date <= 0 || date == valuedOn || (!points.empty() && date <= points.back().date)) continue;
+        const double price = select::storedPrice(stored);
+        if (price >= 0) points.push_back({date, price, security, false});
     }
-    std::stable_sort(points.begin(), points.end(),
-                     [](const PricePoint& a, const PricePoint& b) { return a.date < b.date; });
-    journal.prices.insert(journal.prices.end(), points.begin(), points.end());
+    return points;
+}
+
+// The prices of every record with one, oldest first, a day once: the
+// daily record's, else the weekly one's; none on a day the report's value
+// takes.
+void takePrices(Journal& journal, const DataDirectory& directory, ReportData& report, int security,
+                std::optional<double> valuedOn) {
+    select::SecurityRecord named;
+    const std::string& key = journal.commodities[static_cast<std::size_t>(security)].key;
+    std::copy(key.begin(), key.end(), named.bytes().begin());
+    std::vector<PricePoint> files[2];
+    const select::PriceLetter letters[2] = {select::PriceLetter::Daily, select::PriceLetter::Weekly};
+    for (int i = 0; i < 2; ++i) {
+        const auto name = select::priceFileName(directory.dataPath, letters[i], named, report.variant);
+        if (!name) return;
+        files[i] = storedPrices(priceFile(directory, report, *name), security, valuedOn);
+        // Read for the last time: its memory serves what follows.
+        report.priceFiles.erase(*name);
+    }
+    const auto byDate = [](const PricePoint& a, const PricePoint& b) { return a.date < b.date; };
+    // Of a day in both files the daily record comes first and is kept.
+    const std::size_t start = journal.prices.size();
+    std::merge(files[0].begin(), files[0].end(), files[1].begin(), files[1].end(),
+               std::back_inserter(journal.prices), byDate);
+    const auto first = journal.prices.begin() + static_cast<std::ptrdiff_t>(start);
+    journal.prices.erase(std::unique(first, journal.prices.end(),
+                                     [](const PricePoint& a, const PricePoint& b) { return a.date == b.date; }),
+                         journal.prices.end());
 }
 
 // What the report values each security held on its ending date at: its
@@ -139,12 +164,16 @@ Journal buildJournal(const DataDirectory& directory, ReportData& report, const s
     }
 
     const std::map<std::string, double> values = endingValues(report);
-    for (const Commodity& security : journal.commodities) {
-        const auto value = values.find(security.key);
-        std::set<double> valued;
-        if (value != values.end()) valued.insert(journal.endDate);
-        takePrices(journal, directory, report, security, valued);
-        if (value != values.end()) journal.prices.push_back({security.key, journal.endDate, value->second, true});
+    journal.prices.reserve(journal.commodities.size() * 2 * select::kSeriesLength);
+    for (std::size_t i = 0; i < journal.commodities.size(); ++i) {
+        const auto security = static_cast<int>(i);
+        const auto value = values.find(journal.commodities[i].key);
+        if (value == values.end()) {
+            takePrices(journal, directory, report, security, std::nullopt);
+            continue;
+        }
+        takePrices(journal, directory, report, security, journal.endDate);
+        journal.prices.push_back({journal.endDate, value->second, security, true});
     }
     return journal;
 }

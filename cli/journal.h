@@ -41,9 +41,9 @@ struct BalanceChange {
 };
 
 struct PricePoint {
-    std::string key;
     double date = 0;
     double price = 0;
+    int security = 0;        // in commodities
     bool valuation = false;  // the report's value on its ending date, not a stored price
 };
 

@@ -1,10 +1,12 @@
 #include "cli/journal_formats.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "data/csv/csv_dates.h"
 #include "kit/values/rounding.h"
@@ -16,8 +18,8 @@ namespace {
 // A number with at most that many decimals, its trailing zeros left out.
 std::string decimal(double value, int decimals) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string shown = text;
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    std::string shown(text, end);
     if (shown.find('.') != std::string::npos) {
         shown.erase(shown.find_last_not_of('0') + 1);
         if (shown.back() == '.') shown.pop_back();
@@ -54,19 +56,35 @@ public:
             commodity_[security.key] = uniqueName(validName(security.symbol), used);
         for (const Commodity& account : journal.accounts)
             commodity_[account.key] = uniqueName(validName(account.symbol), used);
+        for (const auto& [key, name] : commodity_)
+            written_[key] = beancount() || allLetters(name) ? name : "\"" + name + "\"";
     }
 
     std::string text() {
+        // Most of a journal is its prices: its text is allocated once.
+        out_.reserve(journal_.prices.size() * 40 + journal_.lots.size() * 400 + journal_.balances.size() * 200 +
+                     4096);
         header();
-        for (const PricePoint& price : journal_.prices)
-            line(directiveDate("P", price.date) + " " + commodity(price.key) + " " + priceText(price) + " " +
-                 journal_.currency);
+        // Written straight into the text, a line at a time.
+        const std::string currency = " " + journal_.currency + "\n";
+        std::vector<const std::string*> names;
+        for (const Commodity& security : journal_.commodities) names.push_back(&commodity(security.key));
+        for (const PricePoint& price : journal_.prices) {
+            if (!beancount()) out_ += "P ";
+            out_ += date(price.date);
+            if (beancount()) out_ += " price";
+            out_ += ' ';
+            out_ += *names[static_cast<std::size_t>(price.security)];
+            out_ += ' ';
+            appendPrice(price);
+            out_ += currency;
+        }
         out_ += "\n";
         for (const Entry& entry : entries()) {
             out_ += entry.text;
             out_ += "\n";
         }
-        return out_;
+        return std::move(out_);
     }
 
 private:
@@ -75,22 +93,36 @@ private:
         std::string text;
     };
 
-    // A stored price as the screens show it; the report's value exactly.
-    static std::string priceText(const PricePoint& price) {
-        return price.valuation ? decimal(price.price, 6) : decimal(kit::roundThousandths(price.price), 3);
+    // A stored price as the screens show it, in thousandths; the report's
+    // value exactly.
+    void appendPrice(const PricePoint& price) {
+        if (price.valuation) {
+            out_ += decimal(price.price, 6);
+            return;
+        }
+        const auto thousandths = static_cast<long long>(std::llround(kit::roundThousandths(price.price) * 1000));
+        char text[32];
+        char* end = std::to_chars(text, text + sizeof text, thousandths / 1000).ptr;
+        if (const auto fraction = static_cast<int>(thousandths % 1000); fraction != 0) {
+            *end++ = '.';
+            *end++ = static_cast<char>('0' + fraction / 100);
+            if (fraction % 100 != 0) *end++ = static_cast<char>('0' + fraction / 10 % 10);
+            if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
+        }
+        out_.append(text, end);
     }
 
     bool beancount() const { return format_ == Format::Beancount; }
     bool ledger() const { return format_ == Format::Ledger; }
 
-    std::string date(double value) const {
-        std::string iso = csv::isoDate(value);
-        if (ledger()) std::replace(iso.begin(), iso.end(), '-', '/');
-        return iso;
-    }
-
-    std::string directiveDate(const char* hledgerWord, double value) const {
-        return beancount() ? date(value) + " price" : std::string(hledgerWord) + " " + date(value);
+    // The journal's dates are few; each is formed once.
+    const std::string& date(double value) const {
+        auto [text, added] = dates_.try_emplace(std::lround(value));
+        if (added) {
+            text->second = csv::isoDate(value);
+            if (ledger()) std::replace(text->second.begin(), text->second.end(), '-', '/');
+        }
+        return text->second;
     }
 
     // What the tool accepts as a commodity, before it is made unique.
@@ -114,10 +146,7 @@ private:
     }
 
     // As written in an amount: quoted when it holds more than capitals.
-    std::string commodity(const std::string& key) const {
-        const std::string& name = commodity_.at(key);
-        return beancount() || allLetters(name) ? name : "\"" + name + "\"";
-    }
+    const std::string& commodity(const std::string& key) const { return written_.at(key); }
 
     std::string account(const std::string& root, const std::string& portfolio, const std::string& key) const {
         const std::string& name = commodity_.at(key);
@@ -230,6 +259,8 @@ private:
     const Journal& journal_;
     Format format_;
     std::map<std::string, std::string> commodity_;  // by catalog key
+    std::map<std::string, std::string> written_;    // as amounts name them
+    mutable std::unordered_map<long, std::string> dates_;  // by date number
     std::string out_;
 };
 

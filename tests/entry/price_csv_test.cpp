@@ -39,6 +39,30 @@ TEST(PriceCsv, ColumnsAreFoundByNameInAnyOrderAndCaseWithSemicolonsAndQuotes) {
     EXPECT_EQ(csv.prices[1].low, 0);
 }
 
+// Each a small file whose first row decides what the rows give: a byte
+// order mark before the Date column, a column named twice (the first
+// counts), a volume with a fraction (rounded to whole shares).
+TEST(PriceCsv, HeaderAndValuesAtTheirEdges) {
+    struct Case {
+        std::string_view text;
+        double close;
+        double volume;
+    };
+    for (const Case& c : {Case{"\xEF\xBB\xBF"
+                               "Date,Close\n2025-06-27,10.5\n",
+                               10.5, 0},
+                          Case{"Date,Close,Volume,Close\n2025-06-27,10.5,800,99\n", 10.5, 800},
+                          Case{"Date,Close,Volume\n2025-06-27,10.5,1500.5\n", 10.5, 1501}}) {
+        SCOPED_TRACE(c.text);
+        const csv::PriceCsv csv = csv::readPriceCsv(bytesOf(std::string(c.text)));
+        ASSERT_EQ(csv.missingColumn, "");
+        ASSERT_EQ(csv.prices.size(), 1u);
+        EXPECT_EQ(csv.prices[0].date, dateNumber(day(2025, 6, 27)));
+        EXPECT_EQ(csv.prices[0].close, c.close);
+        EXPECT_EQ(csv.prices[0].volume, c.volume);
+    }
+}
+
 TEST(PriceCsv, AdjustedCloseServesWhenThereIsNoClose) {
     const csv::PriceCsv csv = csv::readPriceCsv(bytesOf("Date,Adj Close\n27.06.2025,7.5\n"));
     ASSERT_EQ(csv.prices.size(), 1u);

@@ -112,6 +112,23 @@ TEST(ChartPicture, BarsMarkTheClose) {
     EXPECT_EQ(cellAt(cells, 10, 10).attr, platform::makeAttribute(kColours.price, kColours.background));
 }
 
+// A bar whose high and low are its close has no separate close mark: it
+// is one dot in the bar's colour.
+TEST(ChartPicture, FlatBarIsInTheBarsColour) {
+    ChartSeries series = closes({1, 2, 3});
+    series[1].high = series[1].low = 2;
+    ChartView view{.series = series, .first = 0, .count = 3, .cursor = 2, .bars = true};
+    const ChartCells cells = drawChart(view, kColours);
+    int dots = 0;
+    for (int row = 2; row <= 16; ++row) {
+        if (cellAt(cells, row, 10).ch == ' ') continue;
+        ++dots;
+        EXPECT_EQ(cellAt(cells, row, 10).attr, platform::makeAttribute(kColours.price, kColours.background))
+            << "row " << row;
+    }
+    EXPECT_EQ(dots, 1);
+}
+
 TEST(ChartPicture, DatesUnderTheAxis) {
     ChartSeries series;
     for (int day = 28; day <= 31; ++day)

@@ -46,5 +46,22 @@ TEST(TimeAxis, LabelsThatWouldTouchAreLeftOutButKeepTheirTicks) {
     EXPECT_TRUE(labels[1].tick) << "March still gets its tick";
 }
 
+// The first column is labelled only with a blank before the next label:
+// a first month of three records has none, one of four has room.
+TEST(TimeAxis, FirstMonthIsLabelledWhenItLeavesABlank) {
+    for (const int januaryDays : {3, 4}) {
+        SCOPED_TRACE(januaryDays);
+        std::vector<long> days;
+        for (int day = 32 - januaryDays; day <= 31; ++day) days.push_back(kit::compactDate(65, 1, day));
+        for (int day = 1; day <= 8; ++day) days.push_back(kit::compactDate(65, 2, day));
+        const std::vector<DateLabel> labels =
+            dateLabels(datedSeries(days), 0, static_cast<int>(days.size()), false, 72);
+        const std::vector<std::pair<int, std::string>> expected =
+            januaryDays == 3 ? std::vector<std::pair<int, std::string>>{{3, "FEB"}}
+                             : std::vector<std::pair<int, std::string>>{{0, "JAN"}, {4, "FEB"}};
+        EXPECT_EQ(shown(labels), expected);
+    }
+}
+
 }  // namespace
 }  // namespace th::graphics
