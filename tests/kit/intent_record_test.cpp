@@ -146,6 +146,38 @@ TEST_P(Interrupted, IsUndoneOrCompletedAtTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(Operations, Interrupted, ::testing::ValuesIn(operations()),
                          [](const auto& info) { return info.param.name; });
 
+// A record kept without a screen, as the command line keeps one: two price
+// histories replaced together, the first through a temporary file, the
+// second's write deciding. Stopped after any step, a program's next start
+// leaves both old or both new.
+TEST(IntentRecord, OneKeptWithoutAScreenIsUndoneOrCompletedAtTheNextStart) {
+    const Files before{{"CATALOG.POR", "ABC XYZ"}, {"DABC.QXP", "old abc"}, {"DXYZ.QXP", "old xyz"}};
+    const Files after{{"CATALOG.POR", "ABC XYZ"}, {"DABC.QXP", "new abc"}, {"DXYZ.QXP", "new xyz"}};
+    const std::vector<std::function<void(IntentRecord&, platform::Files&)>> steps{
+        [](IntentRecord& r, platform::Files& f) {
+            EXPECT_TRUE(r.willCreate("QXIMP0.$$$"));
+            replace(f, "QXIMP0.$$$", "new abc");
+            EXPECT_TRUE(r.thenMoveOver("QXIMP0.$$$", "DABC.QXP"));
+        },
+        [](IntentRecord&, platform::Files& f) { replace(f, "DXYZ.QXP", "new xyz"); },
+        [](IntentRecord&, platform::Files& f) { f.remove(Place::Data, "DABC.QXP"); },
+        [](IntentRecord&, platform::Files& f) { f.rename(Place::Data, "QXIMP0.$$$", "DABC.QXP"); },
+    };
+    for (std::size_t done = 0; done <= steps.size(); ++done) {
+        SCOPED_TRACE("stopped after " + std::to_string(done) + " steps");
+        Harness h;
+        for (const auto& [name, text] : before) h.sandbox.writeText(name, text);
+        {
+            IntentRecord record(h.platform.files(), "", "DXYZ.QXP");
+            EXPECT_FALSE(h.module.operationUnderWay) << "no program's state is touched";
+            for (std::size_t i = 0; i < done; ++i) steps[i](record, h.platform.files());
+            if (done == steps.size()) record.finish();
+        }
+        recoverInterruptedOperation(h.module);
+        EXPECT_EQ(filesIn(h.sandbox.root()), done > 1 ? after : before);
+    }
+}
+
 // The program handed over to within a session acts on a record left by the
 // program before it.
 TEST(IntentRecord, AHandOverCompletesARecordLeftBeforeIt) {
