@@ -47,6 +47,8 @@ Settings readSettings() {
     settings.beep = variable("BEEP").value_or("1") != "0";
     if (const auto today = variable("TODAY")) settings.today = parseIsoDate(*today);
     settings.printer = variable("PRINTER").value_or("LPT1.PRN");
+    if (variable("PRINTER_CHARSET").value_or("") == "cp437")
+        settings.printerCharset = Settings::PrinterCharset::cp437;
     settings.programDirectory = variable("PROGRAMS").value_or(executableDirectory());
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         if (auto directory = variable(std::string("DRIVE_") + letter))

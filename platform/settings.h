@@ -17,6 +17,9 @@ struct Settings {
     std::optional<CalendarDate> today;
     // TALLYHORN_PRINTER: a file name, or "|command".
     std::string printer = "LPT1.PRN";
+    // TALLYHORN_PRINTER_CHARSET=cp437 sends the printouts in the PC
+    // character set as the suite makes them; by default they go in UTF-8.
+    enum class PrinterCharset { utf8, cp437 } printerCharset = PrinterCharset::utf8;
     // The working directory: the control file, and drive C: unless mapped.
     std::string workDirectory = ".";
     // TALLYHORN_PROGRAMS: the directory of the suite's programs and help

@@ -3,8 +3,11 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <string>
 
 #include "platform/error_codes.h"
+#include "platform/terminal/cp437.h"
 
 namespace th::platform::terminal {
 namespace {
@@ -24,9 +27,22 @@ void surviveBrokenPipes() {
     sigaction(SIGPIPE, &action, nullptr);
 }
 
+std::string utf8Of(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char c : text) {
+        const auto code = static_cast<std::uint8_t>(c);
+        if (code < 128)
+            bytes += c;
+        else
+            bytes += cp437Glyph(code);
+    }
+    return bytes;
+}
+
 }  // namespace
 
-Printer::Printer(std::string target) : target_(std::move(target)) {}
+Printer::Printer(std::string target, Charset charset) : target_(std::move(target)), charset_(charset) {}
 
 Printer::~Printer() { close(); }
 
@@ -41,7 +57,8 @@ int Printer::write(std::string_view text) {
         }
         if (stream_ == nullptr) return faultFor(errno);
     }
-    if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size() || std::fflush(stream_) != 0)
+    const std::string bytes = charset_ == Charset::utf8 ? utf8Of(text) : std::string(text);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size() || std::fflush(stream_) != 0)
         return faultFor(errno);
     return err::kOk;
 }

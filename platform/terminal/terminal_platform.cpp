@@ -36,7 +36,9 @@ TerminalPlatform::TerminalPlatform(Settings settings)
       renderer_(capabilities_.colours >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight,
                 capabilities_.erasesInColour, capabilities_.scrollsRegion),
       files_(settings_),
-      printer_(settings_.printer) {
+      printer_(settings_.printer, settings_.printerCharset == Settings::PrinterCharset::cp437
+                                      ? Printer::Charset::cp437
+                                      : Printer::Charset::utf8) {
     checkSize();
 }
 

@@ -46,6 +46,21 @@ TEST_F(PrinterTest, CommandReceivesThePrintout) {
     EXPECT_EQ(contents(file), "line\r\n");
 }
 
+// A box corner, a line and an accented letter of the PC character set,
+// between plain text and a form feed.
+TEST_F(PrinterTest, PrintoutGoesInUtf8UnlessThePcCharacterSetIsAskedFor) {
+    const std::string printout = "a\xDA\xC4\x82 \f";
+    for (const auto& [charset, expected] :
+         {std::pair{Printer::Charset::utf8, std::string("a\u250C\u2500\u00E9 \f")},
+          std::pair{Printer::Charset::cp437, printout}}) {
+        const fs::path file = dir / (charset == Printer::Charset::utf8 ? "utf8" : "cp437");
+        Printer printer(file.string(), charset);
+        EXPECT_EQ(printer.write(printout), err::kOk);
+        EXPECT_EQ(printer.close(), err::kOk);
+        EXPECT_EQ(contents(file), expected);
+    }
+}
+
 TEST_F(PrinterTest, FailuresAreDeviceFaults) {
     Printer unopenable((dir / "no" / "such" / "dir").string());
     EXPECT_EQ(unopenable.write("x"), err::kDeviceFault);
