@@ -13,6 +13,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/floor_ratio.h"
@@ -46,8 +47,9 @@ void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The demo data set in a work directory of its own, its first security
-// with a daily price history selected in stock select.
+// The demo data set in a work directory of its own, with its first
+// security that has a daily price history selected in stock select; put
+// back as it was made before each hand-over.
 class DemoDirectory {
 public:
     DemoDirectory() : work_("handovers") {
@@ -56,7 +58,11 @@ public:
             "cd '" + work_.path().string() + "' && '" + bench::suiteDirectory() + "/tallyhorn-demo' >/dev/null";
         if (std::system(command.c_str()) != 0) std::fprintf(stderr, "the demo data was not written\n");
         control_ = readBytes(work_.path() / "QXSETUP3.CTL");
-        selectPricedSecurity(work_.path() / "DEMO" / "CATALOG.POR");
+        selectPricedSecurity();
+        for (const char* name : {"CATALOG.POR", "GROWTH.POR"}) made_.push_back({name, readBytes(data() / name)});
+    }
+    void restore() const {
+        for (const auto& [name, bytes] : made_) writeBytes(data() / name, bytes);
     }
     const fs::path& path() const { return work_.path(); }
 
@@ -71,7 +77,10 @@ public:
     }
 
 private:
-    static void selectPricedSecurity(const fs::path& catalogPath) {
+    fs::path data() const { return work_.path() / "DEMO"; }
+
+    void selectPricedSecurity() const {
+        const fs::path catalogPath = data() / "CATALOG.POR";
         std::vector<std::uint8_t> catalog = readBytes(catalogPath);
         th::select::CatalogHeader header = th::select::decodeCatalogHeader(catalog);
         for (int i = 1; i <= header.entryCount; ++i) {
@@ -88,6 +97,7 @@ private:
 
     bench::WorkDirectory work_;
     std::vector<std::uint8_t> control_;
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> made_;
 };
 
 // Keys and the text of the screen they lead to.
@@ -103,6 +113,13 @@ const Step kReports{"r", "do you wish to accept these?"};
 const Step kPriceInput{"d", "For example: enter"};
 const Step kChart{"g", "=Print"};
 const Step kHistoryEntry{"e", "=return to the master menu"};
+// The first frame of a screen ends by showing the cursor, a later one by
+// putting it back, in stock select and the transactions at the command
+// prompt. The rest of a first frame shown, and the selection moved down
+// (in stock select to the next security, which has its price histories
+// too), so that the program writes the new selection as it hands over.
+const Step kFrameEnd{"", "\x1b[?25h"};
+const Step kDown{"\x1b[B", "\x1b[24;45H"};
 const std::string kEscKey = "\x1b";
 
 // A hand-over: the steps from the master menu to the program that hands
@@ -119,12 +136,12 @@ const std::vector<HandOverCase>& handOvers() {
         {"MenuToTransactions", {}, kTransactions},
         {"MenuToReports", {}, kReports},
         {"MenuToPriceInput", {}, kPriceInput},
-        {"StockSelectToChart", {kStockSelect}, kChart},
-        {"StockSelectToHistoryEntry", {kStockSelect}, kHistoryEntry},
-        {"StockSelectToTransactions", {kStockSelect}, {"b", "Do you want to buy"}},
-        {"StockSelectToMenu", {kStockSelect}, {"x", kMenu.shown}},
-        {"TransactionsToStockSelect", {kTransactions}, {"a", kStockSelect.shown}},
-        {"TransactionsToMenu", {kTransactions}, {"x", kMenu.shown}},
+        {"StockSelectToChart", {kStockSelect, kFrameEnd, kDown}, kChart},
+        {"StockSelectToHistoryEntry", {kStockSelect, kFrameEnd, kDown}, kHistoryEntry},
+        {"StockSelectToTransactions", {kStockSelect, kFrameEnd, kDown}, {"b", "Do you want to buy"}},
+        {"StockSelectToMenu", {kStockSelect, kFrameEnd, kDown}, {"x", kMenu.shown}},
+        {"TransactionsToStockSelect", {kTransactions, kFrameEnd, kDown}, {"a", kStockSelect.shown}},
+        {"TransactionsToMenu", {kTransactions, kFrameEnd, kDown}, {"x", kMenu.shown}},
         {"ReportsToMenu", {kReports}, {"x", kMenu.shown}},
         {"PriceInputToMenu", {kPriceInput}, {kEscKey, kMenu.shown}},
         {"ChartToMenu", {kStockSelect, kChart}, {"x", kMenu.shown}},
@@ -159,6 +176,7 @@ void handOver(benchmark::State& state, const HandOverCase& handOverCase) {
         state,
         [&] {
             demo.writeControlFile('M');
+            demo.restore();
             bench::PtyProgram program({menu}, demo.path(), bench::Start::HandOver);
             if (!program.waitFor(kMenu.shown)) return -1.0;
             for (const Step& step : handOverCase.before)

@@ -62,15 +62,20 @@ constexpr select::PriceLetter kPriceFiles[] = {select::PriceLetter::Daily, selec
 // which is no error, as in the reports program.
 class PriceFiles {
 public:
-    PriceFiles(const DataDirectory& directory, ReportData& report) : directory_(directory), report_(report) {}
+    PriceFiles(const DataDirectory& directory, ReportData& report, bool kept)
+        : directory_(directory), report_(report), kept_(kept) {}
 
     // The prices of a lot's security from its daily file, then its weekly one.
     void fetch(const reports::ReportLot& lot, reports::PriceNeeds needs, reports::CachedPrices& prices) {
         for (const select::PriceLetter letter : kPriceFiles) {
             if (!reports::stillNeeded(needs, prices)) break;
-            const std::vector<std::uint8_t>* file = find(lot, letter);
-            if (file == nullptr) break;
-            if (!file->empty()) reports::scanPriceFile(*file, report_.selection, needs, prices);
+            const auto name = reports::lotPriceFileName(directory_.dataPath, lot, letter, report_.variant);
+            if (!name) break;
+            const std::vector<std::uint8_t>& file = priceFile(directory_, report_, *name);
+            if (!file.empty()) reports::scanPriceFile(file, report_.selection, needs, prices);
+            // The prices of a security are looked for once: a file nothing
+            // reads again is let go at once.
+            if (!kept_) report_.priceFiles.erase(*name);
         }
     }
 
@@ -99,6 +104,7 @@ private:
 
     const DataDirectory& directory_;
     ReportData& report_;
+    bool kept_;
 };
 
 }  // namespace
@@ -139,7 +145,7 @@ ReportData computeReport(const DataDirectory& directory, const ReportRequest& re
         report.realisedTotals = reports::totalRealised(report.lots);
         return report;
     }
-    PriceFiles files(directory, report);
+    PriceFiles files(directory, report, request.priceFilesKept || report.selection.hasBeginDate());
     const reports::PriceFetch fetch = [&](const reports::ReportLot& lot, reports::PriceNeeds needs,
                                           reports::CachedPrices& prices) {
         files.fetch(lot, needs, prices);

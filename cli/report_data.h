@@ -27,6 +27,7 @@ struct ReportRequest {
     double endDate = 0;                   // 0: today
     bool emptyAllowed = false;            // else no lot is "No data was selected."
     int taxYear = 0;                      // above 0: the year's sales, no dates
+    bool priceFilesKept = false;          // in the report's priceFiles, for what is made of them later
 };
 
 struct ReportData {
@@ -42,7 +43,9 @@ struct ReportData {
     // The stored files as read, for what is made of them besides the report.
     std::vector<std::vector<std::uint8_t>> portfolioFiles;        // as the portfolios
     std::vector<select::SecurityRecord> catalog;                  // its entries in key order
-    std::map<std::string, std::vector<std::uint8_t>> priceFiles;  // by name; empty when missing
+    // By name; empty when missing. The report keeps those it reads only
+    // when asked to or when its returns need them.
+    std::map<std::string, std::vector<std::uint8_t>> priceFiles;
 };
 
 // A price history file by its name, read once into the report's files.

@@ -33,6 +33,7 @@ std::string runGains(const DataDirectory& directory, const Options& options) {
 std::string runExport(const DataDirectory& directory, const Options& options) {
     const bool journal = options.format != Format::Csv;
     ReportRequest request{options.portfolios, options.selectedTypes, 0, options.endDate.value_or(0), journal};
+    request.priceFilesKept = journal;
     ReportData report = computeReport(directory, request);
     if (!journal) return reportCsv(report);
     return journalText(buildJournal(directory, report, options.currency), options.format);

@@ -129,7 +129,7 @@ CatalogStamp stampCatalog(kit::Module& module, std::vector<std::uint8_t>& file, 
     stampDiskId(file, id);
     // Unsynced: the identifier is compared only with the one this process
     // holds, so one lost at a power cut, with every process, matches nothing.
-    switch (kit::stampDataFile(module, catalogFileName(module), 0, headerRecord(file), location)) {
+    switch (kit::overwriteDataFileUnsynced(module, catalogFileName(module), 0, headerRecord(file), location)) {
         case DataWrite::Written: diskId = id; return CatalogStamp::Written;
         case DataWrite::NoRoom: return CatalogStamp::NoRoom;
         case DataWrite::Retry: return CatalogStamp::Retry;
@@ -207,10 +207,13 @@ CatalogWrite writeCatalog(kit::Module& module, CatalogTable& table) {
         }
 
         const std::vector<std::uint8_t> image = catalogImage(table, stored, module.today);
-        // Without changed entries only the header record is written, in place.
+        // Without changed entries only the header record is written, in place
+        // and unsynced: it changes no more than the selection, the chart
+        // interval and the tag, and the header a power cut may leave agrees
+        // with the entries as well.
         const bool headerOnly = !writingEntries && !table.newCatalog && image.size() == stored.size();
         const DataWrite written =
-            headerOnly ? kit::overwriteDataFile(module, name, 0, headerRecord(image), kLocationWrite)
+            headerOnly ? kit::overwriteDataFileUnsynced(module, name, 0, headerRecord(image), kLocationWrite)
                        : kit::replaceDataFile(module, name, image, kLocationWrite);
         switch (written) {
             case DataWrite::Written:

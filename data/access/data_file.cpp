@@ -108,8 +108,8 @@ DataWrite overwriteDataFile(Module& module, const std::string& name, std::int64_
     return overwriteOutcome(module, module.platform.files().overwrite(Place::Data, name, offset, bytes), location);
 }
 
-DataWrite stampDataFile(Module& module, const std::string& name, std::int64_t offset,
-                        std::span<const std::uint8_t> bytes, int location) {
+DataWrite overwriteDataFileUnsynced(Module& module, const std::string& name, std::int64_t offset,
+                                    std::span<const std::uint8_t> bytes, int location) {
     return overwriteOutcome(module, module.platform.files().overwriteUnsynced(Place::Data, name, offset, bytes),
                             location);
 }

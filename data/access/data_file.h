@@ -65,10 +65,10 @@ enum class DataWrite {
 // gone since it was read asks for the data diskette.
 [[nodiscard]] DataWrite overwriteDataFile(Module& module, const std::string& name, std::int64_t offset,
                                           std::span<const std::uint8_t> bytes, int location);
-// overwriteDataFile without waiting for the disk, for a stamp whose loss at
-// a power cut is harmless.
-[[nodiscard]] DataWrite stampDataFile(Module& module, const std::string& name, std::int64_t offset,
-                                      std::span<const std::uint8_t> bytes, int location);
+// overwriteDataFile without waiting for the disk, for a record whose loss at
+// a power cut is harmless (the file then keeps the record before it).
+[[nodiscard]] DataWrite overwriteDataFileUnsynced(Module& module, const std::string& name, std::int64_t offset,
+                                                  std::span<const std::uint8_t> bytes, int location);
 
 // The local check of a failed write, removal or rename that the user may
 // try again: a write-protected diskette (70) or a directory that is not on

@@ -39,11 +39,13 @@ SavePass savePass(kit::Module& module, const std::string& name, Portfolio& portf
     }
     const std::vector<std::uint8_t> image = portfolioImage(portfolio, stored, module.today);
     // A save of the header alone (the screen position) is one record,
-    // written in place: leaving needs no room for a second copy.
+    // written in place: leaving needs no room for a second copy. Nor does
+    // it wait for the disk: the header a power cut may leave differs only
+    // in the screen position.
     const bool headerOnly = !writingLots && !stored.empty();
     const DataWrite written =
-        headerOnly ? kit::overwriteDataFile(module, name, 0, std::span(image).first(kPortfolioRecordLength),
-                                            kLocationSave)
+        headerOnly ? kit::overwriteDataFileUnsynced(module, name, 0,
+                                                    std::span(image).first(kPortfolioRecordLength), kLocationSave)
                    : kit::replaceDataFile(module, name, image, kLocationSave);
     switch (written) {
         case DataWrite::Written:
