@@ -28,7 +28,7 @@ std::optional<SplitAdjustment> askSplit(kit::Module& module) {
     kit::Console& console = module.console;
     kit::clearRows(module, kDialogueRow);
     console.printAt(kDialogueRow, 1, "Adjust the history for a split or a distribution (Esc cancels).");
-    console.printAt(kDialogueRow + 1, 1, "Ex-date, the first day at the new price");
+    console.printAt(kDialogueRow + 1, 1, "Ex-date (first day at new price)");
     const kit::DateEntry date = kit::enterDate(module);
     if (date.length <= 0) return std::nullopt;
     kit::clearRows(module, kit::kPromptAboveRow);

@@ -71,6 +71,14 @@ TEST_F(SplitAdjustmentProgram, NoOrEscChangesNeitherFile) {
     }
 }
 
+// The questions leave room on their rows for the whole of each answer.
+TEST_F(SplitAdjustmentProgram, TheTypedExDateAndFactorShowInFull) {
+    h.platform.type("A").type("010291").press(kEnter).type("1.0525");
+    run();
+    EXPECT_TRUE(rowShows(20, " 010291 ")) << h.platform.row(20);
+    EXPECT_TRUE(rowShows(21, " 1.0525")) << h.platform.row(21);
+}
+
 TEST_F(SplitAdjustmentProgram, RefusesAFactorOfOne) {
     adjust("1");
     run();
