@@ -66,9 +66,13 @@ HistorySave saveHistory(HistorySession& session) {
         return HistorySave::NotSaved;
     }
     session.changed = false;
+    afterHistorySaved(session);
+    return HistorySave::Saved;
+}
+
+void afterHistorySaved(HistorySession& session) {
     followNewestClose(session);
     buildWeekly(session);
-    return HistorySave::Saved;
 }
 
 }  // namespace th::entry

@@ -14,4 +14,9 @@ enum class HistorySave {
 
 HistorySave saveHistory(HistorySession& session);
 
+// What follows every save of the shown history, however it was written:
+// the catalog's current price from the newest daily close, and the weekly
+// records asked for at an import.
+void afterHistorySaved(HistorySession& session);
+
 }  // namespace th::entry

@@ -6,6 +6,7 @@
 
 #include "data/access/catalog_file.h"
 #include "data/access/price_ring_file.h"
+#include "entry/history_save.h"
 #include "entry/history_session.h"
 #include "entry/split_adjustment.h"
 #include "entry/split_save.h"
@@ -125,6 +126,7 @@ bool adjustForSplitDialogue(HistorySession& session) {
     if (!saveSplit(module, files)) return false;
     session.ring = std::move(shown);
     session.changed = false;
+    afterHistorySaved(session);
     kit::showMessage(module, "Prices before " + kit::formatDate(module, split->exDate) + " adjusted.");
     return true;
 }

@@ -79,6 +79,17 @@ TEST_F(SplitAdjustmentProgram, TheTypedExDateAndFactorShowInFull) {
     EXPECT_TRUE(rowShows(21, " 1.0525")) << h.platform.row(21);
 }
 
+// A correction not yet saved is saved with the adjustment, and does what
+// its saving on leaving would have done: the newest close becomes the
+// current price.
+TEST_F(SplitAdjustmentProgram, SavingAnEarlierCorrectionSetsTheCurrentPrice) {
+    h.platform.type("C").type("11.5").press(kEnter);
+    adjust("2");
+    h.platform.type("Y").type("X");
+    EXPECT_TRUE(leftForMenu(run()));
+    EXPECT_FLOAT_EQ(select::decodeStoredCatalog(h.sandbox.read("CATALOG.POR")).entries.at(0).currentPrice(), 11.5);
+}
+
 TEST_F(SplitAdjustmentProgram, RefusesAFactorOfOne) {
     adjust("1");
     run();
