@@ -168,12 +168,10 @@ private:
         return true;
     }
 
+    // The average and the relative strength named at the right; the name
+    // gives up what they need of the row, so that the dates stay whole.
     std::string title() const {
         const select::CatalogVariant variant = session_.catalog.variant;
-        std::string left = " " + security().trimmedSymbol(variant) + "  " + trimmed(security().name()) + "  " +
-                           (isDaily(session_.letter) ? "DAILY" : "WEEKLY") + "  " +
-                           kit::formatDate(module_, pointDate(window_.first())) + " - " +
-                           kit::formatDate(module_, pointDate(window_.first() + window_.count() - 1));
         std::string right;
         if (averagePeriod_ > 0) right += std::to_string(averagePeriod_) + "-record average";
         if (showStrength_) {
@@ -182,6 +180,13 @@ private:
                      session_.catalog.entry(tagged).trimmedSymbol(variant);
         }
         right += " ";
+        const std::string symbol = " " + security().trimmedSymbol(variant) + "  ";
+        const std::string period = "  " + std::string(isDaily(session_.letter) ? "DAILY" : "WEEKLY") + "  " +
+                                   kit::formatDate(module_, pointDate(window_.first())) + " - " +
+                                   kit::formatDate(module_, pointDate(window_.first() + window_.count() - 1));
+        const std::size_t fixed = symbol.size() + period.size() + right.size();
+        const std::size_t nameRoom = platform::kColumns > fixed ? platform::kColumns - fixed : 0;
+        std::string left = symbol + trimmed(security().name()).substr(0, nameRoom) + period;
         const std::size_t room = platform::kColumns > right.size() ? platform::kColumns - right.size() : 0;
         left.resize(room, ' ');
         return left + right;

@@ -102,6 +102,20 @@ TEST_F(GraphicAnalysis, RelativeStrengthAgainstTheTaggedSecurity) {
     EXPECT_EQ(text(23, 1, 7), "    100");
 }
 
+// With both the average and the relative strength named, a long name
+// gives way before the dates do.
+TEST_F(GraphicAnalysis, TheTitleKeepsTheDatesBesideTheAverageAndTheStrength) {
+    header.rsTagIndex = 2;
+    storeCatalog();
+    select::SecurityRecord aaa = select::security('H', "AAA", 3);
+    aaa.setName("A NAME OF TWENTY CHR");
+    h.sandbox.write("CATALOG.POR", select::catalogBytes(header, {aaa, select::security('H', "BBB", 3, 3)}));
+    h.platform.type("m").type("r");
+    run();
+    for (const char* part : {" AAA  A NAME", "DAILY  JAN-07-91 - JAN-09-91", "10-record average  RS vs BBB"})
+        EXPECT_TRUE(screen().rowContains(1, part)) << part << " in " << h.platform.row(1);
+}
+
 TEST_F(GraphicAnalysis, RefusalsLeaveTheChartAsItWas) {
     storeCatalog();
     h.platform.type("r");
