@@ -120,5 +120,15 @@ TEST(SplitQuestions, CommonStockChoosesAndEscCancels) {
     }
 }
 
+// The note after a change tells how to adjust the price histories, with the
+// factor typed there and the keys that lead to that screen.
+TEST(SplitQuestions, TheNoteNamesTheHistoryFactorAndTheWayThere) {
+    Harness h{kTraits};
+    h.run([](kit::Module& m) { showPriceFactorNote(m, 2.0 / 3); });
+    EXPECT_NE(h.platform.row(22).find("the factor 1.5:"), std::string::npos) << h.platform.row(22);
+    EXPECT_EQ(h.platform.row(23).substr(0, 75),
+              "To get there now, press the Esc key and then press A when you see the menu.");
+}
+
 }  // namespace
 }  // namespace th::trans
