@@ -174,7 +174,7 @@ private:
             line(opened + " commodity " + journal_.currency);
             for (const Commodity& security : journal_.commodities)
                 line(opened + " commodity " + commodity_.at(security.key));
-            for (const std::string& name : accounts()) line(opened + " open " + name);
+            for (const std::string& name : accounts()) line(std::string(opened).append(" open ").append(name));
         } else {
             line("commodity " + journal_.currency);
             for (const Commodity& security : journal_.commodities) line("commodity " + commodity(security.key));
