@@ -295,6 +295,14 @@ void drawStrength(Canvas& canvas, const ChartView& view) {
     drawValueLine(panel, view, view.strength, scale, canvas.colours().strength);
     panel.paint(canvas);
     drawScaleLabels(canvas, panel, scale);
+    // Named as the volume pane is, on the lowest row its scale leaves free.
+    std::vector<int> labelled;
+    for (const double value : scale.labels()) labelled.push_back(panel.rowOf(scale.level(value)));
+    for (int row = kLowerTopRow + kLowerRows - 1; row >= kLowerTopRow; --row) {
+        if (std::find(labelled.begin(), labelled.end(), row) != labelled.end()) continue;
+        canvas.rightAligned(row, kScaleWidth, "Rel.str");
+        break;
+    }
 }
 
 }  // namespace

@@ -102,6 +102,25 @@ TEST_F(GraphicAnalysis, RelativeStrengthAgainstTheTaggedSecurity) {
     EXPECT_EQ(text(23, 1, 7), "    100");
 }
 
+// With the average and the strength on, a long name is cut and the
+// right part takes its short form: the dates stay whole, and the
+// strength pane is named as the volume pane is.
+TEST_F(GraphicAnalysis, TitleWithAverageAndStrengthKeepsTheDates) {
+    header.rsTagIndex = 2;
+    storeCatalog();
+    select::SecurityRecord aaa = select::security('H', "AAA", 3);
+    aaa.setName("A NAME AS LONG AS A NAME MAY BE");
+    h.sandbox.write("CATALOG.POR", select::catalogBytes(header, {aaa, select::security('H', "BBB", 3, 3)}));
+    h.platform.type("m").type("r");
+    run();
+    const std::string title = h.platform.row(1);
+    EXPECT_NE(title.find("DAILY  JAN-07-91 - JAN-09-91"), std::string::npos) << title;
+    EXPECT_TRUE(title.ends_with("MA 10  RS BBB ")) << title;
+    int named = 0;
+    for (int row = 19; row <= 23; ++row) named += text(row, 1, 7) == "Rel.str";
+    EXPECT_EQ(named, 1);
+}
+
 TEST_F(GraphicAnalysis, RefusalsLeaveTheChartAsItWas) {
     storeCatalog();
     h.platform.type("r");
