@@ -47,6 +47,12 @@ void runGraphicAnalysis(kit::Module& module) {
     runChartScreen(session);
 }
 
+void returnToStockSelect(kit::Module& module) {
+    module.control.setCommandLetter('S');
+    module.control.setCatalogDiskId(0);
+    kit::startModuleDirect(module, "QXADDEL3");
+}
+
 void leaveForMenu(kit::Module& module) {
     module.control.setCommandLetter('M');
     module.control.setCatalogDiskId(0);

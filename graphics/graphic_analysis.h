@@ -13,4 +13,8 @@ namespace th::graphics {
 // Back to the master menu with the command letter "M".
 [[noreturn]] void leaveForMenu(kit::Module& module);
 
+// Back to the stock select screen the chart was started from, as the
+// master menu starts it (letter "S"): its list shows the selection again.
+[[noreturn]] void returnToStockSelect(kit::Module& module);
+
 }  // namespace th::graphics

@@ -46,7 +46,9 @@ wait_for "for rel.strength"
 keys Up g
 wait_for "FUNDA  FUND A  DAILY"
 # Stock select has written the catalog with the selection and the tag.
-before=$(cd "$e2e_work" && md5sum CATALOG.POR DFUNDA.QXP DFUNDB.QXP WFUNDA.QXP WFUNDB.QXP)
+# (The catalog is stock select's again once the chart returns there; the
+# graphics tests show that the chart leaves it as it was.)
+before=$(cd "$e2e_work" && md5sum DFUNDA.QXP DFUNDB.QXP WFUNDA.QXP WFUNDB.QXP)
 screen | grep -q "Close 20.000" || fail "the newest record is under the cursor"
 screen | grep -q "Volume 1000" || fail "with its volume"
 screen | grep -qE "^ +2[0-4]\S" || fail "a price scale of whole numbers"
@@ -57,10 +59,12 @@ wait_for "RS vs FUNDB"
 keys Left
 wait_for "Close 20.100"
 keys x
+wait_for "STOCK SELECT SCREEN"
+after=$(cd "$e2e_work" && md5sum DFUNDA.QXP DFUNDB.QXP WFUNDA.QXP WFUNDB.QXP)
+[ "$before" = "$after" ] || fail "the chart changed a data file"
+keys x
 wait_for "MASTER MENU SCREEN"
 [ "$(byte_at QXSETUP3.CTL 15 1)" = "@" ] || fail "the menu consumed its letter"
-after=$(cd "$e2e_work" && md5sum CATALOG.POR DFUNDA.QXP DFUNDB.QXP WFUNDA.QXP WFUNDB.QXP)
-[ "$before" = "$after" ] || fail "the chart changed a data file"
 
 keys q
 wait_for "ENDED-0"

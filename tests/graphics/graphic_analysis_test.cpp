@@ -54,6 +54,11 @@ struct GraphicAnalysis : testing::ProgramTest<kTraits, runGraphicAnalysis> {
                controlOnDisk().catalogDiskId() == 0;
     }
 
+    bool leftForStockSelect(const Outcome& outcome) const {
+        return outcome.started == "QXADDEL3" && controlOnDisk().commandLetter() == 'S' &&
+               controlOnDisk().catalogDiskId() == 0;
+    }
+
     select::CatalogHeader header;
 };
 
@@ -62,7 +67,7 @@ TEST_F(GraphicAnalysis, ShowsTheNewestRecordAndReadsNoFileItChanges) {
     const std::vector<std::uint8_t> catalog = h.sandbox.read("CATALOG.POR");
     const std::vector<std::uint8_t> prices = h.sandbox.read("DAAA.QXP");
     h.platform.type("x");
-    ASSERT_TRUE(leftForMenu(run()));
+    ASSERT_TRUE(leftForStockSelect(run()));
     EXPECT_TRUE(screen().rowContains(1, "AAA  NAME OF AAA  DAILY  JAN-07-91 - JAN-09-91"));
     EXPECT_EQ(text(25, 1, 61), "JAN-09-91  High 12.500  Low 11.000  Close 12.000  Volume 400 ");
     EXPECT_EQ(h.sandbox.read("CATALOG.POR"), catalog);
@@ -95,6 +100,25 @@ TEST_F(GraphicAnalysis, RelativeStrengthAgainstTheTaggedSecurity) {
     // 10 / 5 gives 100, 12 / 4 gives 150: the scale 100-150 at the left.
     EXPECT_EQ(text(19, 1, 7), "    150");
     EXPECT_EQ(text(23, 1, 7), "    100");
+}
+
+// With the average and the strength on, a long name is cut and the
+// right part takes its short form: the dates stay whole, and the
+// strength pane is named as the volume pane is.
+TEST_F(GraphicAnalysis, TitleWithAverageAndStrengthKeepsTheDates) {
+    header.rsTagIndex = 2;
+    storeCatalog();
+    select::SecurityRecord aaa = select::security('H', "AAA", 3);
+    aaa.setName("A NAME AS LONG AS A NAME MAY BE");
+    h.sandbox.write("CATALOG.POR", select::catalogBytes(header, {aaa, select::security('H', "BBB", 3, 3)}));
+    h.platform.type("m").type("r");
+    run();
+    const std::string title = h.platform.row(1);
+    EXPECT_NE(title.find("DAILY  JAN-07-91 - JAN-09-91"), std::string::npos) << title;
+    EXPECT_TRUE(title.ends_with("MA 10  RS BBB ")) << title;
+    int named = 0;
+    for (int row = 19; row <= 23; ++row) named += text(row, 1, 7) == "Rel.str";
+    EXPECT_EQ(named, 1);
 }
 
 TEST_F(GraphicAnalysis, RefusalsLeaveTheChartAsItWas) {
@@ -154,6 +178,14 @@ TEST_F(GraphicAnalysis, AFileThatCannotBeChartedSaysSoAndReturns) {
         h.platform.meanwhile([&] { shown = message(); }).press(kEnter);
         EXPECT_TRUE(leftForMenu(run()));
         EXPECT_EQ(shown, messageLine(c.message));
+    }
+}
+
+TEST_F(GraphicAnalysis, XAndEscReturnToStockSelect) {
+    for (const platform::Key key : {platform::Key::plain('x'), kEsc}) {
+        storeCatalog();
+        h.platform.press(key);
+        EXPECT_TRUE(leftForStockSelect(run()));
     }
 }
 
