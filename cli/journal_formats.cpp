@@ -70,9 +70,9 @@ public:
         std::vector<const std::string*> names;
         for (const Commodity& security : journal_.commodities) names.push_back(&commodity(security.key));
         for (const PricePoint& price : journal_.prices) {
-            if (!beancount()) out_ += "P ";
+            if (!beancount()) out_.append("P ", 2);
             out_ += date(price.date);
-            if (beancount()) out_ += " price";
+            if (beancount()) out_.append(" price", 6);
             out_ += ' ';
             out_ += *names[static_cast<std::size_t>(price.security)];
             out_ += ' ';
@@ -100,7 +100,8 @@ private:
             out_ += decimal(price.price, 6);
             return;
         }
-        const auto thousandths = static_cast<long long>(std::llround(kit::roundThousandths(price.price) * 1000));
+        // Thousandths rounded as kit::roundThousandths rounds them.
+        const auto thousandths = static_cast<long long>(std::floor(price.price * 1000 + 0.5));
         char text[32];
         char* end = std::to_chars(text, text + sizeof text, thousandths / 1000).ptr;
         if (const auto fraction = static_cast<int>(thousandths % 1000); fraction != 0) {
@@ -174,7 +175,7 @@ private:
             line(opened + " commodity " + journal_.currency);
             for (const Commodity& security : journal_.commodities)
                 line(opened + " commodity " + commodity_.at(security.key));
-            for (const std::string& name : accounts()) line(opened + " open " + name);
+            for (const std::string& name : accounts()) line(std::string(opened).append(" open ").append(name));
         } else {
             line("commodity " + journal_.currency);
             for (const Commodity& security : journal_.commodities) line("commodity " + commodity(security.key));

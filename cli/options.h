@@ -44,7 +44,7 @@ struct UsageError : std::runtime_error {
 };
 
 // The arguments after the program's name.
-Options parseOptions(const std::vector<std::string>& arguments);
+Options parseOptions(const std::vector<std::string>& list);
 
 // The usage of a subcommand, or of the whole command line.
 std::string usage(std::optional<Command> command);

@@ -11,39 +11,50 @@ namespace {
 constexpr std::string_view kMasks[] = {"################", "###############.#", "###############.##",
                                        "###############.###"};
 
-std::string csvField(const Field& field) {
-    if (!field.value) return {};
+// The field as CSV, quoted when it holds a delimiter, a quote or a line end.
+void appendCsvField(std::string& out, const Field& field) {
+    if (!field.value) return;
     const std::string& value = *field.value;
-    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
-    std::string quoted = "\"";
-    for (char c : value) {
-        if (c == '"') quoted += '"';
-        quoted += c;
+    if (value.find_first_of(",\"\r\n") == std::string::npos) {
+        out += value;
+        return;
     }
-    return quoted + "\"";
+    out += '"';
+    for (char c : value) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
 }  // namespace
 
-Field text(std::string key, std::optional<std::string> value) {
-    return {std::move(key), std::move(value), Field::Kind::Text};
+Field text(std::string_view key, std::optional<std::string> value) {
+    return {key, std::move(value), Field::Kind::Text};
 }
 
-Field flag(std::string key, bool value) { return {std::move(key), value ? "true" : "false", Field::Kind::Flag}; }
+Field flag(std::string_view key, bool value) { return {key, value ? "true" : "false", Field::Kind::Flag}; }
 
-Field number(std::string key, std::optional<double> value, int decimals) {
-    if (!value) return {std::move(key), std::nullopt, Field::Kind::Number};
+Field number(std::string_view key, std::optional<double> value, int decimals) {
+    if (!value) return {key, std::nullopt, Field::Kind::Number};
     std::string shown = kit::formatNumber(*value, kMasks[decimals]);
     shown.erase(0, shown.find_first_not_of(' '));
-    return {std::move(key), std::move(shown), Field::Kind::Number};
+    return {key, std::move(shown), Field::Kind::Number};
 }
 
 std::string csvTable(const std::vector<Record>& records, const std::vector<std::string>& keys) {
     std::string table;
-    for (std::size_t i = 0; i < keys.size(); ++i) table += (i > 0 ? "," : "") + keys[i];
+    table.reserve((records.size() + 1) * 160);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) table += ',';
+        table += keys[i];
+    }
     table += '\n';
     for (const Record& record : records) {
-        for (std::size_t i = 0; i < record.size(); ++i) table += (i > 0 ? "," : "") + csvField(record[i]);
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            if (i > 0) table += ',';
+            appendCsvField(table, record[i]);
+        }
         table += '\n';
     }
     return table;

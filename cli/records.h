@@ -11,18 +11,18 @@ namespace th::cli {
 
 struct Field {
     enum class Kind { Text, Number, Flag };
-    std::string key;                   // snake_case
+    std::string_view key;              // snake_case, a literal
     std::optional<std::string> value;  // none: left blank (empty in CSV, null in JSON)
     Kind kind = Kind::Text;
 };
 
 using Record = std::vector<Field>;
 
-Field text(std::string key, std::optional<std::string> value);
-Field flag(std::string key, bool value);
+Field text(std::string_view key, std::optional<std::string> value);
+Field flag(std::string_view key, bool value);
 // A number with that many decimals, rounded as the screens show it, with
 // a point and no thousands separators.
-Field number(std::string key, std::optional<double> value, int decimals);
+Field number(std::string_view key, std::optional<double> value, int decimals);
 
 // A header row of the first record's keys, then one row per record
 // (RFC 4180 quoting, CRLF-free: lines end in LF).

@@ -150,7 +150,7 @@ std::vector<std::string> lotKeys(ReportFormat format) {
     const ReportLot lot;
     const Record record = format == ReportFormat::Gains ? gainsRecord(empty, lot) : performanceRecord(empty, lot);
     std::vector<std::string> keys;
-    for (const Field& field : record) keys.push_back(field.key);
+    for (const Field& field : record) keys.emplace_back(field.key);
     return keys;
 }
 

@@ -24,6 +24,7 @@ constexpr std::uint8_t kHorizontal = 196;
 constexpr std::uint8_t kHorizontalTick = 194;  // a month or quarter begins
 constexpr std::uint8_t kCorner = 192;
 constexpr std::uint8_t kCursorMark = 30;  // the triangle pointing up
+constexpr std::uint8_t kAverageDot = 250;  // the average where it shares the close's colour
 
 // Labels of the price scale and of the lower panel.
 constexpr int kPriceLabels = 5;
@@ -47,6 +48,10 @@ public:
             if (column > platform::kColumns) return;
             put(row, column++, static_cast<std::uint8_t>(c), colours_.text, colours_.background);
         }
+    }
+    // A glyph in the colour of the series it draws, where nothing else is.
+    void putIfBlank(int row, int column, std::uint8_t ch, int foreground) {
+        if (at(row, column).ch == ' ') put(row, column, ch, foreground, colours_.background);
     }
     // A label wider than the scale is left out: cut, it would be another number.
     void rightAligned(int row, int lastColumn, std::string_view label) {
@@ -199,19 +204,40 @@ void drawValueLine(Panel& panel, const ChartView& view, const std::vector<std::o
     }
 }
 
+// A scheme that draws the average or the target lines in the close's
+// colour (monochrome) tells them apart by their glyphs instead: the close
+// in blocks, the average in dots and the targets in thin lines, each in
+// the cells the close leaves free.
+void drawInGlyphs(Canvas& canvas, const Panel& panel, const ChartView& view, const ValueScale& scale,
+                  const std::vector<int>& lineLevels) {
+    const GraphColours& colours = canvas.colours();
+    if (colours.targets == colours.price)
+        for (const int level : lineLevels)
+            for (int column = 0; column < kPlotWidth; ++column)
+                canvas.putIfBlank(panel.rowOf(level), kPlotColumn + column, kHorizontal, colours.targets);
+    if (colours.average != colours.price || view.average.empty()) return;
+    for (int offset = 0; offset < view.count; ++offset)
+        if (const std::optional<double> value = view.average[static_cast<std::size_t>(view.first + offset)])
+            canvas.putIfBlank(panel.rowOf(scale.level(*value)), kPlotColumn + offset, kAverageDot,
+                              colours.average);
+}
+
 void drawPrices(Canvas& canvas, const ChartView& view) {
     Panel panel(kPriceTopRow, kPriceRows);
     const ValueScale scale = priceScale(view, panel.levels());
     const GraphColours& colours = canvas.colours();
 
+    std::vector<int> lineLevels;
     for (const PriceLine& line : view.lines) {
         if (line.value <= 0 || line.value < scale.bottom || line.value > scale.top) continue;
         const int level = scale.level(line.value);
-        panel.horizontal(level, colours.targets);
+        lineLevels.push_back(level);
+        if (colours.targets != colours.price) panel.horizontal(level, colours.targets);
         canvas.text(panel.rowOf(level), kLineLabelColumn, line.label);
     }
 
-    if (!view.average.empty()) drawValueLine(panel, view, view.average, scale, colours.average);
+    if (!view.average.empty() && colours.average != colours.price)
+        drawValueLine(panel, view, view.average, scale, colours.average);
 
     int before = kNoLevel;
     for (int offset = 0; offset < view.count; ++offset) {
@@ -233,6 +259,7 @@ void drawPrices(Canvas& canvas, const ChartView& view) {
         before = close;
     }
     panel.paint(canvas);
+    drawInGlyphs(canvas, panel, view, scale, lineLevels);
     drawScaleLabels(canvas, panel, scale);
 }
 
@@ -295,6 +322,14 @@ void drawStrength(Canvas& canvas, const ChartView& view) {
     drawValueLine(panel, view, view.strength, scale, canvas.colours().strength);
     panel.paint(canvas);
     drawScaleLabels(canvas, panel, scale);
+    // Named as the volume pane is, on the lowest row its scale leaves free.
+    std::vector<int> labelled;
+    for (const double value : scale.labels()) labelled.push_back(panel.rowOf(scale.level(value)));
+    for (int row = kLowerTopRow + kLowerRows - 1; row >= kLowerTopRow; --row) {
+        if (std::find(labelled.begin(), labelled.end(), row) != labelled.end()) continue;
+        canvas.rightAligned(row, kScaleWidth, "Rel.str");
+        break;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "graphics/chart_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -168,28 +169,40 @@ private:
         return true;
     }
 
-    // The average and the relative strength named at the right; the name
-    // gives up what they need of the row, so that the dates stay whole.
+    // The security, the interval and the dates shown at the left, the
+    // average and the relative strength at the right. Where both do not
+    // fit, the right part takes its short form and then the name is cut:
+    // the dates are never overwritten.
     std::string title() const {
         const select::CatalogVariant variant = session_.catalog.variant;
+        const std::string symbol = " " + security().trimmedSymbol(variant) + "  ";
+        const std::string rest = std::string("  ") + (isDaily(session_.letter) ? "DAILY" : "WEEKLY") + "  " +
+                                 kit::formatDate(module_, pointDate(window_.first())) + " - " +
+                                 kit::formatDate(module_, pointDate(window_.first() + window_.count() - 1));
+        std::string name = trimmed(security().name());
+        const std::size_t fixed = symbol.size() + rest.size();
+        std::string right = rightTitle(false);
+        if (fixed + name.size() + right.size() > platform::kColumns) right = rightTitle(true);
+        const std::size_t room =
+            platform::kColumns - std::min<std::size_t>(platform::kColumns, fixed + right.size());
+        if (name.size() > room) name.resize(room);
+        std::string left = symbol + name + rest;
+        left.resize(platform::kColumns - std::min<std::size_t>(platform::kColumns, right.size()), ' ');
+        return left + right;
+    }
+
+    // "30-record average  RS vs BBB ", or in short "MA 30  RS BBB ".
+    std::string rightTitle(bool brief) const {
         std::string right;
-        if (averagePeriod_ > 0) right += std::to_string(averagePeriod_) + "-record average";
+        if (averagePeriod_ > 0)
+            right += brief ? "MA " + std::to_string(averagePeriod_)
+                           : std::to_string(averagePeriod_) + "-record average";
         if (showStrength_) {
             const int tagged = session_.catalog.rsTagIndex();
-            right += (right.empty() ? "" : "  ") + std::string("RS vs ") +
-                     session_.catalog.entry(tagged).trimmedSymbol(variant);
+            right += (right.empty() ? "" : "  ") + std::string(brief ? "RS " : "RS vs ") +
+                     session_.catalog.entry(tagged).trimmedSymbol(session_.catalog.variant);
         }
-        right += " ";
-        const std::string symbol = " " + security().trimmedSymbol(variant) + "  ";
-        const std::string period = "  " + std::string(isDaily(session_.letter) ? "DAILY" : "WEEKLY") + "  " +
-                                   kit::formatDate(module_, pointDate(window_.first())) + " - " +
-                                   kit::formatDate(module_, pointDate(window_.first() + window_.count() - 1));
-        const std::size_t fixed = symbol.size() + period.size() + right.size();
-        const std::size_t nameRoom = platform::kColumns > fixed ? platform::kColumns - fixed : 0;
-        std::string left = symbol + trimmed(security().name()).substr(0, nameRoom) + period;
-        const std::size_t room = platform::kColumns > right.size() ? platform::kColumns - right.size() : 0;
-        left.resize(room, ' ');
-        return left + right;
+        return right + " ";
     }
 
     double pointDate(int index) const { return session_.series[static_cast<std::size_t>(index)].date; }

@@ -11,7 +11,7 @@
 #include "trans/command.h"
 #include "trans/lot_questions.h"
 #include "trans/lot_removal.h"
-#include "trans/screen_rows.h"
+#include "trans/screen_drawing.h"
 #include "trans/session.h"
 
 namespace th::trans {

@@ -5,7 +5,7 @@
 
 #include "kit/prompts.h"
 #include "rules/lot_sale.h"
-#include "trans/screen_rows.h"
+#include "trans/screen_drawing.h"
 #include "trans/session.h"
 #include "trans/split_questions.h"
 

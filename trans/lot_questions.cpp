@@ -7,7 +7,7 @@
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
 #include "trans/command.h"
-#include "trans/screen_rows.h"
+#include "trans/screen_drawing.h"
 #include "trans/session.h"
 
 namespace th::trans {

@@ -3,7 +3,7 @@
 #include "kit/module.h"
 #include "kit/roles.h"
 #include "trans/command.h"
-#include "trans/screen_rows.h"
+#include "trans/screen_drawing.h"
 #include "trans/session.h"
 
 namespace th::trans {

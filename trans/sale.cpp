@@ -10,7 +10,7 @@
 #include "rules/lot_allocation.h"
 #include "rules/lot_sale.h"
 #include "trans/sale_questions.h"
-#include "trans/screen_rows.h"
+#include "trans/screen_drawing.h"
 #include "trans/session.h"
 
 namespace th::trans {

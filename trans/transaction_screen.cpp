@@ -16,7 +16,7 @@
 #include "trans/distribution.h"
 #include "trans/leaving.h"
 #include "trans/sale.h"
-#include "trans/screen_rows.h"
+#include "trans/screen_drawing.h"
 #include "trans/session.h"
 #include "trans/wipe.h"
 

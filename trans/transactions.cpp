@@ -15,7 +15,7 @@
 #include "trans/command.h"
 #include "trans/leaving.h"
 #include "trans/portfolio_creation.h"
-#include "trans/screen_rows.h"
+#include "trans/screen_drawing.h"
 #include "trans/session.h"
 #include "trans/transaction_screen.h"
 

@@ -5,7 +5,7 @@
 #include "trans/buy.h"
 #include "trans/command.h"
 #include "trans/lot_removal.h"
-#include "trans/screen_rows.h"
+#include "trans/screen_drawing.h"
 #include "trans/session.h"
 
 namespace th::trans {

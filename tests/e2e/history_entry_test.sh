@@ -39,15 +39,23 @@ keys Up c
 wait_for "New close of JAN-03-91"
 keys 1 0 . 7 5 Enter
 wait_for "JAN-03-91        10.750"
-keys x
-wait_for "Save the changes"
+# A 2-for-1 split traded from Thursday 3 January on: the adjustment saves
+# the history with the import and the correction.
+keys a
+wait_for "Ex-date, the first day at the new price"
+keys 0 1 0 3 9 1 Enter
+wait_for "New shares for each old share"
+keys 2 Enter
+wait_for "To change: 1 record of the daily file."
 keys y
+wait_for "Prices before JAN-03-91 adjusted."
+keys x
 wait_for "MASTER MENU SCREEN"
 
 [ "$(files newest "$e2e_work/DAAA.QXP")" = "71004 12.25 12.5 11.5 3000" ] || fail "Friday 4 January"
 [ "$(files newest "$e2e_work/DAAA.QXP" 1)" = "71003 10.75 11 10 2500" ] || fail "Thursday 3 January, corrected"
 [ "$(files newest "$e2e_work/DAAA.QXP" 2)" = "71002 0 0 0 0" ] || fail "Wednesday 2 January, as it was"
-[ "$(files newest "$e2e_work/DAAA.QXP" 5)" = "70362 9 9.5 8.5 900" ] || fail "Friday 28 December, the oldest record"
+[ "$(files newest "$e2e_work/DAAA.QXP" 5)" = "70362 4.5 4.75 4.25 1800" ] || fail "Friday 28 December, adjusted"
 
 keys q
 wait_for "ENDED-0"

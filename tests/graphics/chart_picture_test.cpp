@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -99,6 +101,36 @@ TEST(ChartPicture, TargetLinesInRangeAreDrawnAndLabelled) {
     EXPECT_EQ(rowText(cells, 9, 75, 6), "Buy   ");
     EXPECT_EQ(cellAt(cells, 9, 12).attr, platform::makeAttribute(kColours.targets, kColours.background));
     for (int row = 2; row <= 16; ++row) EXPECT_EQ(rowText(cells, row, 75, 4).find("Sell"), std::string::npos);
+}
+
+// Closes of 1, an average of 3 and a buy target of 2: in colour each series
+// has a colour of its own; in monochrome, where all share one, the close
+// is drawn in blocks, the average in dots and the target in a thin line.
+TEST(ChartPicture, EachSeriesIsToldApartInEveryScheme) {
+    const ChartSeries series = closes({1, 1, 1});
+    ChartView view{.series = series, .first = 0, .count = 3, .cursor = 2};
+    view.lines = {{2, "Buy"}};
+    view.average = {std::nullopt, 3, 3};
+    for (int scheme = 0; scheme <= 4; ++scheme) {
+        SCOPED_TRACE(scheme);
+        const GraphColours colours = graphColours(scheme);
+        const ChartCells cells = drawChart(view, colours);
+        int averageDots = 0, buyRow = 0;
+        for (int row = 2; row <= 16; ++row) {
+            if (rowText(cells, row, 75, 3) == "Buy") buyRow = row;
+            for (int column = 9; column <= 80; ++column) averageDots += cellAt(cells, row, column).ch == 250;
+        }
+        ASSERT_NE(buyRow, 0);
+        if (scheme == 0) {
+            EXPECT_EQ(averageDots, 2);
+            EXPECT_EQ(rowText(cells, buyRow, 12, 5), std::string(5, static_cast<char>(196)));
+        } else {
+            EXPECT_EQ(averageDots, 0);
+            EXPECT_NE(colours.average, colours.price);
+            EXPECT_NE(colours.targets, colours.price);
+            EXPECT_EQ(cellAt(cells, buyRow, 12).attr & 0x0f, colours.targets);
+        }
+    }
 }
 
 // The close of a bar is the upper half of a cell whose lower half is the

@@ -102,18 +102,23 @@ TEST_F(GraphicAnalysis, RelativeStrengthAgainstTheTaggedSecurity) {
     EXPECT_EQ(text(23, 1, 7), "    100");
 }
 
-// With both the average and the relative strength named, a long name
-// gives way before the dates do.
-TEST_F(GraphicAnalysis, TheTitleKeepsTheDatesBesideTheAverageAndTheStrength) {
+// With the average and the strength on, a long name is cut and the
+// right part takes its short form: the dates stay whole, and the
+// strength pane is named as the volume pane is.
+TEST_F(GraphicAnalysis, TitleWithAverageAndStrengthKeepsTheDates) {
     header.rsTagIndex = 2;
     storeCatalog();
     select::SecurityRecord aaa = select::security('H', "AAA", 3);
-    aaa.setName("A NAME OF TWENTY CHR");
+    aaa.setName("A NAME AS LONG AS A NAME MAY BE");
     h.sandbox.write("CATALOG.POR", select::catalogBytes(header, {aaa, select::security('H', "BBB", 3, 3)}));
     h.platform.type("m").type("r");
     run();
-    for (const char* part : {" AAA  A NAME", "DAILY  JAN-07-91 - JAN-09-91", "10-record average  RS vs BBB"})
-        EXPECT_TRUE(screen().rowContains(1, part)) << part << " in " << h.platform.row(1);
+    const std::string title = h.platform.row(1);
+    EXPECT_NE(title.find("DAILY  JAN-07-91 - JAN-09-91"), std::string::npos) << title;
+    EXPECT_TRUE(title.ends_with("MA 10  RS BBB ")) << title;
+    int named = 0;
+    for (int row = 19; row <= 23; ++row) named += text(row, 1, 7) == "Rel.str";
+    EXPECT_EQ(named, 1);
 }
 
 TEST_F(GraphicAnalysis, RefusalsLeaveTheChartAsItWas) {

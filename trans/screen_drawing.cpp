@@ -1,4 +1,4 @@
-#include "trans/screen_rows.h"
+#include "trans/screen_drawing.h"
 
 #include <array>
 #include <string>
