@@ -4,6 +4,7 @@
 
 #include "cli/failure.h"
 #include "kit/intent_record.h"
+#include "kit/values/compact_date.h"
 #include "kit/values/data_file_name.h"
 #include "platform/dos_names.h"
 #include "platform/error_codes.h"
@@ -51,6 +52,12 @@ std::string fileErrorText(int error) {
         case err::kFileNotFound: return "Wrong disk in drive, or missing file.";
         default: return "file error " + std::to_string(error);
     }
+}
+
+double DataDirectory::today() const {
+    constexpr int kFirstYear = 1920;
+    const platform::CalendarDate date = platform.today();
+    return static_cast<double>(kit::compactDate(date.year - kFirstYear, date.month, date.day));
 }
 
 std::string DataDirectory::fileName(std::string_view name) const { return kit::dataFileName(dataPath, name); }

@@ -21,6 +21,9 @@ struct DataDirectory {
     std::string hostDirectory;  // for messages
     std::optional<kit::ControlRecord> control;
 
+    // Today's date number, from the platform's date.
+    double today() const;
+
     // The data path + the file's name.
     std::string fileName(std::string_view name) const;
     // The whole file; nothing when it is missing (or empty). Any other

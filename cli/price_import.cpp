@@ -12,7 +12,6 @@
 #include "data/price_format.h"
 #include "data/price_ring.h"
 #include "kit/intent_record.h"
-#include "kit/values/compact_date.h"
 #include "kit/values/rounding.h"
 #include "platform/dos_names.h"
 #include "platform/error_codes.h"
@@ -22,8 +21,6 @@ namespace {
 
 using platform::Place;
 namespace err = platform::err;
-
-constexpr int kFirstYear = 1920;
 
 // One security's rows and what storing them does to its price history.
 struct SecurityImport {
@@ -193,11 +190,8 @@ std::string importPrices(const DataDirectory& directory, const Options& options)
         currentPrices += (currentPrices.empty() ? "" : ", ") + security.symbol + " " + shown;
     }
     if (catalog.fieldsModified) {
-        const platform::CalendarDate today = directory.platform.today();
-        const double todayNumber =
-            static_cast<double>(kit::compactDate(today.year - kFirstYear, today.month, today.day));
-        writes.push_back(
-            {directory.fileName(select::kCatalogName), select::catalogImage(catalog, *catalogBytes, todayNumber)});
+        writes.push_back({directory.fileName(select::kCatalogName),
+                          select::catalogImage(catalog, *catalogBytes, directory.today())});
     }
     if (!writes.empty()) writeAll(directory, writes);
     if (!badRows.empty())

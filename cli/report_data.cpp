@@ -8,19 +8,11 @@
 #include "data/portfolio_format.h"
 #include "data/price_closes.h"
 #include "kit/typed_entry.h"
-#include "kit/values/compact_date.h"
 #include "rules/price_scan.h"
 #include "rules/report_lots.h"
 
 namespace th::cli {
 namespace {
-
-constexpr int kFirstYear = 1920;
-
-double todayNumber(const DataDirectory& directory) {
-    const platform::CalendarDate today = directory.platform.today();
-    return static_cast<double>(kit::compactDate(today.year - kFirstYear, today.month, today.day));
-}
 
 void collectLots(const DataDirectory& directory, ReportData& report, bool emptyAllowed) {
     reports::LotCollector collector;
@@ -134,7 +126,7 @@ ReportData computeReport(const DataDirectory& directory, const ReportRequest& re
         reports::setTaxYear(report.selection, request.taxYear);
     else
         reports::setReportDates(report.selection, request.beginDate,
-                                request.endDate > 0 ? request.endDate : todayNumber(directory));
+                                request.endDate > 0 ? request.endDate : directory.today());
     if (directory.control)
         report.dates = {kit::dateOrder(*directory.control), kit::dateSeparator(*directory.control)};
     collectLots(directory, report, request.emptyAllowed);
