@@ -150,9 +150,8 @@ void showPriceFactorNote(Module& module, double priceFactor) {
     console.printAt(22, 1,
                     "and the factor " + std::string(factor) + ": its daily and weekly prices are adjusted.");
     console.locate(23, 1);
-    kit::printPrompt(module,
-                     {plain("To get there now, press the "), key("Esc"), plain(" key and then press "), key("A"),
-                      plain(" when you see the menu.")});
+    kit::printPrompt(module, {plain("To get there now, press the "), key("Esc"), plain(" key and then press "),
+                              key("A"), plain(" when you see the menu.")});
     module.platform.beep();
     kit::waitEnterOrEsc(module);
     kit::clearRows(module, 23);
