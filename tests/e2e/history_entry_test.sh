@@ -42,7 +42,7 @@ wait_for "JAN-03-91        10.750"
 # A 2-for-1 split traded from Thursday 3 January on: the adjustment saves
 # the history with the import and the correction.
 keys a
-wait_for "Ex-date, the first day at the new price"
+wait_for "Ex-date (first day at new price)"
 keys 0 1 0 3 9 1 Enter
 wait_for "New shares for each old share"
 keys 2 Enter
