@@ -42,21 +42,27 @@ Field number(std::string_view key, std::optional<double> value, int decimals) {
     return {key, std::move(shown), Field::Kind::Number};
 }
 
-std::string csvTable(const std::vector<Record>& records, const std::vector<std::string>& keys) {
-    std::string table;
-    table.reserve((records.size() + 1) * 160);
+std::string csvHeader(const std::vector<std::string>& keys) {
+    std::string header;
     for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) header += ',';
+        header += keys[i];
+    }
+    return header + '\n';
+}
+
+void appendCsvRow(std::string& table, const Record& record) {
+    for (std::size_t i = 0; i < record.size(); ++i) {
         if (i > 0) table += ',';
-        table += keys[i];
+        appendCsvField(table, record[i]);
     }
     table += '\n';
-    for (const Record& record : records) {
-        for (std::size_t i = 0; i < record.size(); ++i) {
-            if (i > 0) table += ',';
-            appendCsvField(table, record[i]);
-        }
-        table += '\n';
-    }
+}
+
+std::string csvTable(const std::vector<Record>& records, const std::vector<std::string>& keys) {
+    std::string table = csvHeader(keys);
+    table.reserve((records.size() + 1) * 160);
+    for (const Record& record : records) appendCsvRow(table, record);
     return table;
 }
 

@@ -27,6 +27,9 @@ Field number(std::string_view key, std::optional<double> value, int decimals);
 // A header row of the first record's keys, then one row per record
 // (RFC 4180 quoting, CRLF-free: lines end in LF).
 std::string csvTable(const std::vector<Record>& records, const std::vector<std::string>& keys);
+// The same a row at a time, for a table too long to hold as records.
+std::string csvHeader(const std::vector<std::string>& keys);
+void appendCsvRow(std::string& table, const Record& record);
 
 // "key": value
 std::string jsonMember(const Field& field);

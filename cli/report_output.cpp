@@ -73,7 +73,11 @@ std::string reportText(const ReportData& report) {
 }
 
 std::string reportCsv(const ReportData& report) {
-    return csvTable(lotRecords(report), lotKeys(report.selection.format));
+    // Row by row: no lot's record is kept once written.
+    std::string table = csvHeader(lotKeys(report.selection.format));
+    table.reserve((report.lots.size() + 1) * 160);
+    for (const reports::ReportLot& lot : report.lots) appendCsvRow(table, lotRecord(report, lot));
+    return table;
 }
 
 std::string reportJson(const ReportData& report) {

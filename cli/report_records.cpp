@@ -135,12 +135,15 @@ std::optional<std::string> isoDate(double date) {
     return text;
 }
 
+Record lotRecord(const ReportData& report, const ReportLot& lot) {
+    return report.selection.format == ReportFormat::Gains ? gainsRecord(report, lot)
+                                                          : performanceRecord(report, lot);
+}
+
 std::vector<Record> lotRecords(const ReportData& report) {
     std::vector<Record> records;
     records.reserve(report.lots.size());
-    for (const ReportLot& lot : report.lots)
-        records.push_back(report.selection.format == ReportFormat::Gains ? gainsRecord(report, lot)
-                                                                         : performanceRecord(report, lot));
+    for (const ReportLot& lot : report.lots) records.push_back(lotRecord(report, lot));
     return records;
 }
 

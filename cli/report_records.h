@@ -17,6 +17,7 @@ namespace th::cli {
 std::string shownText(const std::string& stored);
 std::optional<std::string> isoDate(double date);
 
+Record lotRecord(const ReportData& report, const reports::ReportLot& lot);
 std::vector<Record> lotRecords(const ReportData& report);
 // The keys of lotRecords, for the header of an empty table.
 std::vector<std::string> lotKeys(reports::ReportFormat format);
