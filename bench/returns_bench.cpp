@@ -28,6 +28,7 @@
 #include "reports/report_screen.h"
 #include "reports/report_session.h"
 #include "reports/reports_program.h"
+#include "reports/session_returns.h"
 #include "reports/traits.h"
 
 namespace {
@@ -67,14 +68,18 @@ struct Selection {
         reports::attachCatalog(session);
         if (withFigures) {
             reports::keepTheYearsSales(session);
-            session.closedDays = reports::closedDaySpan(session.lots, session.selection);
+            session.closedDays = reports::closedFlowDays(session.lots, session.selection);
         }
         const reports::PriceFetch fetch = [&session](const reports::ReportLot& lot, reports::PriceNeeds needs,
                                                      reports::CachedPrices& prices) {
             return reports::getPrices(session, lot, needs, prices);
         };
         reports::computeLots(session.lots, session.selection, fetch, session.totals);
-        if (withFigures) reports::computeSelectionFigures(session);
+        if (withFigures) {
+            reports::computeSelectionFigures(session);
+            // What the returns page and the printout would work out.
+            reports::periodReturnsOf(session);
+        }
         try {
             reports::runReportScreen(session);
         } catch (const platform::ScriptEnded&) {
