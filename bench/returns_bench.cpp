@@ -26,6 +26,7 @@
 #include "reports/report_screen.h"
 #include "reports/report_session.h"
 #include "reports/reports_program.h"
+#include "reports/session_returns.h"
 #include "reports/traits.h"
 
 namespace {
@@ -65,10 +66,14 @@ struct Selection {
         reports::attachCatalog(session);
         if (withFigures) {
             reports::keepTheYearsSales(session);
-            session.closedDays = reports::closedDaySpan(session.lots, session.selection);
+            session.closedDays = reports::closedFlowDays(session.lots, session.selection);
         }
         bench::computeLotsFromPriceFiles(session);
-        if (withFigures) reports::computeSelectionFigures(session);
+        if (withFigures) {
+            reports::computeSelectionFigures(session);
+            // What the returns page and the printout would work out.
+            reports::periodReturnsOf(session);
+        }
         bench::showFirstReportScreen(session);
         return session;
     }

@@ -78,4 +78,11 @@ void fillCloses(const std::vector<DatedClose>& series, const std::vector<double>
     }
 }
 
+std::vector<DatedClose> storedClosesOn(std::span<const std::uint8_t> file, const std::vector<double>& days) {
+    std::vector<DatedClose> found(days.size());
+    if (days.empty()) return found;
+    fillCloses(storedCloses(file, days.front(), days.back()), days, found);
+    return found;
+}
+
 }  // namespace th::select

@@ -25,4 +25,8 @@ std::vector<DatedClose> storedCloses(std::span<const std::uint8_t> file, double 
 void fillCloses(const std::vector<DatedClose>& series, const std::vector<double>& days,
                 std::vector<DatedClose>& found);
 
+// Of the stored records, for each of the days (in date order) the close
+// fillCloses gives it: all that valuing on those days takes of the file.
+std::vector<DatedClose> storedClosesOn(std::span<const std::uint8_t> file, const std::vector<double>& days);
+
 }  // namespace th::select

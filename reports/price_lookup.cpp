@@ -27,7 +27,7 @@ const std::vector<select::DatedClose>& closesOf(ReportSession& session, const Re
     static const std::vector<select::DatedClose> kNone;
     const std::optional<std::string> fileName =
         lotPriceFileName(session.module.control.dataPath(), lot, letter, session.catalogVariant);
-    if (!fileName || !session.closedDays) return kNone;
+    if (!fileName || session.closedDays.empty()) return kNone;
     const auto kept = session.closes.find(*fileName);
     if (kept != session.closes.end()) return kept->second;
     std::vector<std::uint8_t> bytes;
@@ -36,8 +36,7 @@ const std::vector<select::DatedClose>& closesOf(ReportSession& session, const Re
     });
     if (read == select::PriceFileRead::GivenUp) session.pricesGivenUp = true;
     std::vector<select::DatedClose> closes;
-    if (read == select::PriceFileRead::Read)
-        closes = select::storedCloses(bytes, session.closedDays->first, session.closedDays->last);
+    if (read == select::PriceFileRead::Read) closes = select::storedClosesOn(bytes, session.closedDays);
     return session.closes.emplace(*fileName, std::move(closes)).first->second;
 }
 
@@ -58,24 +57,34 @@ bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, C
         if (read != select::PriceFileRead::Read) continue;
         scanPriceFile(bytes, session.selection, needs, prices);
         // The closes the period's returns take, while the file is at hand.
-        if (session.closedDays)
-            session.closes.insert_or_assign(
-                *fileName, select::storedCloses(bytes, session.closedDays->first, session.closedDays->last));
+        if (!session.closedDays.empty())
+            session.closes.insert_or_assign(*fileName, select::storedClosesOn(bytes, session.closedDays));
     }
     return true;
 }
 
-std::vector<select::DatedClose> closesOnDays(ReportSession& session, const ReportLot& lot,
-                                             const std::vector<double>& days) {
-    std::vector<select::DatedClose> closes(days.size());
-    if (days.empty()) return closes;
+std::vector<select::DatedClose> closesOnDays(ReportSession& session, const ReportLot& lot) {
+    std::vector<select::DatedClose> closes(session.closedDays.size());
+    const auto unknown = [](const select::DatedClose& c) { return c.date == 0; };
     for (const select::PriceLetter letter : {select::PriceLetter::Daily, select::PriceLetter::Weekly}) {
         // The weekly file only for days the daily one leaves without a close.
-        if (std::none_of(closes.begin(), closes.end(), [](const select::DatedClose& c) { return c.date == 0; }))
-            break;
-        select::fillCloses(closesOf(session, lot, letter), days, closes);
+        if (std::none_of(closes.begin(), closes.end(), unknown)) break;
+        const std::vector<select::DatedClose>& kept = closesOf(session, lot, letter);
+        for (std::size_t day = 0; day < closes.size() && day < kept.size(); ++day)
+            if (unknown(closes[day])) closes[day] = kept[day];
     }
     return closes;
+}
+
+bool readClosesForReturns(ReportSession& session) {
+    if (session.closedDays.empty()) return true;
+    const std::vector<ReportLot>& lots = session.lots;
+    // A security's lots follow one another; their files are the same.
+    for (std::size_t k = 0; k < lots.size() && !session.pricesGivenUp; ++k) {
+        if (lots[k].isCash() || (k > 0 && lots[k - 1].lotKey == lots[k].lotKey)) continue;
+        closesOnDays(session, lots[k]);
+    }
+    return !session.pricesGivenUp;
 }
 
 }  // namespace th::reports

@@ -10,6 +10,7 @@
 #include "reports/report_drawing.h"
 #include "reports/report_rows.h"
 #include "reports/report_session.h"
+#include "reports/session_returns.h"
 #include "reports/totals_screen.h"
 #include "rules/returns_lines.h"
 
@@ -71,8 +72,10 @@ private:
     // The period's returns below the performance totals after an empty
     // line, or on a page of their own when they do not fit below them.
     bool printReturns() {
-        if (session_.selection.format != ReportFormat::Performance || !session_.returns) return true;
-        const std::vector<ReportLine> table = returnsTable(*session_.returns);
+        if (session_.selection.format != ReportFormat::Performance) return true;
+        const PeriodReturns* returns = periodReturnsOf(session_);
+        if (!returns) return true;
+        const std::vector<ReportLine> table = returnsTable(*returns);
         if (lineCount_ + 1 + static_cast<int>(table.size()) > kPageLength) {
             if (startPage(false) == Outcome::Stop) return false;
         } else if (!printout_.line("")) {

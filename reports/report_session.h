@@ -30,11 +30,12 @@ struct ReportSession {
     std::vector<ReportLot> lots;
     TypeTotals totals;
     RealisedTotals realisedTotals;        // the Realised format
-    std::optional<PeriodReturns> returns;  // the performance format
+    // The period's returns, once asked for (reports/session_returns.h).
+    std::optional<PeriodReturns> returns;
     // The days on which the period's returns value holdings at their
-    // closes, and by file name the closes of those days of the price files
-    // read.
-    std::optional<DaySpan> closedDays;
+    // closes, and by file name the close of each of those days of the
+    // price files read.
+    std::vector<double> closedDays;
     std::map<std::string, std::vector<select::DatedClose>> closes;
     bool pricesGivenUp = false;
     select::CatalogVariant catalogVariant = select::CatalogVariant::cat2;

@@ -12,6 +12,7 @@
 #include "reports/report_screen.h"
 #include "reports/report_session.h"
 #include "reports/selection_screens.h"
+#include "reports/session_returns.h"
 #include "rules/period_returns.h"
 #include "rules/realised_gains.h"
 
@@ -47,12 +48,8 @@ bool computeSelectionFigures(ReportSession& session) {
         session.realisedTotals = totalRealised(session.lots);
         return true;
     }
-    if (!session.selection.hasBeginDate()) return true;
-    const DayCloses close = [&session](const ReportLot& lot, const std::vector<double>& days) {
-        return closesOnDays(session, lot, days);
-    };
-    session.returns = periodReturns(session.lots, session.selection, session.totals, close);
-    return !session.pricesGivenUp;
+    // The returns themselves wait until they are asked for.
+    return !hasPeriodReturns(session) || readClosesForReturns(session);
 }
 
 void runReports(kit::Module& module) {
@@ -77,7 +74,7 @@ void runReports(kit::Module& module) {
     const PriceFetch fetch = [&session](const ReportLot& lot, PriceNeeds needs, CachedPrices& prices) {
         return getPrices(session, lot, needs, prices);
     };
-    session.closedDays = closedDaySpan(session.lots, session.selection);
+    session.closedDays = closedFlowDays(session.lots, session.selection);
     if (!computeLots(session.lots, session.selection, fetch, session.totals) || !computeSelectionFigures(session))
         leaveForMasterMenu(session);
     blankProgress(module);

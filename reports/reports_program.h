@@ -15,8 +15,9 @@ struct ReportSession;
 // After the lots are read: the tax year's report keeps only the year's
 // sales.
 void keepTheYearsSales(ReportSession& session);
-// After the lots are valued: the tax year's totals, or the period's
-// returns; false when the user gave up at a drive prompt.
+// After the lots are valued: the tax year's totals, or the closes the
+// period's returns will take; false when the user gave up at a drive
+// prompt.
 bool computeSelectionFigures(ReportSession& session);
 
 // The program's body after the common start; it ends by a hand-over or an

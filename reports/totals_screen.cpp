@@ -11,6 +11,7 @@
 #include "kit/roles.h"
 #include "reports/report_drawing.h"
 #include "reports/report_session.h"
+#include "reports/session_returns.h"
 #include "rules/realised_lines.h"
 #include "rules/returns_lines.h"
 
@@ -68,7 +69,7 @@ void showEscPrompt(kit::Module& module) {
 }
 
 bool hasReturnsPage(const ReportSession& session) {
-    return session.selection.format == ReportFormat::Performance && session.returns.has_value();
+    return session.selection.format == ReportFormat::Performance && hasPeriodReturns(session);
 }
 
 // The period's returns and the reconciliation, until Esc or Enter.
@@ -78,7 +79,7 @@ void showReturns(ReportSession& session) {
     module.console.clear();
     drawLine(module, 1, titleLine(session.selection.format, session.selection, dateStyle(module)));
     int row = kFirstTableRow;
-    for (const ReportLine& line : returnsTable(*session.returns)) drawLine(module, row++, line);
+    for (const ReportLine& line : returnsTable(*periodReturnsOf(session))) drawLine(module, row++, line);
     showEscPrompt(module);
     kit::waitEnterOrEsc(module);
 }

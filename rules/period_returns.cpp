@@ -180,12 +180,12 @@ double annualRateOf(double periodPercent, long days) {
     return 100 * (std::pow(1 + periodPercent / 100, kDaysInYear / static_cast<double>(days)) - 1);
 }
 
-std::optional<DaySpan> closedDaySpan(const std::vector<ReportLot>& lots, const ReportSelection& selection) {
-    if (!selection.hasBeginDate()) return std::nullopt;
+std::vector<double> closedFlowDays(const std::vector<ReportLot>& lots, const ReportSelection& selection) {
+    std::vector<double> closedDates;
+    if (!selection.hasBeginDate()) return closedDates;
     const std::vector<double> days = flowDays(lots, selection);
-    const std::vector<std::size_t> closed = closedDays(days, lots, selection);
-    if (closed.empty()) return std::nullopt;
-    return DaySpan{days[closed.front()], days[closed.back()]};
+    for (const std::size_t i : closedDays(days, lots, selection)) closedDates.push_back(days[i]);
+    return closedDates;
 }
 
 std::optional<double> timeWeightedReturn(const std::vector<ReportLot>& lots, const ReportSelection& selection,

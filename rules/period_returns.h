@@ -50,14 +50,10 @@ using DayCloses =
 // at the beginning and ending dates, at units x close in between; on the
 // day it is bought or sold without a close of that very day, at its cost or
 // proceeds; and without any close at its beginning value or cost.
-// The first and last of the days on which that return values lots at
-// their closes (the days of purchases and sales within the period); none
-// when there are none.
-struct DaySpan {
-    double first = 0;
-    double last = 0;
-};
-std::optional<DaySpan> closedDaySpan(const std::vector<ReportLot>& lots, const ReportSelection& selection);
+// The days on which that return values lots at their closes (the days of
+// purchases and sales within the period), in order; the days it asks the
+// closes of.
+std::vector<double> closedFlowDays(const std::vector<ReportLot>& lots, const ReportSelection& selection);
 
 std::optional<double> timeWeightedReturn(const std::vector<ReportLot>& lots, const ReportSelection& selection,
                                          const DayCloses& close);

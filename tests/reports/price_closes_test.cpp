@@ -45,5 +45,27 @@ TEST(StoredCloses, TakeTheDatedPricesInDateOrderAndTheNewestOnOrBeforeEachDay) {
     EXPECT_EQ(between[1].date, date(1990, 1, 4));
 }
 
+TEST(StoredCloses, OnDaysGiveEachDayItsCloseFromTheWholeFile) {
+    const std::vector<std::uint8_t> file = priceFile(
+        {{date(1990, 1, 2), 12}, {date(1990, 1, 3), -1}, {date(1990, 1, 4), 14}, {date(1990, 1, 8), 16}});
+    // The first day falls after the oldest record and between two: the
+    // close before it still counts; the last is beyond the newest.
+    const std::vector<double> days{date(1990, 1, 3), date(1990, 1, 5), date(1990, 1, 8), date(1990, 1, 20)};
+    const std::vector<select::DatedClose> found = select::storedClosesOn(file, days);
+    const struct {
+        double date;
+        double close;
+    } expected[] = {
+        {date(1990, 1, 2), 12}, {date(1990, 1, 4), 14}, {date(1990, 1, 8), 16}, {date(1990, 1, 8), 16}};
+    ASSERT_EQ(found.size(), days.size());
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        EXPECT_EQ(found[i].date, expected[i].date) << i;
+        EXPECT_EQ(found[i].close, expected[i].close) << i;
+    }
+    // A day before the history keeps none; no days take nothing.
+    EXPECT_EQ(select::storedClosesOn(file, {date(1990, 1, 1)}).at(0).date, 0);
+    EXPECT_TRUE(select::storedClosesOn(file, {}).empty());
+}
+
 }  // namespace
 }  // namespace th::reports::fixtures
