@@ -85,6 +85,12 @@ int driveRoot(const Settings& settings, char letter, std::string& root) {
     return err::kOk;
 }
 
+// In the work and program directories only bare file names are accepted.
+std::optional<DosName> parseNameIn(Place place, std::string_view name) {
+    if (place != Place::Data && name.find_first_of(":\\") != std::string_view::npos) return std::nullopt;
+    return parseDosName(name);
+}
+
 int startDirectory(const Settings& settings, Place place, const DosName& name, std::string& directory) {
     switch (place) {
         case Place::Data: return driveRoot(settings, name.drive.value_or('C'), directory);
@@ -96,6 +102,18 @@ int startDirectory(const Settings& settings, Place place, const DosName& name, s
 }
 
 }  // namespace
+
+std::optional<std::string> upperCasePath(const Settings& settings, Place place, std::string_view name) {
+    if (place == Place::Host) return std::nullopt;
+    const auto parsed = parseNameIn(place, name);
+    if (!parsed) return std::nullopt;
+    std::optional<std::string> path = place == Place::Data   ? settings.driveDirectory(parsed->drive.value_or('C'))
+                                      : place == Place::Work ? settings.workDirectory
+                                                             : settings.programDirectory;
+    if (!path) return std::nullopt;
+    for (const auto& directory : parsed->directories) path->append("/").append(directory);
+    return path->append("/").append(parsed->file);
+}
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -180,9 +198,8 @@ HostName resolve(const Settings& settings, Place place, std::string_view name, b
                  FileSpelling spelling) {
     if (place == Place::Host) return resolveHostPath(settings, name);
     HostName result;
-    bool bareOnly = place != Place::Data;
-    auto parsed = parseDosName(name);
-    if (!parsed || (bareOnly && name.find_first_of(":\\") != std::string_view::npos)) {
+    auto parsed = parseNameIn(place, name);
+    if (!parsed) {
         result.error = err::kFileNotFound;
         return result;
     }

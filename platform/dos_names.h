@@ -66,6 +66,12 @@ enum class FileSpelling {
 HostName resolveDosName(const Settings& settings, Place place, std::string_view name,
                         FileSpelling spelling = FileSpelling::AnyCase);
 
+// The host path of the name spelt as the suite writes its names, in upper
+// case, found or not; nothing for a name resolveDosName refuses or a drive
+// the settings do not map. Where that path opens, resolveDosName finds the
+// same file, so a read can try it before any lookup.
+std::optional<std::string> upperCasePath(const Settings& settings, Place place, std::string_view name);
+
 // The host directory of a data path ("B:", "\STOCKS\", "" for the
 // default directory), in `directory`; errors as for the files in it.
 HostName resolveDosDirectory(const Settings& settings, Place place, std::string_view path);

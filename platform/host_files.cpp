@@ -88,15 +88,14 @@ int syncDirectory(const std::string& directory) {
     return error;
 }
 
-int readAll(int fd, std::vector<std::uint8_t>& out) {
+// The whole file from a descriptor whose size `status` gives.
+int readAll(int fd, const struct stat& status, std::vector<std::uint8_t>& out) {
     constexpr std::size_t kChunk = 64 * 1024;
     // The size the file has now, and a byte more to see its end, in one
     // read: a buffer of the chunk's size for every small file costs more
     // to clear and to fault in than the file is to read. A file that grows
     // meanwhile is read on in chunks.
-    struct stat status {};
-    std::size_t request = fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) + 1
-                                                                          : kChunk;
+    std::size_t request = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) + 1 : kChunk;
     out.clear();
     try {
         for (;;) {
@@ -115,6 +114,32 @@ int readAll(int fd, std::vector<std::uint8_t>& out) {
     }
 }
 
+// A descriptor for reading the file and its status, or the error of its
+// open. A directory opens for reading on the host, but is no file: there
+// is no file of that name to read.
+int openForReading(const std::string& path, int& fd, struct stat& status) {
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    const int error = fstat(fd, &status) != 0   ? lastError()
+                      : S_ISDIR(status.st_mode) ? err::kFileNotFound
+                                                : err::kOk;
+    if (error != err::kOk) {
+        ::close(fd);
+        fd = -1;
+    }
+    return error;
+}
+
+// The whole file at a host path.
+int readPath(const std::string& path, std::vector<std::uint8_t>& out) {
+    int fd = -1;
+    struct stat status {};
+    if (const int opened = openForReading(path, fd, status); opened != err::kOk) return opened;
+    const int error = readAll(fd, status, out);
+    ::close(fd);
+    return error;
+}
+
 // The leading dot makes a temporary name an invalid DOS name, so no lookup
 // ever finds a leftover one.
 constexpr std::string_view kTemporaryPrefix = ".tallyhorn-";
@@ -127,12 +152,8 @@ bool isTemporaryName(std::string_view leaf) {
 // True when the file holds exactly these bytes (the caller has compared
 // the sizes).
 bool holdsAlready(const std::string& path, std::span<const std::uint8_t> data) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
     std::vector<std::uint8_t> stored;
-    const bool same = readAll(fd, stored) == err::kOk && std::ranges::equal(stored, data);
-    ::close(fd);
-    return same;
+    return readPath(path, stored) == err::kOk && std::ranges::equal(stored, data);
 }
 
 // The new contents in a temporary file beside the target, flushed to disk
@@ -153,31 +174,20 @@ int writeBeside(const HostName& host, std::span<const std::uint8_t> data, mode_t
     return syncDirectory(host.directory);
 }
 
-// A descriptor for reading the file, or the error of its open. A directory
-// opens for reading on the host, but is no file: there is no file of that
-// name to read.
-int openForReading(const std::string& path, int& fd) {
-    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return lastError();
-    struct stat status {};
-    const int error = fstat(fd, &status) != 0    ? lastError()
-                      : S_ISDIR(status.st_mode) ? err::kFileNotFound
-                                                : err::kOk;
-    if (error != err::kOk) {
-        ::close(fd);
-        fd = -1;
-    }
-    return error;
-}
-
 int readResolved(const HostName& host, std::vector<std::uint8_t>& out) {
     if (host.error != err::kOk) return host.error;
     if (!host.exists) return err::kFileNotFound;
-    int fd = -1;
-    if (const int opened = openForReading(host.path, fd); opened != err::kOk) return opened;
-    int error = readAll(fd, out);
-    ::close(fd);
-    return error;
+    return readPath(host.path, out);
+}
+
+// The upper-case spelling the suite writes is read without a lookup; only
+// when it does not open does the lookup find another spelling, or the
+// error to give.
+int readNamed(const Settings& settings, Place place, std::string_view name, FileSpelling spelling,
+              std::vector<std::uint8_t>& out) {
+    if (const auto path = upperCasePath(settings, place, name); path && readPath(*path, out) == err::kOk)
+        return err::kOk;
+    return readResolved(resolveDosName(settings, place, name, spelling), out);
 }
 
 // The new contents over the old ones, cut to their length.
@@ -262,7 +272,8 @@ OpenResult HostFiles::openText(Place place, std::string_view name) {
     if (host.error != err::kOk) return {host.error};
     if (!host.exists) return {err::kFileNotFound};
     auto file = std::make_unique<HostFile>();
-    if (const int opened = openForReading(host.path, file->fd); opened != err::kOk) return {opened};
+    struct stat status {};
+    if (const int opened = openForReading(host.path, file->fd, status); opened != err::kOk) return {opened};
     file->lines.emplace(file->fd);
     return {err::kOk, adopt(std::move(file))};
 }
@@ -282,11 +293,11 @@ int HostFiles::close(FileHandle handle) {
 }
 
 int HostFiles::readFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) {
-    return readResolved(resolveDosName(settings_, place, name), out);
+    return readNamed(settings_, place, name, FileSpelling::AnyCase, out);
 }
 
 int HostFiles::readOwnFile(Place place, std::string_view name, std::vector<std::uint8_t>& out) {
-    return readResolved(resolveDosName(settings_, place, name, FileSpelling::UpperCaseOnly), out);
+    return readNamed(settings_, place, name, FileSpelling::UpperCaseOnly, out);
 }
 
 int HostFiles::replaceFile(Place place, std::string_view name, std::span<const std::uint8_t> data) {

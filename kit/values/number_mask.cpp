@@ -1,10 +1,12 @@
 #include "kit/values/number_mask.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <optional>
+#include <cstdint>
+#include <span>
 
 namespace th::kit {
 namespace {
@@ -30,51 +32,62 @@ Field parseField(std::string_view mask) {
     return field;
 }
 
-// The decimal digits of a whole, finite, non-negative double, exactly.
-std::string wholeDigits(double whole) {
-    std::array<char, 320> buffer;  // the largest double has 309 digits
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
-    return std::string(buffer.data(), result.ptr);
+// The decimal digits of a whole, finite, non-negative double, exactly. One
+// below 2^64 goes through the integer it equals, many times quicker than
+// the double's own conversion; the largest double has 309 digits.
+std::string_view wholeDigits(double whole, std::array<char, 320>& buffer) {
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
+    const auto result = whole < 0x1p64 ? std::to_chars(first, last, static_cast<std::uint64_t>(whole))
+                                       : std::to_chars(first, last, whole, std::chars_format::fixed, 0);
+    return {first, result.ptr};
 }
 
-std::string groupThousands(const std::string& digits) {
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
-// The value as the field shows it, before alignment; nullopt when it has
-// no digits to show.
-std::optional<std::string> fieldText(double value, const Field& field) {
+// Writes the value as the field shows it at the right end of `field`;
+// false when it has no digits to show or does not fit.
+bool writeField(double value, const Field& field, std::span<char> out) {
     const double scaled = std::floor(std::fabs(value) * std::pow(10.0, field.decimals) + 0.5);
-    if (!std::isfinite(scaled)) return std::nullopt;
+    if (!std::isfinite(scaled)) return false;
 
-    std::string digits = wholeDigits(scaled);
-    const std::size_t atLeast = static_cast<std::size_t>(field.decimals) + 1;
-    if (digits.size() < atLeast) digits.insert(0, atLeast - digits.size(), '0');
-    const std::size_t wholeLength = digits.size() - static_cast<std::size_t>(field.decimals);
+    std::array<char, 320> buffer;
+    const std::string_view digits = wholeDigits(scaled, buffer);
+    // The digits with zeros before them, to show at least one before the
+    // point and all the decimals.
+    const auto decimals = static_cast<std::size_t>(field.decimals);
+    const std::size_t wholeLength = digits.size() > decimals ? digits.size() - decimals : 1;
+    const std::size_t zeros = wholeLength + decimals - digits.size();
+    const auto digit = [&](std::size_t i) { return i < zeros ? '0' : digits[i - zeros]; };
 
-    std::string wholePart = digits.substr(0, wholeLength);
-    if (field.grouped) wholePart = groupThousands(wholePart);
-    const std::string sign = value < 0 && scaled > 0 ? "-" : "";
-    const std::string fraction = field.point ? "." + digits.substr(wholeLength) : "";
+    const std::size_t sign = value < 0 && scaled > 0 ? 1 : 0;
+    const std::size_t fractionLength = field.point ? decimals + 1 : 0;
+    const bool zeroWhole = wholeLength == 1 && digit(0) == '0';
+    const bool wholeShown = !(zeroWhole && field.point && sign + 1 + fractionLength > field.width);
+    const std::size_t commas = field.grouped ? (wholeLength - 1) / 3 : 0;
+    const std::size_t length = sign + (wholeShown ? wholeLength + commas : 0) + fractionLength;
+    if (length > out.size()) return false;
 
-    if (wholePart == "0" && field.point && sign.size() + 1 + fraction.size() > field.width) wholePart.clear();
-    return sign + wholePart + fraction;
+    char* next = out.data() + (out.size() - length);
+    if (sign > 0) *next++ = '-';
+    for (std::size_t i = 0; wholeShown && i < wholeLength; ++i) {
+        if (field.grouped && i > 0 && (wholeLength - i) % 3 == 0) *next++ = ',';
+        *next++ = digit(i);
+    }
+    if (field.point) {
+        *next++ = '.';
+        for (std::size_t i = wholeLength; i < wholeLength + decimals; ++i) *next++ = digit(i);
+    }
+    return true;
 }
 
 }  // namespace
 
 std::string formatNumber(double value, std::string_view mask) {
     const Field field = parseField(mask);
-    const std::string_view literal = mask.substr(field.width);
-    const std::optional<std::string> text = fieldText(value, field);
-    if (!text || text->size() > field.width) return std::string(field.width, '*').append(literal);
-    return std::string(field.width - text->size(), ' ').append(*text).append(literal);
+    std::string shown(field.width, ' ');
+    shown.append(mask.substr(field.width));
+    if (!writeField(value, field, std::span(shown).first(field.width)))
+        std::fill_n(shown.begin(), field.width, '*');
+    return shown;
 }
 
 }  // namespace th::kit

@@ -90,6 +90,19 @@ TEST(FormatNumber, TooWideOrNotANumberFillsTheField) {
     });
 }
 
+// Amounts on both sides of 2^64, where the digits come from an integer
+// below it and from the double itself above it.
+TEST(FormatNumber, LargeAmountsShowTheirExactDigits) {
+    expectAll({
+        {18446744073709549568.0, "####################", "18446744073709549568"},  // largest below 2^64
+        {18446744073709551616.0, "####################", "18446744073709551616"},  // 2^64
+        {-18446744073709551616.0, "#####################", "-18446744073709551616"},
+        {1e20, "#####################.##", "100000000000000000000.00"},
+        {184467440737095516.15, "###################.##", " 184467440737095516.16"},
+        {1e22, "#############################,", "10,000,000,000,000,000,000,000"},
+    });
+}
+
 TEST(FormatNumber, AgreesWithStoredRoundingForAmountsOfZeroOrMore) {
     for (double value : {0.0, 0.005, 0.125, 2.675, 1.005, 12.345, 99.995, 1234.5678, 0.0049999}) {
         EXPECT_EQ(formatNumber(value, "######.##"), formatNumber(roundCents(value), "######.##")) << value;
