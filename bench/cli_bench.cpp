@@ -6,11 +6,8 @@
 // that run reads.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +17,7 @@
 
 #include "bench/floor_ratio.h"
 #include "bench/report_data.h"
+#include "bench/timed_process.h"
 
 namespace {
 
@@ -51,35 +49,10 @@ struct DataFiles {
     std::vector<std::string> allFiles;    // the export reads the weekly files too
 };
 
-// The program run to its end with its output to /dev/null; seconds, or -1
-// when it failed.
-double secondsToRun(std::vector<std::string> arguments) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = -1;
-    int status = -1;
-    const bool ran = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
-                     waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&actions);
-    return ran ? seconds : -1;
-}
-
 std::vector<std::string> command(const DataFiles& files, std::vector<std::string> arguments) {
     std::vector<std::string> line{std::string(TALLYHORN_BIN_DIR) + "/tallyhorn-cli"};
     line.insert(line.end(), arguments.begin(), arguments.end());
     line.insert(line.end(), {"--data", files.directory.string(), "--portfolios", "PORT1,PORT2,PORT3,PORT4,PORT5"});
-    return line;
-}
-
-std::vector<std::string> cat(const std::vector<std::string>& paths) {
-    std::vector<std::string> line{"cat"};
-    line.insert(line.end(), paths.begin(), paths.end());
     return line;
 }
 
@@ -88,9 +61,9 @@ void BM_GainsCsvAgainstCat(benchmark::State& state) {
     setenv("TALLYHORN_TODAY", "1991-01-04", 1);
     const DataFiles files;
     const auto report = command(files, {"report", "--gains", "--format", "csv"});
-    const auto floor = cat(files.paths(files.gainsReads));
+    const auto floor = bench::catOf(files.paths(files.gainsReads));
     bench::timeAgainstFloor(
-        state, [&] { return secondsToRun(report); }, [&] { return secondsToRun(floor); }, "cat");
+        state, [&] { return bench::secondsToRun(report); }, [&] { return bench::secondsToRun(floor); }, "cat");
 }
 BENCHMARK(BM_GainsCsvAgainstCat)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -99,9 +72,9 @@ void BM_HledgerExportAgainstCat(benchmark::State& state) {
     setenv("TALLYHORN_TODAY", "1991-01-04", 1);
     const DataFiles files;
     const auto journal = command(files, {"export", "--format", "hledger"});
-    const auto floor = cat(files.paths(files.allFiles));
+    const auto floor = bench::catOf(files.paths(files.allFiles));
     bench::timeAgainstFloor(
-        state, [&] { return secondsToRun(journal); }, [&] { return secondsToRun(floor); }, "cat");
+        state, [&] { return bench::secondsToRun(journal); }, [&] { return bench::secondsToRun(floor); }, "cat");
 }
 BENCHMARK(BM_HledgerExportAgainstCat)->UseManualTime()->Unit(benchmark::kMillisecond);
 

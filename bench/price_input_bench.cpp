@@ -10,6 +10,7 @@
 
 #include "bench/floor_ratio.h"
 #include "bench/full_catalog.h"
+#include "bench/price_input_run.h"
 #include "data/access/catalog_file.h"
 #include "data/price_series.h"
 #include "kit/colours.h"
@@ -19,7 +20,6 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
 #include "update/input_session.h"
-#include "update/price_input.h"
 #include "update/price_save.h"
 #include "update/traits.h"
 
@@ -84,13 +84,7 @@ void BM_DailyInputStartToFirstScreen(benchmark::State& state) {
         [&] {
             disk.writeControlFile();
             disk.platform.press(th::platform::script::kEnter);
-            const auto start = Clock::now();
-            try {
-                th::kit::runModule(disk.platform, th::update::kTraits, th::update::runPriceInput);
-            } catch (const th::platform::ScriptEnded&) {
-                return seconds(start);
-            }
-            return -1.0;
+            return bench::secondsToPriceInputWait(disk.platform);
         },
         [&] { return disk.readFloor(false); }, "read_files");
 }

@@ -9,10 +9,6 @@
 // it changes.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -25,7 +21,9 @@
 #include "bench/floor_ratio.h"
 #include "bench/full_catalog.h"
 #include "bench/report_data.h"
+#include "bench/report_steps.h"
 #include "bench/pty_start.h"
+#include "bench/timed_process.h"
 #include "data/access/data_file.h"
 #include "data/catalog_format.h"
 #include "data/portfolio.h"
@@ -72,15 +70,8 @@ struct Selection {
         reports::setReportDates(session.selection, kBeginDate, kBenchToday);
         reports::collectLots(session);
         reports::attachCatalog(session);
-        const reports::PriceFetch fetch = [&session](const reports::ReportLot& lot, reports::PriceNeeds needs,
-                                                     reports::CachedPrices& prices) {
-            return reports::getPrices(session, lot, needs, prices);
-        };
-        reports::computeLots(session.lots, session.selection, fetch, session.totals);
-        try {
-            reports::runReportScreen(session);
-        } catch (const platform::ScriptEnded&) {
-        }
+        bench::computeLotsFromPriceFiles(session);
+        bench::showFirstReportScreen(session);
         return session;
     }
 
@@ -129,22 +120,9 @@ double secondsToFirstScreen(const SelectionFiles& files) {
 
 // A cat process that reads the same files, timed from its start to its end.
 double secondsToCat(const SelectionFiles& files) {
-    std::vector<std::string> arguments{"cat"};
-    for (const std::string& name : files.read) arguments.push_back((files.work.path() / name).string());
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = -1;
-    int status = -1;
-    const bool ran = posix_spawnp(&child, "cat", &actions, nullptr, argv.data(), environ) == 0 &&
-                     waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&actions);
-    return ran ? seconds : -1;
+    std::vector<std::string> paths;
+    for (const std::string& name : files.read) paths.push_back((files.work.path() / name).string());
+    return bench::secondsToRun(bench::catOf(paths));
 }
 
 // To stay at or below half of the cat process (ratio 0.5), and at the same

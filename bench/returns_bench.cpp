@@ -6,10 +6,6 @@
 // lots were sold beside a `cat` process reading the files it reads (the
 // portfolios and the catalog).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -18,6 +14,8 @@
 
 #include "bench/floor_ratio.h"
 #include "bench/report_data.h"
+#include "bench/report_steps.h"
+#include "bench/timed_process.h"
 #include "kit/colours.h"
 #include "kit/module.h"
 #include "kit/typed_entry.h"
@@ -70,20 +68,13 @@ struct Selection {
             reports::keepTheYearsSales(session);
             session.closedDays = reports::closedFlowDays(session.lots, session.selection);
         }
-        const reports::PriceFetch fetch = [&session](const reports::ReportLot& lot, reports::PriceNeeds needs,
-                                                     reports::CachedPrices& prices) {
-            return reports::getPrices(session, lot, needs, prices);
-        };
-        reports::computeLots(session.lots, session.selection, fetch, session.totals);
+        bench::computeLotsFromPriceFiles(session);
         if (withFigures) {
             reports::computeSelectionFigures(session);
             // What the returns page and the printout would work out.
             reports::periodReturnsOf(session);
         }
-        try {
-            reports::runReportScreen(session);
-        } catch (const platform::ScriptEnded&) {
-        }
+        bench::showFirstReportScreen(session);
         return session;
     }
 
@@ -97,24 +88,6 @@ double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// A cat process reading the files, timed from its start to its end.
-double catSeconds(std::vector<std::string> paths) {
-    std::vector<char*> argv{const_cast<char*>("cat")};
-    for (std::string& path : paths) argv.push_back(path.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = -1;
-    int status = -1;
-    const bool ran = posix_spawnp(&child, "cat", &actions, nullptr, argv.data(), environ) == 0 &&
-                     waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&actions);
-    return ran ? seconds : -1;
 }
 
 // Within 1.2 of the report without the returns.
@@ -142,7 +115,7 @@ void BM_TaxYearReportAgainstCatOfItsFiles(benchmark::State& state) {
     }
     bench::timeAgainstFloor(
         state, [&] { return secondsOf([&] { benchmark::DoNotOptimize(selection.report(true, kTaxYear)); }); },
-        [&] { return catSeconds(selection.lotFiles); }, "cat");
+        [&] { return bench::secondsToRun(bench::catOf(selection.lotFiles)); }, "cat");
 }
 BENCHMARK(BM_TaxYearReportAgainstCatOfItsFiles)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 
 #include "bench/floor_ratio.h"
 #include "bench/full_catalog.h"
+#include "bench/price_input_run.h"
 #include "data/access/price_ring_file.h"
 #include "data/catalog_table.h"
 #include "data/price_series.h"
@@ -21,8 +22,6 @@
 #include "kit/module.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/sandbox.h"
-#include "update/price_input.h"
-#include "update/traits.h"
 
 namespace {
 
@@ -133,13 +132,7 @@ void BM_TransferOf127SecuritiesWithFullFiles(benchmark::State& state) {
         [&] {
             for (const std::string& name : weeklyFiles) disk.sandbox.write(name, newWeekly);
             disk.sandbox.write("QXSETUP3.CTL", {control.bytes().begin(), control.bytes().end()});
-            const auto start = Clock::now();
-            try {
-                th::kit::runModule(disk.platform, th::update::kTraits, th::update::runPriceInput);
-            } catch (const th::platform::ScriptEnded&) {
-                return seconds(start);
-            }
-            return -1.0;
+            return bench::secondsToPriceInputWait(disk.platform);
         },
         [&] {
             std::vector<std::string> read = files;

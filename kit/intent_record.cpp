@@ -99,13 +99,14 @@ std::optional<std::vector<IntentLayout>> storedOperations(const IntentPlace& pla
 }
 
 // Acts on the operations of the record left behind, newest first, and
-// removes it; false when something must wait for a later start.
-bool completeOrUndoAll(const IntentPlace& place, const std::string& name) {
+// removes it. When the disk refuses a step the record stays for a later
+// start to try again.
+void completeOrUndoAll(const IntentPlace& place, const std::string& name) {
     const std::optional<std::vector<IntentLayout>> operations = storedOperations(place, name);
-    if (!operations) return false;
+    if (!operations) return;
     for (auto it = operations->rbegin(); it != operations->rend(); ++it)
-        if (!completeOrUndo(place, *it)) return false;
-    return removeIfThere(place.files, name);
+        if (!completeOrUndo(place, *it)) return;
+    (void)removeIfThere(place.files, name);
 }
 
 IntentPlace placeOf(Module& module) { return {module.platform.files(), module.control.dataPath()}; }
@@ -195,7 +196,7 @@ void IntentRecord::undo() {
 
 void recoverInterruptedOperation(Module& module) {
     const IntentPlace place = placeOf(module);
-    (void)completeOrUndoAll(place, recordName(place));
+    completeOrUndoAll(place, recordName(place));
 }
 
 }  // namespace th::kit

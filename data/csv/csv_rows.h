@@ -17,6 +17,6 @@ struct CsvRow {
 
 // Blank lines give no row; a UTF-8 byte order mark before the first line is
 // dropped.
-std::vector<CsvRow> splitCsv(std::span<const std::uint8_t> text);
+std::vector<CsvRow> splitCsv(std::span<const std::uint8_t> bytes);
 
 }  // namespace th::csv
