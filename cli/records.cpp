@@ -1,5 +1,6 @@
 #include "cli/records.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "kit/values/number_mask.h"
@@ -15,7 +16,10 @@ constexpr std::string_view kMasks[] = {"################", "###############.#", 
 void appendCsvField(std::string& out, const Field& field) {
     if (!field.value) return;
     const std::string& value = *field.value;
-    if (value.find_first_of(",\"\r\n") == std::string::npos) {
+    // One pass over the characters: find_first_of searches the set anew
+    // for each of them.
+    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+    if (std::none_of(value.begin(), value.end(), special)) {
         out += value;
         return;
     }

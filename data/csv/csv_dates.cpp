@@ -2,7 +2,7 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
+#include <string>
 
 #include "kit/values/compact_date.h"
 
@@ -34,6 +34,18 @@ std::optional<double> dateOf(int year, int month, int day) {
     return static_cast<double>(kit::compactDate(yr, month, day));
 }
 
+// The number with zeros after any sign up to `width` characters, as
+// printf's "%0*d" writes it, without its cost for every date of a report.
+void appendPadded(std::string& text, int value, int width) {
+    const unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    char digits[16];
+    char* const end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    const int length = static_cast<int>(end - digits) + (value < 0 ? 1 : 0);
+    if (value < 0) text += '-';
+    if (length < width) text.append(static_cast<std::size_t>(width - length), '0');
+    text.append(digits, end);
+}
+
 }  // namespace
 
 std::optional<double> parseCsvDate(std::string_view text) {
@@ -46,8 +58,13 @@ std::optional<double> parseCsvDate(std::string_view text) {
 std::string isoDate(double date) {
     const std::optional<kit::MonthDay> split = kit::splitCompactDate(date);
     if (!split) return {};
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", split->yr + kFirstYear, split->month, split->day);
+    std::string text;
+    text.reserve(10);
+    appendPadded(text, split->yr + kFirstYear, 4);
+    text += '-';
+    appendPadded(text, split->month, 2);
+    text += '-';
+    appendPadded(text, split->day, 2);
     return text;
 }
 

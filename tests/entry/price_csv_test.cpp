@@ -161,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CsvDates, AreWrittenInIsoForm) {
     EXPECT_EQ(csv::isoDate(104060), "2024-02-29");
     EXPECT_EQ(csv::isoDate(71001), "1991-01-01");
+    EXPECT_EQ(csv::isoDate(9), "1920-01-09");  // the first year, every part padded
+    EXPECT_EQ(csv::isoDate(139365), "2059-12-31");
     EXPECT_EQ(csv::isoDate(0), "");
 }
 
