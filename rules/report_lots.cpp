@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 
 #include "data/catalog_format.h"
@@ -104,10 +105,17 @@ PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const Report
 }
 
 void orderLots(std::vector<ReportLot>& lots) {
-    std::stable_sort(lots.begin(), lots.end(), [](const ReportLot& a, const ReportLot& b) {
-        if (a.lotKey != b.lotKey) return a.lotKey < b.lotKey;
-        return a.purchaseDate < b.purchaseDate;
+    // The places sorted, and each lot moved once: a lot is large to move.
+    std::vector<std::size_t> order(lots.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&lots](std::size_t a, std::size_t b) {
+        const int byKey = lots[a].lotKey.compare(lots[b].lotKey);
+        return byKey != 0 ? byKey < 0 : lots[a].purchaseDate < lots[b].purchaseDate;
     });
+    std::vector<ReportLot> ordered;
+    ordered.reserve(lots.size());
+    for (const std::size_t place : order) ordered.push_back(std::move(lots[place]));
+    lots = std::move(ordered);
 }
 
 CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std::uint8_t> file,
