@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -15,9 +14,13 @@
 namespace th::cli {
 namespace {
 
+// Room for any double in fixed notation with the few decimals written
+// here: 309 digits, a sign, a point and the decimals.
+constexpr std::size_t kFixedRoom = 320;
+
 // A number with at most that many decimals, its trailing zeros left out.
 std::string decimal(double value, int decimals) {
-    char text[64];
+    char text[kFixedRoom];
     const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
     std::string shown(text, end);
     if (shown.find('.') != std::string::npos) {
@@ -31,9 +34,9 @@ std::string decimal(double value, int decimals) {
 double cents(double value) { return std::copysign(kit::roundCents(std::fabs(value)), value); }
 
 std::string money(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", cents(value));
-    const std::string shown = text;
+    char text[kFixedRoom];
+    const auto end = std::to_chars(text, text + sizeof text, cents(value), std::chars_format::fixed, 2).ptr;
+    const std::string shown(text, end);
     return shown == "-0.00" ? "0.00" : shown;
 }
 

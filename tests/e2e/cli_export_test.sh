@@ -77,4 +77,14 @@ check "demo before later sales" 1990-09-28 --portfolios GROWTH,INCOME
 check "demo without cash" 1991-01-04 --portfolios GROWTH,INCOME --types DEFGHIJKLM
 check "odd symbols" 1991-01-04 --data "$odd" --portfolios IRA
 grep -q '10%BND -> X10PCTBND' "$work/journal.beancount" || { echo "FAILED: the symbol mapping" >&2; failures=$((failures + 1)); }
+
+# A sale price far beyond any real one (a tiny lot sold for the most a file
+# holds, near 1e68) is written with all its digits.
+huge=$work/huge
+mkdir "$huge"
+data "$huge" catalog - H:BIG:HUGE\ AMOUNTS
+data "$huge" portfolio TOP HBIG:1e-30:1:1990-01-02:1990-06-01:1e38
+cli export --format beancount --data "$huge" --portfolios TOP >"$work/huge.beancount"
+grep -Eq '\{"TOP-1"\} @ [0-9]{68} USD$' "$work/huge.beancount" ||
+    { echo "FAILED: the sale price of a huge amount" >&2; failures=$((failures + 1)); }
 [ "$failures" = 0 ]
