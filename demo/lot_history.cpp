@@ -187,8 +187,6 @@ private:
 
 }  // namespace
 
-std::span<const HistoryEvent> demoHistory() { return kHistory; }
-
 std::size_t DemoMarket::dayIndex(int weekdaysAgo) const {
     std::size_t day = days.size() - 1 - static_cast<std::size_t>(weekdaysAgo);
     while (isHoliday(days.at(day))) --day;

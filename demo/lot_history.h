@@ -5,7 +5,6 @@
 #pragma once
 
 #include <map>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +32,6 @@ struct HistoryEvent {
     trans::SaleMethod method = trans::SaleMethod::SelectedLot;
     int selected = 0;  // for a sale of the selected lot: its place in the group
 };
-
-std::span<const HistoryEvent> demoHistory();
 
 // The walks of the priced securities over one calendar.
 struct DemoMarket {

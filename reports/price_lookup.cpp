@@ -40,6 +40,12 @@ const std::vector<select::DatedClose>& closesOf(ReportSession& session, const Re
     return session.closes.emplace(*fileName, std::move(closes)).first->second;
 }
 
+// Whether the closes of a file leave some of the days without one.
+bool leavesDaysUnknown(const std::vector<select::DatedClose>& closes, std::size_t days) {
+    return closes.size() < days ||
+           std::any_of(closes.begin(), closes.end(), [](const select::DatedClose& c) { return c.date == 0; });
+}
+
 }  // namespace
 
 bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, CachedPrices& prices) {
@@ -64,25 +70,25 @@ bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, C
 }
 
 std::vector<select::DatedClose> closesOnDays(ReportSession& session, const ReportLot& lot) {
-    std::vector<select::DatedClose> closes(session.closedDays.size());
-    const auto unknown = [](const select::DatedClose& c) { return c.date == 0; };
-    for (const select::PriceLetter letter : {select::PriceLetter::Daily, select::PriceLetter::Weekly}) {
-        // The weekly file only for days the daily one leaves without a close.
-        if (std::none_of(closes.begin(), closes.end(), unknown)) break;
-        const std::vector<select::DatedClose>& kept = closesOf(session, lot, letter);
-        for (std::size_t day = 0; day < closes.size() && day < kept.size(); ++day)
-            if (unknown(closes[day])) closes[day] = kept[day];
-    }
+    std::vector<select::DatedClose> closes = closesOf(session, lot, select::PriceLetter::Daily);
+    closes.resize(session.closedDays.size());
+    if (!leavesDaysUnknown(closes, session.closedDays.size())) return closes;
+    // The weekly file only for days the daily one leaves without a close.
+    const std::vector<select::DatedClose>& weekly = closesOf(session, lot, select::PriceLetter::Weekly);
+    for (std::size_t day = 0; day < closes.size() && day < weekly.size(); ++day)
+        if (closes[day].date == 0) closes[day] = weekly[day];
     return closes;
 }
 
 bool readClosesForReturns(ReportSession& session) {
-    if (session.closedDays.empty()) return true;
     const std::vector<ReportLot>& lots = session.lots;
+    const std::size_t days = session.closedDays.size();
+    if (days == 0) return true;
     // A security's lots follow one another; their files are the same.
     for (std::size_t k = 0; k < lots.size() && !session.pricesGivenUp; ++k) {
         if (lots[k].isCash() || (k > 0 && lots[k - 1].lotKey == lots[k].lotKey)) continue;
-        closesOnDays(session, lots[k]);
+        if (leavesDaysUnknown(closesOf(session, lots[k], select::PriceLetter::Daily), days))
+            closesOf(session, lots[k], select::PriceLetter::Weekly);
     }
     return !session.pricesGivenUp;
 }

@@ -104,6 +104,30 @@ ReportLine repeated(int column, char c, int count) {
     return {plain(column, std::string(static_cast<std::size_t>(count), c))};
 }
 
+// The two heading lines, a row a type with totals to show and the TOTALS
+// row, the figures from a column on set off by a line of dashes above the
+// TOTALS row and of equals signs below it.
+std::vector<ReportLine> totalsTable(const TypeTotals& totals, ReportFormat format, std::string heading,
+                                    std::string columnNames, int figuresColumn,
+                                    void (*figures)(ReportLine&, const TypeTotals&, int)) {
+    const int figuresWidth = 80 - figuresColumn;
+    std::vector<ReportLine> table;
+    table.push_back({plain(1, std::move(heading))});
+    table.push_back({plain(1, std::move(columnNames))});
+    table.push_back(ruleLine());
+    for (int type = 1; type <= kTypeCountShown; ++type) {
+        if (!hasTotalsRow(totals, type, format)) continue;
+        ReportLine& row = table.emplace_back(ReportLine{plain(1, std::string(securityTypeName(type)))});
+        figures(row, totals, type);
+    }
+    table.push_back(repeated(figuresColumn, '-', figuresWidth));
+    ReportLine& all = table.emplace_back(ReportLine{plain(1, "TOTALS")});
+    figures(all, totals, 0);
+    table.emplace_back();
+    table.push_back(repeated(figuresColumn, '=', figuresWidth));
+    return table;
+}
+
 void performanceTotalsRow(ReportLine& line, const TypeTotals& totals, int type) {
     const auto slot = static_cast<std::size_t>(type);
     line.push_back(number(13, totals.beginMarketValue[slot], kMoney));
@@ -116,20 +140,11 @@ void performanceTotalsRow(ReportLine& line, const TypeTotals& totals, int type) 
 }
 
 std::vector<ReportLine> performanceTable(const TypeTotals& totals) {
-    std::vector<ReportLine> table;
-    table.push_back({plain(1, "TYPE OF           BEGINNING OF PERIOD          END OF PERIOD      ANNUAL  TOTAL")});
-    table.push_back({plain(1, "SECURITY        MKT.VALUE   COST BASIS    MKT.VALUE   COST BASIS   APPR. RETURN")});
-    table.push_back(ruleLine());
-    for (int type = 1; type <= kTypeCountShown; ++type) {
-        if (!hasTotalsRow(totals, type, ReportFormat::Performance)) continue;
-        ReportLine& row = table.emplace_back(ReportLine{plain(1, std::string(securityTypeName(type)))});
-        performanceTotalsRow(row, totals, type);
-    }
-    table.push_back(repeated(13, '-', 67));
-    ReportLine& all = table.emplace_back(ReportLine{plain(1, "TOTALS")});
-    performanceTotalsRow(all, totals, 0);
-    table.emplace_back();
-    table.push_back(repeated(13, '=', 67));
+    std::vector<ReportLine> table =
+        totalsTable(totals, ReportFormat::Performance,
+                    "TYPE OF           BEGINNING OF PERIOD          END OF PERIOD      ANNUAL  TOTAL",
+                    "SECURITY        MKT.VALUE   COST BASIS    MKT.VALUE   COST BASIS   APPR. RETURN", 13,
+                    performanceTotalsRow);
     table.push_back({plain(1, "NET DOLLAR GAIN/"), alert(17, "LOSS"),
                      plain(21, " REALIZED ON SECURITIES SOLD DURING THE PERIOD"),
                      number(67, totals.realizedGain[0], kMoney)});
@@ -152,21 +167,10 @@ void gainsTotalsRow(ReportLine& line, const TypeTotals& totals, int type) {
 }
 
 std::vector<ReportLine> gainsTable(const TypeTotals& totals) {
-    std::vector<ReportLine> table;
-    table.push_back({plain(1, "                              % OF                  % OF         ANNUAL   TOTAL")});
-    table.push_back({plain(1, "SECURITY TYPE    MKT.VALUE   TOTAL    COST BASIS   TOTAL   BETA   APPR.  RETURN")});
-    table.push_back(ruleLine());
-    for (int type = 1; type <= kTypeCountShown; ++type) {
-        if (!hasTotalsRow(totals, type, ReportFormat::Gains)) continue;
-        ReportLine& row = table.emplace_back(ReportLine{plain(1, std::string(securityTypeName(type)))});
-        gainsTotalsRow(row, totals, type);
-    }
-    table.push_back(repeated(14, '-', 66));
-    ReportLine& all = table.emplace_back(ReportLine{plain(1, "TOTALS")});
-    gainsTotalsRow(all, totals, 0);
-    table.emplace_back();
-    table.push_back(repeated(14, '=', 66));
-    return table;
+    return totalsTable(totals, ReportFormat::Gains,
+                       "                              % OF                  % OF         ANNUAL   TOTAL",
+                       "SECURITY TYPE    MKT.VALUE   TOTAL    COST BASIS   TOTAL   BETA   APPR.  RETURN", 14,
+                       gainsTotalsRow);
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST(WeeklyTransfer, ASecondTransferFindsNothingNew) {
 TEST(WeeklyTransfer, FillsANewWeeklyFileFromSixDailyWeeks) {
     std::vector<select::fixtures::PriceDay> days;
     const auto weekdays = [&](double first, double last) {
-        for (double date = first; date <= last; ++date) {
+        for (int k = 0; first + k <= last; ++k) {
+            const double date = first + k;
             const double day = std::fmod(date, 1000) - (date < 71000 ? 334 : 0);
             days.push_back({date, day, day + 0.5, day - 0.5, day * 10});
         }
