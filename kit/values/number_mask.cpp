@@ -32,6 +32,22 @@ Field parseField(std::string_view mask) {
     return field;
 }
 
+// 10 to the power: from a table for the decimals masks have, each power
+// exact as pow gives it, without pow's cost for every number shown.
+double powerOfTen(int exponent) {
+    static constexpr auto kPowers = [] {
+        std::array<double, 23> powers{};  // 10^22 is the largest a double holds exactly
+        double power = 1;
+        for (double& exact : powers) {
+            exact = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    const auto index = static_cast<std::size_t>(exponent);
+    return index < kPowers.size() ? kPowers[index] : std::pow(10.0, exponent);
+}
+
 // The decimal digits of a whole, finite, non-negative double, exactly. One
 // below 2^64 goes through the integer it equals, many times quicker than
 // the double's own conversion; the largest double has 309 digits.
@@ -46,7 +62,7 @@ std::string_view wholeDigits(double whole, std::array<char, 320>& buffer) {
 // Writes the value as the field shows it at the right end of `field`;
 // false when it has no digits to show or does not fit.
 bool writeField(double value, const Field& field, std::span<char> out) {
-    const double scaled = std::floor(std::fabs(value) * std::pow(10.0, field.decimals) + 0.5);
+    const double scaled = std::floor(std::fabs(value) * powerOfTen(field.decimals) + 0.5);
     if (!std::isfinite(scaled)) return false;
 
     std::array<char, 320> buffer;
