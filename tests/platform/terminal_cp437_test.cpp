@@ -21,6 +21,11 @@ TEST(Cp437, GlyphsOfTheControlCodesAndBoxDrawing) {
     for (const Case& c : cases) EXPECT_EQ(cp437Glyph(c.code), c.glyph) << int(c.code);
 }
 
+// Text of printable ASCII is shown as it is stored, without the table.
+TEST(Cp437, PrintableAsciiIsItsOwnGlyph) {
+    for (char c = ' '; c <= '~'; ++c) EXPECT_EQ(cp437Glyph(static_cast<std::uint8_t>(c)), std::string(1, c)) << c;
+}
+
 // Every upper-half glyph leads back to its own code, which catches a
 // duplicated or misplaced entry in the table.
 TEST(Cp437, UpperHalfRoundTripsThroughUnicode) {
