@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/values/counted.h"
 #include "kit/values/number_mask.h"
 #include "rules/report_computations.h"
 
@@ -26,7 +27,7 @@ ReportLine amountLine(const char* label, double amount) {
     return {{1, label}, numberPiece(kAmountColumn, amount, kMoneyPattern)};
 }
 
-std::string days(long count) { return std::to_string(count) + (count == 1 ? " DAY" : " DAYS"); }
+std::string days(long count) { return kit::counted(count, "DAY", "DAYS"); }
 
 }  // namespace
 
