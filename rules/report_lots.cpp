@@ -130,8 +130,7 @@ CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std
     std::vector<bool> completed(lots.size(), false);
     const auto byKey = [](const ReportLot& lot, const std::string& key) { return lot.lotKey < key; };
     for (int j = 1; j <= header.entryCount; ++j) {
-        const auto entry =
-            select::SecurityRecord::fromBytes(record(file, static_cast<std::size_t>(j) + 1, kCatalogRecord));
+        const select::SecurityRecord entry = select::storedEntry(file, j);
         const std::string key = select::securityKey(entry, variant);
         // A key the catalog holds twice completes its lots once.
         for (auto lot = std::lower_bound(lots.begin(), lots.end(), key, byKey);
