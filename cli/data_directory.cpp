@@ -5,7 +5,7 @@
 #include "cli/failure.h"
 #include "kit/data_disk.h"
 #include "kit/intent_record.h"
-#include "kit/values/compact_date.h"
+#include "kit/typed_entry.h"
 #include "kit/values/data_file_name.h"
 #include "menu/data_path.h"
 #include "platform/dos_names.h"
@@ -56,11 +56,7 @@ std::string fileErrorText(int error) {
     }
 }
 
-double DataDirectory::today() const {
-    constexpr int kFirstYear = 1920;
-    const platform::CalendarDate date = platform.today();
-    return static_cast<double>(kit::compactDate(date.year - kFirstYear, date.month, date.day));
-}
+double DataDirectory::today() const { return kit::dateNumberOf(platform.today()); }
 
 std::string DataDirectory::fileName(std::string_view name) const { return kit::dataFileName(dataPath, name); }
 
