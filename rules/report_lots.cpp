@@ -72,6 +72,12 @@ void complete(ReportLot& lot, const select::SecurityRecord& entry, select::Catal
 
 }  // namespace
 
+trans::LotKey reportedKey(const trans::LotRecord& lot) {
+    trans::LotKey key = lot.lotKey();
+    if (static_cast<unsigned char>(key[7]) < ' ') key[7] = ' ';
+    return key;
+}
+
 PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const ReportSelection& selection,
                                 LotCollector& collector) {
     const trans::PortfolioHeader header = trans::decodePortfolioHeader(record(file, 1, kPortfolioRecord));
@@ -82,11 +88,9 @@ PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const Report
     long previousLot = -1;
     for (int i = 1; i <= header.lotCount; ++i) {
         if (static_cast<std::size_t>(i) + 1 > records) return PortfolioRead::Short;
-        const auto lot =
-            trans::LotRecord::fromBytes(record(file, static_cast<std::size_t>(i) + 1, kPortfolioRecord));
+        const trans::LotRecord lot = trans::storedLot(file, i);
         if (!lotWanted(lot, selection)) continue;
-        std::string key = lot.lotKey();
-        if (static_cast<unsigned char>(key[7]) < ' ') key[7] = ' ';
+        const std::string key = reportedKey(lot);
         if (lot.isCashType() && key == previousKey) {
             // One lot per account and portfolio: its latest balance record.
             if (previousLot >= 0)

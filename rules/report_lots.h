@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/catalog_format.h"
+#include "data/portfolio_format.h"
 #include "rules/report_lot.h"
 #include "rules/report_selection.h"
 
@@ -26,6 +27,10 @@ struct LotCollector {
 };
 
 enum class PortfolioRead { Whole, Short };
+
+// The key a lot is reported and priced under: its stored key with a control
+// character in byte 8 taken as a blank.
+trans::LotKey reportedKey(const trans::LotRecord& lot);
 
 // Takes the selected lots of one stored portfolio file. Short: the file
 // ends before the lots its header counts; the lots it holds are taken.

@@ -81,6 +81,24 @@ TEST(TakePortfolioLots, FileEndingBeforeItsLotsIsShortAndGivesWhatItHolds) {
     EXPECT_EQ(collector.lots.size(), 2u);
 }
 
+TEST(ReportedKey, AControlCharacterInByte8IsABlank) {
+    const struct {
+        std::string stored;
+        std::string key;
+    } cases[] = {
+        {"HABC    ", "HABC    "},
+        {std::string("HABCDEF\0", 8), "HABCDEF "},
+        {"HABCDEF\x1F", "HABCDEF "},
+        {"HABCDEFG", "HABCDEFG"},
+        {std::string("H\0BC    ", 8), std::string("H\0BC    ", 8)},  // only byte 8 stands for a blank
+    };
+    for (const auto& c : cases) {
+        trans::LotRecord lot;
+        std::copy(c.stored.begin(), c.stored.end(), lot.bytes().begin());
+        EXPECT_EQ(reportedKey(lot), c.key) << c.stored;
+    }
+}
+
 TEST(OrderLots, MergesBySymbolAndDateKeepingTheOrderOfEqualOnes) {
     LotCollector collector;
     collector.portfolio = "GROWTH";
