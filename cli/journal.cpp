@@ -30,10 +30,9 @@ struct CatalogEntry {
 std::map<std::string, CatalogEntry> catalogByKey(const ReportData& report) {
     std::map<std::string, CatalogEntry> entries;
     for (const select::SecurityRecord& entry : report.catalog) {
-        const double multiplier = entry.unitMultiplier();
         // The first of a key the catalog holds twice, as the reports take it.
         entries.try_emplace(select::securityKey(entry, report.variant),
-                            CatalogEntry{&entry, multiplier > 0 && multiplier != 1 ? multiplier : 1});
+                            CatalogEntry{&entry, reports::reportedMultiplier(entry)});
     }
     return entries;
 }

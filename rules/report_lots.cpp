@@ -60,8 +60,7 @@ void complete(ReportLot& lot, const select::SecurityRecord& entry, select::Catal
     lot.exchange = select::bytes::text(entry.bytes(), 8, 2);
     lot.name = entry.name();
     lot.betaTimes100 = entry.beta();
-    const double multiplier = entry.unitMultiplier();
-    if (multiplier > 0 && multiplier != 1) lot.units *= multiplier;
+    lot.units *= reportedMultiplier(entry);
     const double income = entry.income(variant);
     if (lot.isCash())
         // The income of an account is its annual interest rate in percent.
@@ -120,6 +119,11 @@ void orderLots(std::vector<ReportLot>& lots) {
     ordered.reserve(lots.size());
     for (const std::size_t place : order) ordered.push_back(std::move(lots[place]));
     lots = std::move(ordered);
+}
+
+double reportedMultiplier(const select::SecurityRecord& entry) {
+    const double multiplier = entry.unitMultiplier();
+    return multiplier > 0 ? multiplier : 1;
 }
 
 CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std::uint8_t> file,

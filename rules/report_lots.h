@@ -42,6 +42,10 @@ void orderLots(std::vector<ReportLot>& lots);
 
 enum class CatalogUse { Usable, Defective };
 
+// What the reports multiply a lot's units by: its catalog entry's unit
+// multiplier, or 1 where that is none above 0.
+double reportedMultiplier(const select::SecurityRecord& entry);
+
 // Gives every lot found in the stored catalog its name, exchange, beta,
 // multiplied units and income. Defective: no "CAT2"/"CAT3" marker, an
 // entry count outside 1-255 or more entries than the file holds. variant

@@ -99,6 +99,18 @@ TEST(ReportedKey, AControlCharacterInByte8IsABlank) {
     }
 }
 
+TEST(ReportedMultiplier, TheCatalogsMultiplierOrOneForNoneAboveZero) {
+    const struct {
+        double stored;
+        double multiplier;
+    } cases[] = {{0, 1}, {-2, 1}, {1, 1}, {0.5, 0.5}, {100, 100}};
+    for (const auto& c : cases) {
+        select::SecurityRecord entry;
+        entry.setUnitMultiplier(c.stored);
+        EXPECT_EQ(reportedMultiplier(entry), c.multiplier) << c.stored;
+    }
+}
+
 TEST(OrderLots, MergesBySymbolAndDateKeepingTheOrderOfEqualOnes) {
     LotCollector collector;
     collector.portfolio = "GROWTH";
