@@ -29,19 +29,14 @@
 #include "data/portfolio.h"
 #include "data/portfolio_format.h"
 #include "data/price_series.h"
-#include "kit/colours.h"
 #include "kit/control_record.h"
-#include "kit/module.h"
-#include "kit/typed_entry.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/sandbox.h"
 #include "platform/terminal/renderer.h"
 #include "reports/lot_collection.h"
 #include "reports/price_lookup.h"
 #include "reports/report_drawing.h"
 #include "reports/report_screen.h"
 #include "reports/report_session.h"
-#include "reports/traits.h"
 
 namespace {
 
@@ -54,14 +49,8 @@ constexpr std::string_view kTypedBeginDate = "071990\r";
 constexpr std::string_view kTypedEndDate = "010491\r";  // kBenchToday
 
 // The selection headless, for the frames of the report screen.
-struct Selection {
-    Selection() : module(platform, reports::kTraits) {
-        module.colours = kit::colourScheme(0);
-        module.today = kit::todayDateNumber(module);
-        std::vector<std::string> read;
-        for (const auto& [name, bytes] : reportData(kMostSecurities, read)) sandbox.write(name, bytes);
-        for (int k = 0; k < kPortfolios; ++k) module.control.setReportPortfolio(k, portfolioName(k));
-    }
+struct Selection : bench::HeadlessSelection {
+    Selection() : HeadlessSelection(kMostSecurities) {}
 
     // The steps after the accepted dates, up to the first report screen
     // (the program then waits for a key, which the script does not have).
@@ -74,10 +63,6 @@ struct Selection {
         bench::showFirstReportScreen(session);
         return session;
     }
-
-    platform::Sandbox sandbox;
-    platform::HeadlessPlatform platform{sandbox.settings()};
-    kit::Module module;
 };
 
 // The selection in a directory of its own, for the program itself.

@@ -16,18 +16,12 @@
 #include "bench/report_data.h"
 #include "bench/report_steps.h"
 #include "bench/timed_process.h"
-#include "kit/colours.h"
-#include "kit/module.h"
-#include "kit/typed_entry.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/sandbox.h"
 #include "reports/lot_collection.h"
 #include "reports/price_lookup.h"
 #include "reports/report_screen.h"
 #include "reports/report_session.h"
 #include "reports/reports_program.h"
 #include "reports/session_returns.h"
-#include "reports/traits.h"
 
 namespace {
 
@@ -41,16 +35,9 @@ constexpr int kSecurities = 127;
 constexpr double kMidPurchasesDate = 68151;
 constexpr int kTaxYear = 1990;
 
-struct Selection {
-    explicit Selection(Sales sales) : module(platform, reports::kTraits) {
-        module.colours = kit::colourScheme(0);
-        module.today = kit::todayDateNumber(module);
-        std::vector<std::string> read;
-        for (const auto& [name, bytes] : reportData(kSecurities, read, sales)) sandbox.write(name, bytes);
-        for (int k = 0; k < kPortfolios; ++k) {
-            module.control.setReportPortfolio(k, portfolioName(k));
-            lotFiles.push_back(sandbox.root() + "/" + portfolioName(k) + ".POR");
-        }
+struct Selection : bench::HeadlessSelection {
+    explicit Selection(Sales sales) : HeadlessSelection(kSecurities, sales) {
+        for (int k = 0; k < kPortfolios; ++k) lotFiles.push_back(sandbox.root() + "/" + portfolioName(k) + ".POR");
         lotFiles.push_back(sandbox.root() + "/CATALOG.POR");
     }
 
@@ -78,9 +65,6 @@ struct Selection {
         return session;
     }
 
-    platform::Sandbox sandbox;
-    platform::HeadlessPlatform platform{sandbox.settings()};
-    kit::Module module;
     std::vector<std::string> lotFiles;  // host paths of the portfolios and the catalog
 };
 

@@ -12,9 +12,9 @@
 #include "data/price_format.h"
 #include "data/price_ring.h"
 #include "kit/intent_record.h"
-#include "kit/values/rounding.h"
 #include "platform/dos_names.h"
 #include "platform/error_codes.h"
+#include "rules/current_price.h"
 
 namespace th::cli {
 namespace {
@@ -176,17 +176,14 @@ std::string importPrices(const DataDirectory& directory, const Options& options)
         std::vector<std::uint8_t> image = plan.ring.image();
         if (image == security.stored) continue;
         writes.push_back({security.fileName, std::move(image)});
-        // As daily price input sets it: the newest close, when that day or
-        // its close is new.
-        const select::PriceRecord& newest = plan.ring.newest();
-        const select::PriceRecord before = select::PriceRing::fromFile(security.stored)->newest();
-        if (options.weekly || !newest.hasPrice()) continue;
-        if (newest.date() == before.date() && newest.price() == before.price()) continue;
-        const double price = kit::roundThousandths(newest.price());
-        catalog.slots[static_cast<std::size_t>(security.entry)].setCurrentPrice(price);
+        if (options.weekly) continue;
+        const std::optional<double> price = update::currentPriceAfterSave(
+            select::PriceRing::fromFile(security.stored)->newest(), plan.ring.newest());
+        if (!price) continue;
+        catalog.slots[static_cast<std::size_t>(security.entry)].setCurrentPrice(*price);
         catalog.fieldsModified = true;
         char shown[32];
-        std::snprintf(shown, sizeof shown, "%.3f", price);
+        std::snprintf(shown, sizeof shown, "%.3f", *price);
         currentPrices += (currentPrices.empty() ? "" : ", ") + security.symbol + " " + shown;
     }
     if (catalog.fieldsModified) {

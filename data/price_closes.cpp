@@ -8,23 +8,15 @@
 namespace th::select {
 namespace {
 
-constexpr auto kRecord = static_cast<std::size_t>(kPriceRecordLength);
-
-// The records of a stored ring from its oldest (index 0) to its newest;
-// data position p is file record p + 1, and one the file lacks reads as
-// zero bytes.
+// The records of a stored ring from its oldest (index 0) to its newest.
 class StoredRing {
 public:
-    explicit StoredRing(std::span<const std::uint8_t> file)
-        : file_(file), header_(decodePriceHeader(file.first(std::min(kRecord, file.size())))) {}
+    explicit StoredRing(std::span<const std::uint8_t> file) : file_(file), header_(storedHeader(file)) {}
 
     int size() const { return std::max(header_.recordCount, 0); }
     std::span<const std::uint8_t> record(int index) const {
         const int newest = std::clamp(header_.newestPosition, 1, size());
-        const int position = (newest + index) % size() + 1;
-        const std::size_t offset = static_cast<std::size_t>(position) * kRecord;
-        if (offset >= file_.size()) return {};
-        return file_.subspan(offset, std::min(kRecord, file_.size() - offset));
+        return storedRecord(file_, (newest + index) % size() + 1);
     }
     double date(int index) const { return storedDate(record(index)); }
 

@@ -27,6 +27,7 @@ constexpr int kOlderInputValuesAt = 7;
 constexpr int kDateAt = 1;
 constexpr int kValuesAt = 5;
 constexpr int kSingleSize = 4;
+constexpr auto kRecord = static_cast<std::size_t>(kPriceRecordLength);
 
 void readInputValues(PriceHeader& header, std::span<const std::uint8_t> record, int position) {
     for (std::size_t i = 0; i < header.inputValues.size(); ++i)
@@ -92,6 +93,16 @@ void PriceRecord::setValue(int n, double value) {
 double storedDate(std::span<const std::uint8_t> record) { return bytes::single(record, kDateAt); }
 double storedPrice(std::span<const std::uint8_t> record) {
     return bytes::single(record, kValuesAt + kSingleSize * (PriceRecord::kPriceValue - 1));
+}
+
+PriceHeader storedHeader(std::span<const std::uint8_t> file) {
+    return decodePriceHeader(file.first(std::min(kRecord, file.size())));
+}
+
+std::span<const std::uint8_t> storedRecord(std::span<const std::uint8_t> file, int position) {
+    const std::size_t offset = static_cast<std::size_t>(position) * kRecord;
+    if (offset >= file.size()) return {};
+    return file.subspan(offset, std::min(kRecord, file.size() - offset));
 }
 
 void PriceRecord::setPrices(double close, double high, double low, double volume) {

@@ -93,6 +93,12 @@ private:
 double storedDate(std::span<const std::uint8_t> record);
 double storedPrice(std::span<const std::uint8_t> record);
 
+// Of a whole stored file, for such scans: its header, and the record at
+// data position p (file record p + 1), which is short or empty where the
+// file lacks its bytes and so reads as zero bytes there.
+PriceHeader storedHeader(std::span<const std::uint8_t> file);
+std::span<const std::uint8_t> storedRecord(std::span<const std::uint8_t> file, int position);
+
 // The file name: the data path (trailing blanks cut), the letter, the
 // symbol without trailing blanks and ".QXP". Nothing when the symbol holds
 // a character a symbol may not have: such a name is never formed.

@@ -17,6 +17,7 @@
 #include "kit/path_entry.h"
 #include "kit/prompts.h"
 #include "kit/screen_rows.h"
+#include "kit/values/counted.h"
 #include "kit/values/number_mask.h"
 #include "platform/error_codes.h"
 #include "platform/files.h"
@@ -112,7 +113,7 @@ bool confirmSummary(kit::Module& module, const std::string& name, const csv::Pri
     console.printAt(kSummaryTopRow + 6, 1, countLine("Bad rows:", static_cast<int>(csv.badRows.size())));
     if (plan.older > 0)
         console.printAt(kSummaryTopRow + 7, 1,
-                        std::to_string(plan.older) + (plan.older == 1 ? " row" : " rows") + " older than the " +
+                        kit::counted(plan.older, "row", "rows") + " older than the " +
                             std::to_string(plan.ring.records()) + " kept, left out.");
     if (!csv.badRows.empty()) {
         console.printAt(kSummaryTopRow + 9, 1, "The first bad rows:");
@@ -189,7 +190,7 @@ void exportCsv(HistorySession& session) {
         const int error = files.replaceFile(Place::Host, *name, bytes);
         kit::clearRows(module, kit::kProgressRow);
         if (error == err::kOk) {
-            const std::string count = std::to_string(records) + (records == 1 ? " record" : " records") + " to ";
+            const std::string count = kit::counted(records, "record", "records") + " to ";
             kit::showMessage(module, count + shortened(*name, kMessageWidth - count.size()));
             return;
         }

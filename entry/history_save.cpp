@@ -8,24 +8,23 @@
 #include "entry/history_session.h"
 #include "kit/prompts.h"
 #include "kit/screen_rows.h"
-#include "kit/values/rounding.h"
+#include "rules/current_price.h"
 #include "rules/weekly_transfer.h"
 
 namespace th::entry {
 namespace {
 
-// As daily price input sets it: the close of the newest day, rounded to
-// thousandths, when that day or its close is new. A catalog that cannot be
-// written leaves the price history saved all the same.
+// As daily price input sets it, from a daily history. A catalog that
+// cannot be written leaves the price history saved all the same.
 void followNewestClose(HistorySession& session) {
     const select::PriceRecord& newest = session.ring.newest();
     const select::PriceRecord before = session.storedNewest;
     session.storedNewest = newest;
-    if (session.letter != select::PriceLetter::Daily || !newest.hasPrice()) return;
-    if (newest.date() == before.date() && newest.price() == before.price()) return;
+    if (session.letter != select::PriceLetter::Daily) return;
+    const std::optional<double> price = update::currentPriceAfterSave(before, newest);
+    if (!price) return;
     select::CatalogTable& catalog = session.catalog;
-    catalog.slots[static_cast<std::size_t>(catalog.selectedIndex)].setCurrentPrice(
-        kit::roundThousandths(newest.price()));
+    catalog.slots[static_cast<std::size_t>(catalog.selectedIndex)].setCurrentPrice(*price);
     catalog.fieldsModified = true;
     if (select::writeCatalog(session.module, catalog) != select::CatalogWrite::Written)
         kit::showMessage(session.module, "Current price not stored in catalog.");

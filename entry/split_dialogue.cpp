@@ -14,6 +14,7 @@
 #include "kit/prompts.h"
 #include "kit/screen_rows.h"
 #include "kit/typed_entry.h"
+#include "kit/values/counted.h"
 
 namespace th::entry {
 namespace {
@@ -83,8 +84,7 @@ std::string factorText(double factor) {
 }
 
 std::string countText(int count, PriceLetter letter) {
-    return std::to_string(count) + (count == 1 ? " record" : " records") + " of the " + letterName(letter) +
-           " file";
+    return kit::counted(count, "record", "records") + " of the " + letterName(letter) + " file";
 }
 
 }  // namespace

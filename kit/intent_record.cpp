@@ -145,8 +145,6 @@ bool IntentRecord::thenMoveOver(std::string_view from, std::string_view to) {
     return add(IntentStep::Kind::Move, from, to);
 }
 
-// Without the deciding file's state, or the earlier operations, no record
-// could tell the next start what to do: the step is refused.
 bool IntentRecord::willReplaceBy(std::string_view interim, std::string_view file) {
     const std::string from = platform::fileNamePart(interim);
     return add(
@@ -158,6 +156,8 @@ bool IntentRecord::add(IntentStep::Kind kind, std::string_view first, std::strin
         {{kind, platform::fileNamePart(first), second.empty() ? std::string() : platform::fileNamePart(second)}});
 }
 
+// Without the deciding file's state, or the earlier operations, no record
+// could tell the next start what to do: the step is refused.
 bool IntentRecord::add(std::vector<IntentStep> steps) {
     if (!refused_) {
         record_.steps.insert(record_.steps.end(), steps.begin(), steps.end());

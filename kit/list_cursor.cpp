@@ -21,6 +21,9 @@ int movedRow(int selected, int count, Move move, int pageStep) {
 
 int windowTopShowing(int top, int index, int rows) { return std::clamp(top, index - (rows - 1), index); }
 
+int previousInCycle(int current, int count) { return current == 1 ? count : current - 1; }
+int nextInCycle(int current, int count) { return current == count ? 1 : current + 1; }
+
 std::string_view selectorAtEndMessage(Move move) {
     const bool backwards = move == Move::Up || move == Move::PageUp || move == Move::Home;
     return backwards ? "Selector block is at beginning of data." : "Selector block is at end of data.";

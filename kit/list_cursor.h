@@ -17,6 +17,12 @@ int movedRow(int selected, int count, Move move, int pageStep);
 // `top` while the window shows the index, else the nearest one that does.
 int windowTopShowing(int top, int index, int rows);
 
+// The choice before or after `current` of choices 1 to count, going round
+// from either end to the other, as a highlight moved along a row or a
+// column of choices does.
+int previousInCycle(int current, int count);
+int nextInCycle(int current, int count);
+
 // What a move says when the selector is at that end of the list already.
 std::string_view selectorAtEndMessage(Move move);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kit/command_keys.h"
+#include "kit/list_cursor.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -69,10 +70,8 @@ void runDateFormatScreen(kit::Module& module) {
         if (command == Command::Cancel) return;
         if (command == Command::Choose) return setDateCode(module, k);
         drawFormatEntry(module, k, false);
-        if (command == Command::Up)
-            k = k == 1 ? kit::kDateFormats : k - 1;
-        else
-            k = k == kit::kDateFormats ? 1 : k + 1;
+        k = command == Command::Up ? kit::previousInCycle(k, kit::kDateFormats)
+                                   : kit::nextInCycle(k, kit::kDateFormats);
         drawFormatEntry(module, k, true);
     }
 }

@@ -70,19 +70,27 @@ int findEntry(const std::string& directory, std::string_view name, std::string& 
     }
 }
 
-// The host directory of a drive: 76 when it is not mapped, 71 when the
-// mapped directory is not there (a stick that is not plugged in).
-int driveRoot(const Settings& settings, char letter, std::string& root) {
-    auto mapped = settings.driveDirectory(letter);
-    if (!mapped) return err::kPathNotFound;
+// The host directory a name starts from, as the settings map it and not
+// yet looked at; nothing for a drive they do not map.
+std::optional<std::string> mappedStart(const Settings& settings, Place place, const DosName& name) {
+    switch (place) {
+        case Place::Data: return settings.driveDirectory(name.drive.value_or('C'));
+        case Place::Work: return settings.workDirectory;
+        case Place::Programs: return settings.programDirectory;
+        case Place::Host: break;  // resolved as a host path, never as a DOS name
+    }
+    return std::nullopt;
+}
+
+// A drive's mapped directory that is not there (a stick that is not
+// plugged in) is 71.
+int driveReady(const std::string& root) {
     struct stat status {};
-    if (stat(mapped->c_str(), &status) != 0) {
+    if (stat(root.c_str(), &status) != 0) {
         int error = errno;
         return error == ENOENT || error == ENOTDIR ? err::kDiskNotReady : errorCodeFor(error);
     }
-    if (!S_ISDIR(status.st_mode)) return err::kDiskNotReady;
-    root = *mapped;
-    return err::kOk;
+    return S_ISDIR(status.st_mode) ? err::kOk : err::kDiskNotReady;
 }
 
 // In the work and program directories only bare file names are accepted.
@@ -91,25 +99,23 @@ std::optional<DosName> parseNameIn(Place place, std::string_view name) {
     return parseDosName(name);
 }
 
+// The start directory, checked: 76 for a drive that is not mapped.
 int startDirectory(const Settings& settings, Place place, const DosName& name, std::string& directory) {
-    switch (place) {
-        case Place::Data: return driveRoot(settings, name.drive.value_or('C'), directory);
-        case Place::Work: directory = settings.workDirectory; return err::kOk;
-        case Place::Programs: directory = settings.programDirectory; return err::kOk;
-        case Place::Host: break;  // resolved as a host path, never as a DOS name
-    }
-    return err::kInternal;
+    if (place == Place::Host) return err::kInternal;
+    const std::optional<std::string> start = mappedStart(settings, place, name);
+    if (!start) return err::kPathNotFound;
+    if (place == Place::Data)
+        if (const int error = driveReady(*start); error != err::kOk) return error;
+    directory = *start;
+    return err::kOk;
 }
 
 }  // namespace
 
 std::optional<std::string> upperCasePath(const Settings& settings, Place place, std::string_view name) {
-    if (place == Place::Host) return std::nullopt;
     const auto parsed = parseNameIn(place, name);
     if (!parsed) return std::nullopt;
-    std::optional<std::string> path = place == Place::Data   ? settings.driveDirectory(parsed->drive.value_or('C'))
-                                      : place == Place::Work ? settings.workDirectory
-                                                             : settings.programDirectory;
+    std::optional<std::string> path = mappedStart(settings, place, *parsed);
     if (!path) return std::nullopt;
     for (const auto& directory : parsed->directories) path->append("/").append(directory);
     return path->append("/").append(parsed->file);

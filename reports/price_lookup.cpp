@@ -1,7 +1,6 @@
 #include "reports/price_lookup.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -20,20 +19,30 @@ std::string shownName(const std::string& fileName) {
     return name.substr(0, name.rfind('.'));
 }
 
+std::optional<std::string> fileNameOf(const ReportSession& session, const ReportLot& lot,
+                                      select::PriceLetter letter) {
+    return lotPriceFileName(session.module.control.dataPath(), lot, letter, session.catalogVariant);
+}
+
+// The file read whole, its name on the progress line.
+select::PriceFileRead readWithProgress(kit::Module& module, const std::string& fileName,
+                                       std::vector<std::uint8_t>& bytes) {
+    return select::readPriceFile(module, fileName, bytes, [&] {
+        replaceProgress(module, "One moment please, getting prices for " + shownName(fileName));
+    });
+}
+
 // The closes of the security's file of that letter on the closed days:
 // those getPrices kept, or the file read now.
 const std::vector<select::DatedClose>& closesOf(ReportSession& session, const ReportLot& lot,
                                                 select::PriceLetter letter) {
     static const std::vector<select::DatedClose> kNone;
-    const std::optional<std::string> fileName =
-        lotPriceFileName(session.module.control.dataPath(), lot, letter, session.catalogVariant);
+    const std::optional<std::string> fileName = fileNameOf(session, lot, letter);
     if (!fileName || session.closedDays.empty()) return kNone;
     const auto kept = session.closes.find(*fileName);
     if (kept != session.closes.end()) return kept->second;
     std::vector<std::uint8_t> bytes;
-    const select::PriceFileRead read = select::readPriceFile(session.module, *fileName, bytes, [&] {
-        replaceProgress(session.module, "One moment please, getting prices for " + shownName(*fileName));
-    });
+    const select::PriceFileRead read = readWithProgress(session.module, *fileName, bytes);
     if (read == select::PriceFileRead::GivenUp) session.pricesGivenUp = true;
     std::vector<select::DatedClose> closes;
     if (read == select::PriceFileRead::Read) closes = select::storedClosesOn(bytes, session.closedDays);
@@ -49,16 +58,12 @@ bool leavesDaysUnknown(const std::vector<select::DatedClose>& closes, std::size_
 }  // namespace
 
 bool getPrices(ReportSession& session, const ReportLot& lot, PriceNeeds needs, CachedPrices& prices) {
-    kit::Module& module = session.module;
     std::vector<std::uint8_t> bytes;
     for (const select::PriceLetter letter : {select::PriceLetter::Daily, select::PriceLetter::Weekly}) {
         if (!stillNeeded(needs, prices)) break;
-        const std::optional<std::string> fileName =
-            lotPriceFileName(session.module.control.dataPath(), lot, letter, session.catalogVariant);
+        const std::optional<std::string> fileName = fileNameOf(session, lot, letter);
         if (!fileName) break;  // a symbol no price file can be named after
-        const select::PriceFileRead read = select::readPriceFile(module, *fileName, bytes, [&] {
-            replaceProgress(module, "One moment please, getting prices for " + shownName(*fileName));
-        });
+        const select::PriceFileRead read = readWithProgress(session.module, *fileName, bytes);
         if (read == select::PriceFileRead::GivenUp) return false;
         if (read != select::PriceFileRead::Read) continue;
         scanPriceFile(bytes, session.selection, needs, prices);

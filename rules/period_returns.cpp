@@ -121,6 +121,13 @@ std::vector<std::size_t> closedDays(const std::vector<double>& days, const std::
     return closed;
 }
 
+std::vector<double> datesAt(const std::vector<double>& days, const std::vector<std::size_t>& indices) {
+    std::vector<double> dates;
+    dates.reserve(indices.size());
+    for (const std::size_t i : indices) dates.push_back(days[i]);
+    return dates;
+}
+
 // The days with a flow, in order: the beginning and ending dates, and the
 // purchases and sales between them.
 std::vector<double> flowDays(const std::vector<ReportLot>& lots, const ReportSelection& selection) {
@@ -181,11 +188,9 @@ double annualRateOf(double periodPercent, long days) {
 }
 
 std::vector<double> closedFlowDays(const std::vector<ReportLot>& lots, const ReportSelection& selection) {
-    std::vector<double> closedDates;
-    if (!selection.hasBeginDate()) return closedDates;
+    if (!selection.hasBeginDate()) return {};
     const std::vector<double> days = flowDays(lots, selection);
-    for (const std::size_t i : closedDays(days, lots, selection)) closedDates.push_back(days[i]);
-    return closedDates;
+    return datesAt(days, closedDays(days, lots, selection));
 }
 
 std::optional<double> timeWeightedReturn(const std::vector<ReportLot>& lots, const ReportSelection& selection,
@@ -196,9 +201,7 @@ std::optional<double> timeWeightedReturn(const std::vector<ReportLot>& lots, con
     std::vector<double> before(n, 0);
     std::vector<double> after(n, 0);
     const std::vector<std::size_t> closed = closedDays(days, lots, selection);
-    std::vector<double> closedDates;
-    closedDates.reserve(closed.size());
-    for (const std::size_t i : closed) closedDates.push_back(days[i]);
+    const std::vector<double> closedDates = datesAt(days, closed);
     std::vector<select::DatedClose> closes(n);
     // Between its first and last flow day a lot counts at units x close, or
     // without a close at its fallback value: both summed over a security's

@@ -5,22 +5,10 @@
 #include "data/price_format.h"
 
 namespace th::reports {
-namespace {
-
-constexpr std::size_t kRecord = select::kPriceRecordLength;
-
-// Data position p is file record p + 1; one the file lacks reads as zero bytes.
-std::span<const std::uint8_t> dataRecord(std::span<const std::uint8_t> file, int position) {
-    const std::size_t offset = static_cast<std::size_t>(position) * kRecord;
-    if (offset >= file.size()) return {};
-    return file.subspan(offset, std::min(kRecord, file.size() - offset));
-}
-
-}  // namespace
 
 void scanPriceFile(std::span<const std::uint8_t> file, const ReportSelection& selection, PriceNeeds needs,
                    CachedPrices& prices) {
-    const select::PriceHeader header = select::decodePriceHeader(file.first(std::min(kRecord, file.size())));
+    const select::PriceHeader header = select::storedHeader(file);
     const int count = header.recordCount;
     const int newest = header.newestPosition;
     if (count < 1 || newest < 1 || newest > count) return;
@@ -28,7 +16,7 @@ void scanPriceFile(std::span<const std::uint8_t> file, const ReportSelection& se
     // Each record once at most: from the newest back to position 1, then
     // from position N back to the one after the newest.
     for (int step = 0; step < count; ++step) {
-        const std::span<const std::uint8_t> record = dataRecord(file, position);
+        const std::span<const std::uint8_t> record = select::storedRecord(file, position);
         const double date = select::storedDate(record);
         // Most records are passed over: their price is decoded only when taken.
         const auto price = [record] { return select::storedPrice(record); };

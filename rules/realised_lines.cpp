@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::string_view kLotCount = "#####";
 
-Piece alert(int column, std::string text) { return {column, std::move(text), kit::Role::SteadyMessage}; }
-
 std::string termName(const ReportLot& sale) { return termOf(sale) == HoldingTerm::Long ? "LONG" : "SHORT"; }
 
 ReportLine sumsRow(const char* label, const RealisedSums& sums) {
@@ -34,7 +32,7 @@ std::array<ReportLine, 2> realisedHeadingLines() {
                        {32, "PURCH.DATE"},
                        {48, "PROCEEDS"},
                        {57, "(G)AIN OR "},
-                       alert(67, "(L)OSS"),
+                       alertPiece(67, "(L)OSS"),
                        {75, "TERM"}},
             ReportLine{{1, "TYPE"},
                        {14, "SYMBOL"},
@@ -45,7 +43,7 @@ std::array<ReportLine, 2> realisedHeadingLines() {
 }
 
 std::array<ReportLine, 2> realisedLotLines(const ReportLot& sale, const DateStyle& dates) {
-    ReportLine first{sale.inCatalog() ? Piece{1, sale.name} : alert(1, "*not found in catalog*"),
+    ReportLine first{sale.inCatalog() ? Piece{1, sale.name} : alertPiece(1, "*not found in catalog*"),
                      {23, sale.portfolio},
                      {33, dates(sale.purchaseDate)},
                      numberPiece(43, sale.endValue, kMoneyPattern),
@@ -56,13 +54,18 @@ std::array<ReportLine, 2> realisedLotLines(const ReportLot& sale, const DateStyl
                       numberPiece(22, sale.units, kUnitsPattern),
                       {33, dates(sale.saleDate)},
                       numberPiece(43, sale.costBasis, kMoneyPattern)};
-    if (sale.washSale) second.push_back(alert(57, "WASH SALE"));
+    if (sale.washSale) second.push_back(alertPiece(57, "WASH SALE"));
     return {first, second};
 }
 
 std::vector<ReportLine> realisedTotalsTable(const RealisedTotals& totals) {
     return {
-        {{1, "HOLDING TERM"}, {19, "LOTS"}, {30, "PROCEEDS"}, {43, "COST BASIS"}, {59, "GAIN/"}, alert(64, "LOSS")},
+        {{1, "HOLDING TERM"},
+         {19, "LOTS"},
+         {30, "PROCEEDS"},
+         {43, "COST BASIS"},
+         {59, "GAIN/"},
+         alertPiece(64, "LOSS")},
         ruleLine(),
         sumsRow("SHORT TERM", totals.shortTerm),
         sumsRow("LONG TERM", totals.longTerm),

@@ -19,7 +19,6 @@ constexpr int kLineEnd = 79;
 constexpr int kTypeCountShown = 15;
 
 Piece plain(int column, std::string text) { return {column, std::move(text), kit::Role::Normal}; }
-Piece alert(int column, std::string text) { return {column, std::move(text), kit::Role::SteadyMessage}; }
 
 Piece number(int column, double value, std::string_view pattern) { return numberPiece(column, value, pattern); }
 
@@ -36,14 +35,14 @@ std::array<ReportLine, 2> performanceLines(const ReportLot& lot, const ReportSel
     const LotFigures figures = performanceFigures(lot, selection);
     const bool sold = soldWithinReport(lot, selection);
 
-    first.push_back(lot.inCatalog() ? plain(1, lot.name + "    ") : alert(1, "**not found in catalog**"));
+    first.push_back(lot.inCatalog() ? plain(1, lot.name + "    ") : alertPiece(1, "**not found in catalog**"));
     first.push_back(number(25, lot.costBasis, kMoney));
     if (lot.isCash()) {
         first.push_back(number(49, lot.beginValue, kMoney));
     } else if (!heldAtBeginning(lot, selection)) {
         first.push_back(plain(40, "purchased"));
     } else {
-        first.push_back(lot.beginPrice == 0 ? alert(42, "missing") : number(39, lot.beginPrice, kUnits));
+        first.push_back(lot.beginPrice == 0 ? alertPiece(42, "missing") : number(39, lot.beginPrice, kUnits));
         first.push_back(number(49, lot.beginValue, kMoney));
     }
     first.push_back(gainPiece(64, figures.gain));
@@ -57,7 +56,7 @@ std::array<ReportLine, 2> performanceLines(const ReportLot& lot, const ReportSel
         if (sold) {
             second.push_back(plain(40, "item sold"));
         } else {
-            second.push_back(lot.endPrice == 0 ? alert(42, "missing") : number(39, lot.endPrice, kUnits));
+            second.push_back(lot.endPrice == 0 ? alertPiece(42, "missing") : number(39, lot.endPrice, kUnits));
             second.push_back(number(49, lot.endValue, kMoney));
         }
     }
@@ -74,7 +73,7 @@ std::array<ReportLine, 2> gainsLines(const ReportLot& lot, const ReportSelection
     const LotFigures figures = gainsFigures(lot);
     const bool sold = soldWithinReport(lot, selection);
 
-    first.push_back(lot.inCatalog() ? plain(1, lot.name + "  ") : alert(1, "*not found in catalog*"));
+    first.push_back(lot.inCatalog() ? plain(1, lot.name + "  ") : alertPiece(1, "*not found in catalog*"));
     second.push_back(plain(1, typeNameOf(lot)));
     second.push_back(plain(17, lot.symbol()));
     if (!lot.isCash()) {
@@ -89,7 +88,7 @@ std::array<ReportLine, 2> gainsLines(const ReportLot& lot, const ReportSelection
     first.push_back(number(23, lot.costBasis, kMoney));
     if (!lot.isCash()) {
         first.push_back(number(37, lot.units, kUnits));
-        second.push_back(lot.endPrice == 0 ? alert(40, "missing") : number(37, lot.endPrice, kUnits));
+        second.push_back(lot.endPrice == 0 ? alertPiece(40, "missing") : number(37, lot.endPrice, kUnits));
         second.push_back(number(47, figures.gain, kMoney));
         second.push_back(number(61, lot.monthsHeld, kShortAmount));
     }
@@ -145,10 +144,10 @@ std::vector<ReportLine> performanceTable(const TypeTotals& totals) {
                     "TYPE OF           BEGINNING OF PERIOD          END OF PERIOD      ANNUAL  TOTAL",
                     "SECURITY        MKT.VALUE   COST BASIS    MKT.VALUE   COST BASIS   APPR. RETURN", 13,
                     performanceTotalsRow);
-    table.push_back({plain(1, "NET DOLLAR GAIN/"), alert(17, "LOSS"),
+    table.push_back({plain(1, "NET DOLLAR GAIN/"), alertPiece(17, "LOSS"),
                      plain(21, " REALIZED ON SECURITIES SOLD DURING THE PERIOD"),
                      number(67, totals.realizedGain[0], kMoney)});
-    table.push_back({plain(1, "NET UNREALIZED DOLLAR GAIN/"), alert(28, "LOSS"),
+    table.push_back({plain(1, "NET UNREALIZED DOLLAR GAIN/"), alertPiece(28, "LOSS"),
                      plain(32, " ON SECURITIES THAT ARE STILL OWNED"),
                      number(67, totals.unrealizedChange[0], kMoney)});
     return table;
@@ -191,6 +190,8 @@ std::string DateStyle::operator()(double date) const {
 
 std::string money(double value) { return kit::formatNumber(value, kMoney); }
 
+Piece alertPiece(int column, std::string text) { return {column, std::move(text), kit::Role::SteadyMessage}; }
+
 Piece numberPiece(int column, double value, std::string_view pattern) {
     std::string text = kit::formatNumber(value, pattern);
     const bool negative = text.find('-') != std::string::npos;
@@ -200,7 +201,7 @@ Piece numberPiece(int column, double value, std::string_view pattern) {
 Piece gainPiece(int column, double gain) {
     if (std::fabs(gain) < 0.005) return plain(column, money(0));
     if (gain > 0) return plain(column, money(gain) + "(G)");
-    return alert(column, money(-gain) + "(L)");
+    return alertPiece(column, money(-gain) + "(L)");
 }
 
 ReportLine titleLine(ReportFormat format, const ReportSelection& selection, const DateStyle& dates) {
@@ -216,12 +217,12 @@ std::array<ReportLine, 2> headingLines(ReportFormat format) {
     if (format == ReportFormat::Realised) return realisedHeadingLines();
     if (format == ReportFormat::Performance)
         return {ReportLine{plain(1, "NAME OF SECURITY           COST BASIS   BEG.PRICE   BEG.VALUE  (G)AIN OR "),
-                           alert(74, "(L)OSS")},
+                           alertPiece(74, "(L)OSS")},
                 ReportLine{
                     plain(1, "TYPE              SYMBOL   # OF UNITS   END.PRICE   END.VALUE  AN.APPR  TOT.RET")}};
     return {
         ReportLine{plain(1, "NAME OF SECURITY         COST BASIS  # OF UNITS   MKT.VALUE     BETA  ANN. APPR")},
-        ReportLine{plain(1, "TYPE            SYMBOL   PURCH.DATE  PRICE/UNIT   GAIN/"), alert(56, "LOSS"),
+        ReportLine{plain(1, "TYPE            SYMBOL   PURCH.DATE  PRICE/UNIT   GAIN/"), alertPiece(56, "LOSS"),
                    plain(60, "  MO.HELD  TOTAL RET")}};
 }
 
@@ -240,7 +241,7 @@ std::vector<ReportLine> totalsTable(ReportFormat format, const TypeTotals& total
 
 std::optional<ReportLine> totalsNote(ReportFormat format) {
     if (format != ReportFormat::Gains) return std::nullopt;
-    return ReportLine{alert(1, "*** WARNING ***"),
+    return ReportLine{alertPiece(1, "*** WARNING ***"),
                       plain(16, " Items sold on or before the ending report date are not included.")};
 }
 

@@ -44,6 +44,8 @@ inline constexpr std::string_view kUnitsPattern = "#####,.###";
 inline constexpr std::string_view kRatePattern = "###.##%";
 
 std::string money(double value);  // kMoneyPattern
+// Text in the alert shade: a loss, a fault, something missing.
+Piece alertPiece(int column, std::string text);
 // A number in a pattern, in the alert shade when it shows as negative.
 Piece numberPiece(int column, double value, std::string_view pattern);
 // A gain as its size followed by (G) or (L); 0.00 alone below half a cent.

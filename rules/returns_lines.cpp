@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/values/counted.h"
 #include "kit/values/number_mask.h"
 #include "rules/report_computations.h"
 
@@ -26,7 +27,7 @@ ReportLine amountLine(const char* label, double amount) {
     return {{1, label}, numberPiece(kAmountColumn, amount, kMoneyPattern)};
 }
 
-std::string days(long count) { return std::to_string(count) + (count == 1 ? " DAY" : " DAYS"); }
+std::string days(long count) { return kit::counted(count, "DAY", "DAYS"); }
 
 }  // namespace
 
@@ -50,12 +51,13 @@ std::vector<ReportLine> returnsTable(const PeriodReturns& returns) {
     table.push_back(amountLine("- PROCEEDS OF THE SALES DURING THE PERIOD", r.proceeds));
     table.push_back(amountLine("+ GAIN OR LOSS, REALIZED AND UNREALIZED", r.gain));
     table.push_back({{kAmountColumn, std::string(13, '-')}});
-    table.push_back(amountLine("= VALUE AT THE END OF THE PERIOD", r.beginValue + r.purchases - r.proceeds + r.gain));
+    table.push_back(
+        amountLine("= VALUE AT THE END OF THE PERIOD", r.beginValue + r.purchases - r.proceeds + r.gain));
     table.push_back(amountLine("  MARKET VALUE AT THE END OF THE PERIOD", r.endValue));
     if (r.balances())
         table.push_back({{1, "  The values reconcile."}});
     else
-        table.push_back({{1, "*** FAULT IN THE DATA ***", kit::Role::SteadyMessage},
+        table.push_back({alertPiece(1, "*** FAULT IN THE DATA ***"),
                          {27, "The values differ by"},
                          numberPiece(kAmountColumn, r.difference(), kMoneyPattern)});
     return table;

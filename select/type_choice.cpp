@@ -5,6 +5,7 @@
 #include "data/security_type.h"
 #include "kit/command_keys.h"
 #include "kit/help_viewer.h"
+#include "kit/list_cursor.h"
 #include "kit/module.h"
 #include "kit/prompts.h"
 #include "kit/roles.h"
@@ -58,8 +59,8 @@ std::optional<int> chooseSecurityType(Session& session, const SecurityRecord& wo
         switch (kit::waitForCommand(module, {19, 78}, kCommands)) {
             case Command::Cancel: return std::nullopt;
             case Command::Choose: return current;
-            case Command::Previous: next = current == 1 ? kChoosableTypes : current - 1; break;
-            case Command::Next: next = current == kChoosableTypes ? 1 : current + 1; break;
+            case Command::Previous: next = kit::previousInCycle(current, kChoosableTypes); break;
+            case Command::Next: next = kit::nextInCycle(current, kChoosableTypes); break;
             case Command::Help:
                 kit::clearRows(module, 19);
                 if (kit::showHelp(module, "QXSTYPE3.HLP")) drawViewScreen(session, work);

@@ -121,8 +121,8 @@ private:
         }
         drawSelectedItem(session_, false);
         int& column = session_.selectedColumn;
-        if (move == Move::Left) column = column == 1 ? kItemCount : column - 1;
-        if (move == Move::Right) column = column == kItemCount ? 1 : column + 1;
+        if (move == Move::Left) column = kit::previousInCycle(column, kItemCount);
+        if (move == Move::Right) column = kit::nextInCycle(column, kItemCount);
         kit::PagedWindow window{portfolio_.windowTop, portfolio_.selectedLot};
         const kit::WindowStep step = kit::stepWindow(window, session_.lotCount(), kWindowRows, move);
         portfolio_.windowTop = window.top;

@@ -12,6 +12,7 @@
 #include "kit/prompts.h"
 #include "kit/roles.h"
 #include "kit/screen_rows.h"
+#include "kit/values/counted.h"
 #include "rules/weekly_transfer.h"
 #include "update/price_input.h"
 
@@ -23,10 +24,6 @@ using select::PriceLetter;
 constexpr int kFirstLine = 4;
 constexpr int kLastLine = 20;
 constexpr std::size_t kRows = kLastLine - kFirstLine + 1;
-
-std::string counted(int count, const std::string& one, const std::string& many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
 
 class Transfer {
 public:
@@ -45,8 +42,9 @@ public:
         }
         kit::clearRows(module_, 21);
         console.printAt(22, 1,
-                        counted(securities_, "security, ", "securities, ") + counted(weeks_, "week", "weeks") +
-                            " transferred" + (stopped ? "; the transfer was stopped." : "."));
+                        kit::counted(securities_, "security, ", "securities, ") +
+                            kit::counted(weeks_, "week", "weeks") + " transferred" +
+                            (stopped ? "; the transfer was stopped." : "."));
         if (lines_.size() > kRows)
             console.printAt(kit::kPromptAboveRow, 1, "PgUp, PgDn, Up, Down, Home and End move the list.");
         console.locate(kit::kPromptRow, 1);
@@ -155,7 +153,7 @@ private:
         }
         ++securities_;
         weeks_ += weeks;
-        endLine(counted(weeks, "week", "weeks") + " transferred");
+        endLine(kit::counted(weeks, "week", "weeks") + " transferred");
         return true;
     }
 

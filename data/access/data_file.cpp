@@ -14,15 +14,23 @@ using platform::Place;
 
 DataWrite retryOrGiveUp(bool escPressed) { return escPressed ? DataWrite::GivenUp : DataWrite::Retry; }
 
-DataWrite overwriteOutcome(Module& module, int error, int location) {
+// A read the drive was not ready for: the prompt's answer as a read's.
+DataRead askToReadAgain(Module& module, int error, int location) {
+    return askToRetry(module, error, location) == DataWrite::Retry ? DataRead::Retry : DataRead::GivenUp;
+}
+
+DataWrite writeOutcome(Module& module, int error, int location) {
     switch (error) {
         case err::kOk: return DataWrite::Written;
         case err::kDiskFull:
         case err::kTooManyFiles: kit::showWriteFailure(module, error); return DataWrite::NoRoom;
-        // The file read a moment ago is gone: another diskette.
-        case err::kFileNotFound: return askToRetry(module, err::kPathNotFound, location);
         default: return askToRetry(module, error, location);
     }
+}
+
+DataWrite overwriteOutcome(Module& module, int error, int location) {
+    // The file read a moment ago is gone: another diskette.
+    return writeOutcome(module, error == err::kFileNotFound ? err::kPathNotFound : error, location);
 }
 
 }  // namespace
@@ -43,8 +51,7 @@ DataRead readDataFile(Module& module, const std::string& name, std::vector<std::
         case err::kTooManyFiles:
         case err::kPermissionDenied:
         case err::kPathNotFound: return DataRead::Missing;
-        case err::kDiskNotReady:
-            return askToRetry(module, error, location) == DataWrite::Retry ? DataRead::Retry : DataRead::GivenUp;
+        case err::kDiskNotReady: return askToReadAgain(module, error, location);
         default: kit::fatalErrorScreen(module, error, location);
     }
     if (!bytes.empty()) return DataRead::Read;
@@ -54,8 +61,7 @@ DataRead readDataFile(Module& module, const std::string& name, std::vector<std::
         case err::kFileNotFound:
         // A write-protected diskette keeps it, but it holds no data all the same.
         case err::kPermissionDenied: return DataRead::Missing;
-        case err::kDiskNotReady:
-            return askToRetry(module, removed, location) == DataWrite::Retry ? DataRead::Retry : DataRead::GivenUp;
+        case err::kDiskNotReady: return askToReadAgain(module, removed, location);
         default: kit::fatalErrorScreen(module, removed, location);
     }
 }
@@ -95,12 +101,7 @@ DataWrite askToRetry(Module& module, int error, int location) {
 
 DataWrite replaceDataFile(Module& module, const std::string& name, std::span<const std::uint8_t> bytes,
                           int location) {
-    switch (const int error = module.platform.files().replaceFile(Place::Data, name, bytes)) {
-        case err::kOk: return DataWrite::Written;
-        case err::kDiskFull:
-        case err::kTooManyFiles: kit::showWriteFailure(module, error); return DataWrite::NoRoom;
-        default: return askToRetry(module, error, location);
-    }
+    return writeOutcome(module, module.platform.files().replaceFile(Place::Data, name, bytes), location);
 }
 
 DataWrite overwriteDataFile(Module& module, const std::string& name, std::int64_t offset,

@@ -31,6 +31,19 @@ TEST(WindowTopShowing, MovesOnlyAsFarAsTheSelectionNeeds) {
     EXPECT_EQ(windowTopShowing(10, 4, 13), 4) << "above: it becomes the first row";
 }
 
+TEST(InCycle, StepsAlongAndRoundFromEitherEnd) {
+    struct Case {
+        int current, count, previous, next;
+    };
+    const Case cases[] = {
+        {3, 5, 2, 4}, {1, 5, 5, 2}, {5, 5, 4, 1}, {1, 1, 1, 1}, {1, 2, 2, 2}, {2, 2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(previousInCycle(c.current, c.count), c.previous) << c.current << " of " << c.count;
+        EXPECT_EQ(nextInCycle(c.current, c.count), c.next) << c.current << " of " << c.count;
+    }
+}
+
 TEST(SelectorAtEndMessage, TellsWhichEnd) {
     for (const Move move : {Move::Up, Move::PageUp, Move::Home})
         EXPECT_EQ(selectorAtEndMessage(move), "Selector block is at beginning of data.");

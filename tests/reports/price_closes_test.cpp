@@ -1,4 +1,5 @@
 #include "data/price_closes.h"
+#include "data/price_format.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,23 @@ TEST(StoredCloses, OnDaysGiveEachDayItsCloseFromTheWholeFile) {
     // A day before the history keeps none; no days take nothing.
     EXPECT_EQ(select::storedClosesOn(file, {date(1990, 1, 1)}).at(0).date, 0);
     EXPECT_TRUE(select::storedClosesOn(file, {}).empty());
+}
+
+TEST(StoredRecord, IsTheFileRecordAfterItsPositionCutWhereTheFileEnds) {
+    std::vector<std::uint8_t> file = priceFile({{date(1990, 1, 2), 12}, {date(1990, 1, 3), 13}});
+    file.resize(file.size() - 10);  // the second record's last 10 bytes lost
+    const struct {
+        int position;
+        std::size_t size;
+        double date;
+    } cases[] = {{1, 32, date(1990, 1, 2)}, {2, 22, date(1990, 1, 3)}, {3, 0, 0}, {9, 0, 0}};
+    for (const auto& c : cases) {
+        const std::span<const std::uint8_t> record = select::storedRecord(file, c.position);
+        EXPECT_EQ(record.size(), c.size) << c.position;
+        EXPECT_EQ(select::storedDate(record), c.date) << c.position;
+    }
+    EXPECT_EQ(select::storedHeader(file).recordCount, 2);
+    EXPECT_EQ(select::storedHeader({}).recordCount, 0);
 }
 
 }  // namespace
