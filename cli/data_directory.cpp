@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "cli/failure.h"
+#include "kit/data_disk.h"
 #include "kit/intent_record.h"
-#include "kit/values/compact_date.h"
+#include "kit/typed_entry.h"
 #include "kit/values/data_file_name.h"
+#include "menu/data_path.h"
 #include "platform/dos_names.h"
 #include "platform/error_codes.h"
 
@@ -44,21 +46,17 @@ std::optional<kit::ControlRecord> readControlRecord(platform::CommandPlatform& p
 
 std::string fileErrorText(int error) {
     switch (error) {
-        case err::kDiskNotReady: return "Disk drive not ready.";
-        case err::kPathNotFound: return "Invalid disk drive / can't find sub-dir.";
+        case err::kDiskNotReady: return std::string(kit::kDriveNotReady);
+        case err::kPathNotFound: return std::string(menu::kInvalidPath);
         case err::kPermissionDenied: return "Permission denied.";
-        case err::kDiskFull: return "Data disk is full!";
-        case err::kTooManyFiles: return "Directory is full on data diskette!";
-        case err::kFileNotFound: return "Wrong disk in drive, or missing file.";
+        case err::kDiskFull: return std::string(kit::kDataDiskFull);
+        case err::kTooManyFiles: return std::string(kit::kDirectoryFull);
+        case err::kFileNotFound: return std::string(kit::kWrongDisk);
         default: return "file error " + std::to_string(error);
     }
 }
 
-double DataDirectory::today() const {
-    constexpr int kFirstYear = 1920;
-    const platform::CalendarDate date = platform.today();
-    return static_cast<double>(kit::compactDate(date.year - kFirstYear, date.month, date.day));
-}
+double DataDirectory::today() const { return kit::dateNumberOf(platform.today()); }
 
 std::string DataDirectory::fileName(std::string_view name) const { return kit::dataFileName(dataPath, name); }
 

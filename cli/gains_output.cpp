@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "cli/records.h"
+#include "cli/report_output.h"
 #include "cli/report_records.h"
-#include "platform/terminal/cp437.h"
 #include "rules/realised_lines.h"
 
 namespace th::cli {
@@ -43,42 +43,26 @@ std::string sumsObject(const reports::RealisedSums& sums) {
                        number("cost", sums.cost, 2), number("gain", sums.gain, 2)});
 }
 
-// The printed line in UTF-8.
-std::string printed(const ReportLine& line) {
-    std::string text;
-    for (const char c : reports::plainText(line))
-        text += platform::terminal::cp437Glyph(static_cast<std::uint8_t>(c));
-    return text + "\n";
-}
-
 std::string gainsText(const ReportData& report) {
-    std::string text = printed(reports::realisedTitleLine(report.selection));
-    for (const ReportLine& heading : reports::realisedHeadingLines()) text += printed(heading);
-    text += printed(reports::ruleLine());
+    std::string text = printedLine(reports::realisedTitleLine(report.selection));
+    for (const ReportLine& heading : reports::realisedHeadingLines()) text += printedLine(heading);
+    text += printedLine(reports::ruleLine());
     for (std::size_t i = 0; i < report.lots.size(); ++i) {
         if (i > 0) text += "\n";
         for (const ReportLine& line : reports::realisedLotLines(report.lots[i], report.dates))
-            text += printed(line);
+            text += printedLine(line);
     }
-    text += "\n\n" + printed(reports::ruleLine());
-    for (const ReportLine& line : reports::realisedTotalsTable(report.realisedTotals)) text += printed(line);
+    text += "\n\n" + printedLine(reports::ruleLine());
+    for (const ReportLine& line : reports::realisedTotalsTable(report.realisedTotals)) text += printedLine(line);
     return text;
 }
 
 std::string gainsJson(const ReportData& report) {
-    std::string portfolios = "[";
-    for (std::size_t i = 0; i < report.portfolios.size(); ++i)
-        portfolios += (i > 0 ? ", " : "") + jsonString(report.portfolios[i]);
-    portfolios += "]";
-    const std::vector<Record> sales = saleRecords(report);
-    std::string list = sales.empty() ? "[]" : "[\n";
-    for (std::size_t i = 0; i < sales.size(); ++i)
-        list += "    " + jsonObject(sales[i]) + (i + 1 < sales.size() ? ",\n" : "\n  ]");
     const reports::RealisedTotals& totals = report.realisedTotals;
     std::string json = "{\n  \"report\": \"realised_gains\",\n";
     json += "  \"year\": " + std::to_string(report.selection.taxYear) + ",\n";
-    json += "  \"portfolios\": " + portfolios + ",\n";
-    json += "  \"sales\": " + list + ",\n";
+    json += "  \"portfolios\": " + jsonStrings(report.portfolios) + ",\n";
+    json += "  \"sales\": " + jsonArray(saleRecords(report), "  ") + ",\n";
     json += "  \"totals\": {\n    \"short\": " + sumsObject(totals.shortTerm) +
             ",\n    \"long\": " + sumsObject(totals.longTerm) + ",\n    \"all\": " + sumsObject(totals.all) +
             ",\n    " + jsonMember(number("wash_sale_losses", totals.washSaleLosses, 2)) + "\n  }\n}\n";

@@ -10,11 +10,10 @@
 #include "data/price_format.h"
 #include "data/price_series.h"
 #include "kit/values/rounding.h"
+#include "rules/report_lots.h"
 
 namespace th::cli {
 namespace {
-
-constexpr std::size_t kPortfolioRecord = trans::kPortfolioRecordLength;
 
 std::string trimmed(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
@@ -22,12 +21,6 @@ std::string trimmed(std::string text) {
 }
 
 bool isCashKey(const std::string& key) { return key[0] >= 'A' && key[0] <= 'C'; }
-
-std::span<const std::uint8_t> record(std::span<const std::uint8_t> file, std::size_t n) {
-    const std::size_t offset = (n - 1) * kPortfolioRecord;
-    if (offset >= file.size()) return {};
-    return file.subspan(offset, std::min(kPortfolioRecord, file.size() - offset));
-}
 
 struct CatalogEntry {
     const select::SecurityRecord* record = nullptr;
@@ -37,10 +30,9 @@ struct CatalogEntry {
 std::map<std::string, CatalogEntry> catalogByKey(const ReportData& report) {
     std::map<std::string, CatalogEntry> entries;
     for (const select::SecurityRecord& entry : report.catalog) {
-        const double multiplier = entry.unitMultiplier();
         // The first of a key the catalog holds twice, as the reports take it.
         entries.try_emplace(select::securityKey(entry, report.variant),
-                            CatalogEntry{&entry, multiplier > 0 && multiplier != 1 ? multiplier : 1});
+                            CatalogEntry{&entry, reports::reportedMultiplier(entry)});
     }
     return entries;
 }
@@ -49,14 +41,13 @@ std::map<std::string, CatalogEntry> catalogByKey(const ReportData& report) {
 // balance records.
 void takeRecords(Journal& journal, const ReportData& report, const std::map<std::string, CatalogEntry>& catalog,
                  const std::string& portfolio, std::span<const std::uint8_t> file) {
-    const trans::PortfolioHeader header = trans::decodePortfolioHeader(record(file, 1));
+    const trans::PortfolioHeader header = trans::decodePortfolioHeader(file);
     std::map<std::string, double> balances;
     int number = 0;
     for (int i = 1; i <= header.lotCount; ++i) {
-        const auto lot = trans::LotRecord::fromBytes(record(file, static_cast<std::size_t>(i) + 1));
+        const trans::LotRecord lot = trans::storedLot(file, i);
         if (!report.selection.selects(static_cast<char>(lot.securityType()))) continue;
-        std::string key = lot.lotKey();
-        if (static_cast<unsigned char>(key[7]) < ' ') key[7] = ' ';
+        const std::string key = reports::reportedKey(lot);
         if (lot.isCashType()) {
             // Changes of the rounded balances, so that they add up to each.
             double& balance = balances[key];

@@ -40,12 +40,6 @@ std::string money(double value) {
     return shown == "-0.00" ? "0.00" : shown;
 }
 
-std::string utf8(const std::string& stored) {
-    std::string text;
-    for (const char c : stored) text += platform::terminal::cp437Glyph(static_cast<std::uint8_t>(c));
-    return text;
-}
-
 bool allLetters(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
@@ -166,11 +160,11 @@ private:
         line(std::string(note) + " Securities (symbol -> commodity, name):");
         for (const Commodity& security : journal_.commodities)
             line(std::string(note) + "   " + security.symbol + " -> " + commodity_.at(security.key) + "  " +
-                 utf8(security.name));
+                 platform::terminal::cp437Text(security.name));
         line(std::string(note) + " Cash accounts (symbol -> account, name):");
         for (const Commodity& account : journal_.accounts)
             line(std::string(note) + "   " + account.symbol + " -> " + commodity_.at(account.key) + "  " +
-                 utf8(account.name));
+                 platform::terminal::cp437Text(account.name));
         out_ += "\n";
         if (beancount()) {
             line("option \"operating_currency\" \"" + journal_.currency + "\"");

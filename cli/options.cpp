@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "kit/values/compact_date.h"
+#include "kit/typed_entry.h"
 #include "platform/settings.h"
 #include "rules/report_selection.h"
 
@@ -74,7 +74,7 @@ double dateNumber(const Arguments& arguments, const std::string& name, const std
     if (!date) arguments.fail(name + " " + text + " is not a date of the form YYYY-MM-DD");
     if (date->year < kFirstYear || date->year > kLastYear)
         arguments.fail(name + " " + text + " is outside the years 1920 to 2059");
-    return static_cast<double>(kit::compactDate(date->year - kFirstYear, date->month, date->day));
+    return kit::dateNumberOf(*date);
 }
 
 int yearOf(const Arguments& arguments, const std::string& text) {

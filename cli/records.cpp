@@ -87,6 +87,12 @@ std::string jsonString(std::string_view text) {
     return quoted + "\"";
 }
 
+std::string jsonStrings(const std::vector<std::string>& texts) {
+    std::string array = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i) array += (i > 0 ? ", " : "") + jsonString(texts[i]);
+    return array + "]";
+}
+
 std::string jsonMember(const Field& field) {
     std::string member = jsonString(field.key) + ": ";
     if (!field.value) return member + "null";
@@ -98,6 +104,14 @@ std::string jsonObject(const Record& record) {
     std::string object = "{";
     for (std::size_t i = 0; i < record.size(); ++i) object += (i > 0 ? ", " : "") + jsonMember(record[i]);
     return object + "}";
+}
+
+std::string jsonArray(const std::vector<Record>& records, std::string_view indent) {
+    if (records.empty()) return "[]";
+    std::string array = "[\n";
+    for (std::size_t i = 0; i < records.size(); ++i)
+        array += std::string(indent) + "  " + jsonObject(records[i]) + (i + 1 < records.size() ? ",\n" : "\n");
+    return array + std::string(indent) + "]";
 }
 
 }  // namespace th::cli

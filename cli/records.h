@@ -37,5 +37,10 @@ std::string jsonMember(const Field& field);
 std::string jsonObject(const Record& record);
 // A JSON string literal.
 std::string jsonString(std::string_view text);
+// ["text", ...] on one line.
+std::string jsonStrings(const std::vector<std::string>& texts);
+// [{...}, ...] an object a line, each indented two more than the array,
+// whose closing bracket is indented as given.
+std::string jsonArray(const std::vector<Record>& records, std::string_view indent);
 
 }  // namespace th::cli

@@ -38,14 +38,8 @@ void attachCatalog(const DataDirectory& directory, ReportData& report) {
     if (!bytes) throw Failure(select::catalogMissing());
     if (reports::completeFromCatalog(report.lots, *bytes, report.variant) == reports::CatalogUse::Defective)
         throw Failure(std::string(select::kCatalogName) + ": " + std::string(select::kCatalogUnusable));
-    const std::span<const std::uint8_t> file(*bytes);
-    const auto record = [&file](int n) {
-        const auto offset = static_cast<std::size_t>(n) * select::kCatalogRecordLength;
-        return file.subspan(offset, select::kCatalogRecordLength);
-    };
-    const int count = select::decodeCatalogHeader(record(0)).entryCount;
-    for (int entry = 1; entry <= count; ++entry)
-        report.catalog.push_back(select::SecurityRecord::fromBytes(record(entry)));
+    const int count = select::decodeCatalogHeader(*bytes).entryCount;
+    for (int entry = 1; entry <= count; ++entry) report.catalog.push_back(select::storedEntry(*bytes, entry));
 }
 
 constexpr select::PriceLetter kPriceFiles[] = {select::PriceLetter::Daily, select::PriceLetter::Weekly};

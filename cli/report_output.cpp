@@ -12,22 +12,6 @@ namespace {
 
 using reports::ReportLine;
 
-// The printed line in UTF-8.
-std::string printed(const ReportLine& line) {
-    std::string text;
-    for (const char c : reports::plainText(line))
-        text += platform::terminal::cp437Glyph(static_cast<std::uint8_t>(c));
-    return text + "\n";
-}
-
-std::string jsonArray(const std::vector<Record>& records, std::string_view indent) {
-    if (records.empty()) return "[]";
-    std::string array = "[\n";
-    for (std::size_t i = 0; i < records.size(); ++i)
-        array += std::string(indent) + "  " + jsonObject(records[i]) + (i + 1 < records.size() ? ",\n" : "\n");
-    return array + std::string(indent) + "]";
-}
-
 // The period's returns in percent (null where none) and the
 // reconciliation of its values, as top-level keys.
 std::string returnsJson(const reports::PeriodReturns& returns) {
@@ -50,24 +34,28 @@ std::string returnsJson(const reports::PeriodReturns& returns) {
 
 }  // namespace
 
+std::string printedLine(const ReportLine& line) {
+    return platform::terminal::cp437Text(reports::plainText(line)) + "\n";
+}
+
 // The printout without its pages: title, headings, the lots with an empty
 // line between them, then the totals below a rule and the period's returns.
 std::string reportText(const ReportData& report) {
     const reports::ReportFormat format = report.selection.format;
-    std::string text = printed(reports::titleLine(format, report.selection, report.dates));
-    for (const ReportLine& heading : reports::headingLines(format)) text += printed(heading);
-    text += printed(reports::ruleLine());
+    std::string text = printedLine(reports::titleLine(format, report.selection, report.dates));
+    for (const ReportLine& heading : reports::headingLines(format)) text += printedLine(heading);
+    text += printedLine(reports::ruleLine());
     for (std::size_t i = 0; i < report.lots.size(); ++i) {
         if (i > 0) text += "\n";
         for (const ReportLine& line : reports::lotLines(format, report.lots[i], report.selection, report.dates))
-            text += printed(line);
+            text += printedLine(line);
     }
-    text += "\n\n" + printed(reports::ruleLine());
-    for (const ReportLine& line : reports::totalsTable(format, report.totals)) text += printed(line);
-    if (const std::optional<ReportLine> note = reports::totalsNote(format)) text += printed(*note);
+    text += "\n\n" + printedLine(reports::ruleLine());
+    for (const ReportLine& line : reports::totalsTable(format, report.totals)) text += printedLine(line);
+    if (const std::optional<ReportLine> note = reports::totalsNote(format)) text += printedLine(*note);
     if (report.returns) {
         text += "\n";
-        for (const ReportLine& line : reports::returnsTable(*report.returns)) text += printed(line);
+        for (const ReportLine& line : reports::returnsTable(*report.returns)) text += printedLine(line);
     }
     return text;
 }
@@ -83,12 +71,8 @@ std::string reportCsv(const ReportData& report) {
 std::string reportJson(const ReportData& report) {
     const reports::ReportSelection& selection = report.selection;
     const bool performance = selection.format == reports::ReportFormat::Performance;
-    std::string portfolios = "[";
-    for (std::size_t i = 0; i < report.portfolios.size(); ++i)
-        portfolios += (i > 0 ? ", " : "") + jsonString(report.portfolios[i]);
-    portfolios += "]";
     std::string json = "{\n  \"report\": " + jsonString(performance ? "performance" : "gains") + ",\n";
-    json += "  \"portfolios\": " + portfolios + ",\n";
+    json += "  \"portfolios\": " + jsonStrings(report.portfolios) + ",\n";
     json += "  \"from\": " + (performance ? jsonString(csv::isoDate(selection.beginDate)) : "null") + ",\n";
     json += "  \"to\": " + jsonString(csv::isoDate(selection.endDate)) + ",\n";
     if (report.returns) json += returnsJson(*report.returns);

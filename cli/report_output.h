@@ -9,6 +9,9 @@
 
 namespace th::cli {
 
+// A line of the printout in UTF-8, ended by a line feed.
+std::string printedLine(const reports::ReportLine& line);
+
 std::string reportText(const ReportData& report);
 std::string reportCsv(const ReportData& report);
 std::string reportJson(const ReportData& report);

@@ -123,15 +123,7 @@ Record performanceTotals(const ReportData& report, int type) {
 }  // namespace
 
 std::string shownText(const std::string& stored) {
-    std::string text;
-    text.reserve(stored.size());
-    for (const char c : stored) {
-        // Printable ASCII is its own glyph, and nearly all a name holds.
-        if (c >= ' ' && c <= '~')
-            text += c;
-        else
-            text += platform::terminal::cp437Glyph(static_cast<std::uint8_t>(c));
-    }
+    std::string text = platform::terminal::cp437Text(stored);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }

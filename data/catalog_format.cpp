@@ -235,4 +235,11 @@ std::array<std::uint8_t, kCatalogRecordLength> encodeEntryRecord(const SecurityR
     return out;
 }
 
+SecurityRecord storedEntry(std::span<const std::uint8_t> file, int i) {
+    const auto offset = static_cast<std::size_t>(i) * kCatalogRecordLength;
+    if (offset >= file.size()) return {};
+    return SecurityRecord::fromBytes(
+        file.subspan(offset, std::min<std::size_t>(kSecurityRecordSize, file.size() - offset)));
+}
+
 }  // namespace th::select

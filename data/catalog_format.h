@@ -179,5 +179,8 @@ SecurityKey securityKey(const SecurityRecord& record, CatalogVariant variant);
 
 // An entry record as written: the 84 bytes followed by 44 zero bytes.
 std::array<std::uint8_t, kCatalogRecordLength> encodeEntryRecord(const SecurityRecord& record);
+// Entry i (from 1) of a stored catalog; one the file ends before reads as
+// the empty slot, one it ends inside as padded with zero bytes.
+SecurityRecord storedEntry(std::span<const std::uint8_t> file, int i);
 
 }  // namespace th::select

@@ -93,4 +93,10 @@ void LotRecord::clearSecondReserve() {
     std::fill_n(bytes_.begin() + (kSecondReserveAt - 1), kSecondReserveWidth, std::uint8_t{0});
 }
 
+LotRecord storedLot(std::span<const std::uint8_t> file, int i) {
+    const auto offset = static_cast<std::size_t>(i) * kPortfolioRecordLength;
+    if (offset >= file.size()) return {};
+    return LotRecord::fromBytes(file.subspan(offset));
+}
+
 }  // namespace th::trans

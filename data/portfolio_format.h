@@ -97,4 +97,8 @@ private:
     Bytes bytes_;
 };
 
+// Lot i (from 1) of a stored portfolio; one the file ends before reads as
+// the blank template, one it ends inside as padded with zero bytes.
+LotRecord storedLot(std::span<const std::uint8_t> file, int i);
+
 }  // namespace th::trans

@@ -329,9 +329,10 @@ std::string formatDate(Module& module, double date) {
     return text;
 }
 
-double todayDateNumber(Module& module) {
-    const platform::CalendarDate today = module.platform.today();
-    return static_cast<double>(compactDate(today.year - 1920, today.month, today.day));
+double dateNumberOf(const platform::CalendarDate& date) {
+    return static_cast<double>(compactDate(date.year - 1920, date.month, date.day));
 }
+
+double todayDateNumber(Module& module) { return dateNumberOf(module.platform.today()); }
 
 }  // namespace th::kit

@@ -3,6 +3,10 @@
 
 #include <string>
 
+namespace th::platform {
+struct CalendarDate;
+}
+
 namespace th::kit {
 
 class Module;
@@ -46,6 +50,8 @@ char dateSeparator(const ControlRecord& control);
 // Dates outside the program's shown dates stay blank.
 std::string formatDate(Module& module, double date);
 
+// The date number of a calendar date from 1920 on.
+double dateNumberOf(const platform::CalendarDate& date);
 // Today's date number from the platform's clock.
 double todayDateNumber(Module& module);
 

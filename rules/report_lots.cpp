@@ -60,8 +60,7 @@ void complete(ReportLot& lot, const select::SecurityRecord& entry, select::Catal
     lot.exchange = select::bytes::text(entry.bytes(), 8, 2);
     lot.name = entry.name();
     lot.betaTimes100 = entry.beta();
-    const double multiplier = entry.unitMultiplier();
-    if (multiplier > 0 && multiplier != 1) lot.units *= multiplier;
+    lot.units *= reportedMultiplier(entry);
     const double income = entry.income(variant);
     if (lot.isCash())
         // The income of an account is its annual interest rate in percent.
@@ -71,6 +70,12 @@ void complete(ReportLot& lot, const select::SecurityRecord& entry, select::Catal
 }
 
 }  // namespace
+
+trans::LotKey reportedKey(const trans::LotRecord& lot) {
+    trans::LotKey key = lot.lotKey();
+    if (static_cast<unsigned char>(key[7]) < ' ') key[7] = ' ';
+    return key;
+}
 
 PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const ReportSelection& selection,
                                 LotCollector& collector) {
@@ -82,11 +87,9 @@ PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const Report
     long previousLot = -1;
     for (int i = 1; i <= header.lotCount; ++i) {
         if (static_cast<std::size_t>(i) + 1 > records) return PortfolioRead::Short;
-        const auto lot =
-            trans::LotRecord::fromBytes(record(file, static_cast<std::size_t>(i) + 1, kPortfolioRecord));
+        const trans::LotRecord lot = trans::storedLot(file, i);
         if (!lotWanted(lot, selection)) continue;
-        std::string key = lot.lotKey();
-        if (static_cast<unsigned char>(key[7]) < ' ') key[7] = ' ';
+        const std::string key = reportedKey(lot);
         if (lot.isCashType() && key == previousKey) {
             // One lot per account and portfolio: its latest balance record.
             if (previousLot >= 0)
@@ -118,6 +121,11 @@ void orderLots(std::vector<ReportLot>& lots) {
     lots = std::move(ordered);
 }
 
+double reportedMultiplier(const select::SecurityRecord& entry) {
+    const double multiplier = entry.unitMultiplier();
+    return multiplier > 0 ? multiplier : 1;
+}
+
 CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std::uint8_t> file,
                                select::CatalogVariant& variant) {
     const select::CatalogHeader header = select::decodeCatalogHeader(record(file, 1, kCatalogRecord));
@@ -130,8 +138,7 @@ CatalogUse completeFromCatalog(std::vector<ReportLot>& lots, std::span<const std
     std::vector<bool> completed(lots.size(), false);
     const auto byKey = [](const ReportLot& lot, const std::string& key) { return lot.lotKey < key; };
     for (int j = 1; j <= header.entryCount; ++j) {
-        const auto entry =
-            select::SecurityRecord::fromBytes(record(file, static_cast<std::size_t>(j) + 1, kCatalogRecord));
+        const select::SecurityRecord entry = select::storedEntry(file, j);
         const std::string key = select::securityKey(entry, variant);
         // A key the catalog holds twice completes its lots once.
         for (auto lot = std::lower_bound(lots.begin(), lots.end(), key, byKey);

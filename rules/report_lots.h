@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/catalog_format.h"
+#include "data/portfolio_format.h"
 #include "rules/report_lot.h"
 #include "rules/report_selection.h"
 
@@ -27,6 +28,10 @@ struct LotCollector {
 
 enum class PortfolioRead { Whole, Short };
 
+// The key a lot is reported and priced under: its stored key with a control
+// character in byte 8 taken as a blank.
+trans::LotKey reportedKey(const trans::LotRecord& lot);
+
 // Takes the selected lots of one stored portfolio file. Short: the file
 // ends before the lots its header counts; the lots it holds are taken.
 PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const ReportSelection& selection,
@@ -36,6 +41,10 @@ PortfolioRead takePortfolioLots(std::span<const std::uint8_t> file, const Report
 void orderLots(std::vector<ReportLot>& lots);
 
 enum class CatalogUse { Usable, Defective };
+
+// What the reports multiply a lot's units by: its catalog entry's unit
+// multiplier, or 1 where that is none above 0.
+double reportedMultiplier(const select::SecurityRecord& entry);
 
 // Gives every lot found in the stored catalog its name, exchange, beta,
 // multiplied units and income. Defective: no "CAT2"/"CAT3" marker, an

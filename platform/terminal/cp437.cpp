@@ -60,6 +60,19 @@ std::string_view cp437Glyph(std::uint8_t code) {
     return {g.bytes.data(), g.length};
 }
 
+std::string cp437Text(std::string_view codes) {
+    std::string text;
+    text.reserve(codes.size());
+    for (const char c : codes) {
+        // Printable ASCII is its own glyph, and nearly all stored text holds.
+        if (c >= ' ' && c <= '~')
+            text += c;
+        else
+            text += cp437Glyph(static_cast<std::uint8_t>(c));
+    }
+    return text;
+}
+
 std::optional<std::uint8_t> cp437FromUnicode(char32_t character) {
     for (unsigned code = 128; code < 256; ++code)
         if (kCodePoints[code] == character) return static_cast<std::uint8_t>(code);

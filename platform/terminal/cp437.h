@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace th::platform::terminal {
 
 // The UTF-8 bytes that show the character; code 0 shows as a blank.
 std::string_view cp437Glyph(std::uint8_t code);
+// Stored text in UTF-8, every code shown as cp437Glyph shows it.
+std::string cp437Text(std::string_view codes);
 
 // The code 128-255 whose glyph is the Unicode character, if any. Codes
 // below 128 are typed as themselves and never come from here.

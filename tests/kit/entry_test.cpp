@@ -177,6 +177,14 @@ DateRun typeDate(Harness& h, const std::string& digits) {
     return run;
 }
 
+TEST(DateNumberOf, YearsCountFrom1920AndDaysFromNewYear) {
+    const struct {
+        platform::CalendarDate date;
+        double number;
+    } cases[] = {{{1920, 1, 1}, 1}, {{1990, 7, 27}, 70208}, {{2024, 12, 31}, 104366}, {{2059, 3, 1}, 139060}};
+    for (const auto& c : cases) EXPECT_EQ(dateNumberOf(c.date), c.number) << c.date.year;
+}
+
 TEST(EnterDate, StockSelectPromptsOnRow24AndOpensTheBlockAfterIt) {
     Harness h(select::kTraits);
     setDateCode(h.module, 'M', '-');

@@ -26,6 +26,19 @@ TEST(Cp437, PrintableAsciiIsItsOwnGlyph) {
     for (char c = ' '; c <= '~'; ++c) EXPECT_EQ(cp437Glyph(static_cast<std::uint8_t>(c)), std::string(1, c)) << c;
 }
 
+TEST(Cp437, TextShowsEveryCodeAsItsGlyph) {
+    const struct {
+        std::string codes;
+        std::string text;
+    } cases[] = {
+        {"", ""},
+        {"ACME Corp.", "ACME Corp."},
+        {std::string("Caf\x82 \xAE" "1\xAF\x00", 9), "Café «1» "},
+        {"\x7F~\x01", "⌂~☺"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cp437Text(c.codes), c.text) << c.codes;
+}
+
 // Every upper-half glyph leads back to its own code, which catches a
 // duplicated or misplaced entry in the table.
 TEST(Cp437, UpperHalfRoundTripsThroughUnicode) {

@@ -81,6 +81,36 @@ TEST(TakePortfolioLots, FileEndingBeforeItsLotsIsShortAndGivesWhatItHolds) {
     EXPECT_EQ(collector.lots.size(), 2u);
 }
 
+TEST(ReportedKey, AControlCharacterInByte8IsABlank) {
+    const struct {
+        std::string stored;
+        std::string key;
+    } cases[] = {
+        {"HABC    ", "HABC    "},
+        {std::string("HABCDEF\0", 8), "HABCDEF "},
+        {"HABCDEF\x1F", "HABCDEF "},
+        {"HABCDEFG", "HABCDEFG"},
+        {std::string("H\0BC    ", 8), std::string("H\0BC    ", 8)},  // only byte 8 stands for a blank
+    };
+    for (const auto& c : cases) {
+        trans::LotRecord lot;
+        std::copy(c.stored.begin(), c.stored.end(), lot.bytes().begin());
+        EXPECT_EQ(reportedKey(lot), c.key) << c.stored;
+    }
+}
+
+TEST(ReportedMultiplier, TheCatalogsMultiplierOrOneForNoneAboveZero) {
+    const struct {
+        double stored;
+        double multiplier;
+    } cases[] = {{0, 1}, {-2, 1}, {1, 1}, {0.5, 0.5}, {100, 100}};
+    for (const auto& c : cases) {
+        select::SecurityRecord entry;
+        entry.setUnitMultiplier(c.stored);
+        EXPECT_EQ(reportedMultiplier(entry), c.multiplier) << c.stored;
+    }
+}
+
 TEST(OrderLots, MergesBySymbolAndDateKeepingTheOrderOfEqualOnes) {
     LotCollector collector;
     collector.portfolio = "GROWTH";

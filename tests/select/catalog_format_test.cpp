@@ -151,6 +151,26 @@ TEST(SecurityRecord, ShortBufferReadsAsZeroBytesAndEntryRecordIsPadded) {
     EXPECT_TRUE(std::all_of(written.begin() + 84, written.end(), [](std::uint8_t b) { return b == 0; }));
 }
 
+TEST(StoredEntry, TakesEntryIFromRecordIPlusOne) {
+    // Header, two whole entries, then a third the file ends inside.
+    std::vector<std::uint8_t> file(3 * kCatalogRecordLength, 0);
+    file[1 * kCatalogRecordLength] = 'A';
+    file[2 * kCatalogRecordLength] = 'B';
+    file[2 * kCatalogRecordLength + kSecurityRecordSize - 1] = 'Z';
+    file[2 * kCatalogRecordLength + kSecurityRecordSize] = 'X';  // beyond the entry's bytes
+    file.push_back('C');
+    file.push_back('Q');
+    const struct {
+        int index;
+        char letter;
+    } cases[] = {{1, 'A'}, {2, 'B'}, {3, 'C'}, {4, 0}};
+    for (const auto& c : cases) EXPECT_EQ(storedEntry(file, c.index).typeLetter(), c.letter) << c.index;
+    EXPECT_EQ(storedEntry(file, 2).bytes()[kSecurityRecordSize - 1], 'Z');
+    EXPECT_EQ(storedEntry(file, 3).bytes()[1], 'Q');
+    EXPECT_EQ(storedEntry(file, 3).bytes()[2], 0);
+    EXPECT_TRUE(storedEntry(file, 4).isEmpty());
+}
+
 TEST(SymbolCharacters, LettersDigitsDashAndPercentOnly) {
     for (char c : std::string_view("AZ09-%")) EXPECT_TRUE(isSymbolCharacter(c)) << c;
     for (char c : std::string_view("az .\\/:&*?\"<>|\x01")) EXPECT_FALSE(isSymbolCharacter(c)) << c;

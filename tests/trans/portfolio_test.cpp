@@ -43,6 +43,19 @@ Portfolio withLots(std::initializer_list<Lot> lots) {
     return portfolio;
 }
 
+TEST(StoredLot, TakesLotIFromRecordIPlusOne) {
+    // Header, one whole lot, then a second the file ends inside.
+    std::vector<std::uint8_t> file(2 * kPortfolioRecordLength, 0);
+    file[kPortfolioRecordLength] = 'H';
+    file[2 * kPortfolioRecordLength - 1] = 7;
+    file.push_back('G');
+    file.push_back('X');
+    EXPECT_EQ(storedLot(file, 1).securityType(), 'H');
+    EXPECT_EQ(storedLot(file, 1).bytes()[kPortfolioRecordLength - 1], 7);
+    EXPECT_EQ(storedLot(file, 2).lotKey(), std::string("GX\0\0\0\0\0\0", 8));
+    EXPECT_EQ(storedLot(file, 3), LotRecord());
+}
+
 TEST(PortfolioOrder, InsertPlacesByKeyThenDateAndKeepsEntryOrderOfEqualLots) {
     Portfolio portfolio = withLots({lotOf("IXYZ", 90100, 1), lotOf("IABC", 90200, 2), lotOf("DBOND", 90300, 3)});
     EXPECT_EQ(portfolio.insertLot(lotOf("IABC", 90100, 4)), 2);
