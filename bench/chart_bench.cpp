@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/floor_ratio.h"
+#include "bench/seconds_since.h"
 #include "data/price_ring.h"
 #include "data/price_series.h"
 #include "graphics/chart_picture.h"
@@ -38,8 +39,6 @@ std::vector<std::uint8_t> priceFile(double phase) {
     return th::select::priceFileImage(series, th::select::kSeriesLength);
 }
 
-double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
 void BM_ChartOf319RecordsWithRelativeStrength(benchmark::State& state) {
     th::platform::Sandbox sandbox;
     th::platform::HeadlessPlatform platform{sandbox.settings()};
@@ -65,14 +64,14 @@ void BM_ChartOf319RecordsWithRelativeStrength(benchmark::State& state) {
             view.lines = {{1000, "Buy"}, {4000, "Sell"}};
             const ChartCells cells = drawChart(view, colours);
             benchmark::DoNotOptimize(cells.data());
-            return seconds(start);
+            return bench::secondsSince(start);
         },
         [&] {
             const auto start = Clock::now();
             std::vector<std::uint8_t> bytes;
             if (platform.files().readFile(Place::Data, "DOWN.QXP", bytes) != 0) return -1.0;
             if (platform.files().readFile(Place::Data, "DTAGGED.QXP", bytes) != 0) return -1.0;
-            return seconds(start);
+            return bench::secondsSince(start);
         },
         "read_two_files");
 }

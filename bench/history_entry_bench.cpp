@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/floor_ratio.h"
+#include "bench/seconds_since.h"
 #include "data/access/price_ring_file.h"
 #include "data/csv/history_import.h"
 #include "data/csv/price_csv.h"
@@ -28,8 +29,6 @@ using th::platform::Place;
 constexpr int kRecords = 319;
 constexpr int kDownloadRows = 5200;
 constexpr double kFri30Nov1990 = 70334;  // the newest record before the import
-
-double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // 5,200 weekdays back from Friday 4 January 1991, newest first, as data
 // sites write them.
@@ -74,7 +73,7 @@ struct DataDisk {
         sandbox.write("DAAA.QXP", priceFile);
         (void)platform.files().remove(Place::Data, "EXPORT.CSV");
         const auto start = Clock::now();
-        return work() ? seconds(start) : -1;
+        return work() ? bench::secondsSince(start) : -1;
     }
     bool read(const std::string& name, std::vector<std::uint8_t>& bytes) {
         return platform.files().readFile(Place::Data, name, bytes) == 0;

@@ -11,6 +11,7 @@
 #include "bench/floor_ratio.h"
 #include "bench/full_catalog.h"
 #include "bench/price_input_run.h"
+#include "bench/seconds_since.h"
 #include "data/access/catalog_file.h"
 #include "data/price_series.h"
 #include "kit/colours.h"
@@ -66,14 +67,12 @@ struct FullDataDisk {
             bytes.at(kValue5OfFirstRecord) ^= 1;
             platform.files().replaceFile(Place::Data, name, bytes);
         }
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        return bench::secondsSince(start);
     }
 
     th::platform::Sandbox sandbox;
     th::platform::HeadlessPlatform platform{sandbox.settings()};
 };
-
-double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // From the program's start to its first screen: Enter takes the default
 // date, and the program then waits on the list of 127 securities.
@@ -120,7 +119,7 @@ void BM_DailyInputSaveOf127Prices(benchmark::State& state) {
             }
             const auto start = Clock::now();
             const bool saved = th::update::saveTypedPrices(session) == th::update::SaveResult::AllSaved;
-            return saved ? seconds(start) : -1.0;
+            return saved ? bench::secondsSince(start) : -1.0;
         },
         [&] { return disk.readFloor(true); }, "read_and_write_files");
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "bench/seconds_since.h"
 #include "kit/module.h"
 #include "platform/headless/headless_platform.h"
 #include "update/price_input.h"
@@ -18,7 +19,7 @@ inline double secondsToPriceInputWait(th::platform::HeadlessPlatform& platform) 
     try {
         th::kit::runModule(platform, th::update::kTraits, th::update::runPriceInput);
     } catch (const th::platform::ScriptEnded&) {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return secondsSince(start);
     }
     return -1.0;
 }

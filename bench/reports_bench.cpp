@@ -20,9 +20,10 @@
 
 #include "bench/floor_ratio.h"
 #include "bench/full_catalog.h"
+#include "bench/pty_start.h"
 #include "bench/report_data.h"
 #include "bench/report_steps.h"
-#include "bench/pty_start.h"
+#include "bench/seconds_since.h"
 #include "bench/timed_process.h"
 #include "data/access/data_file.h"
 #include "data/catalog_format.h"
@@ -100,7 +101,7 @@ double secondsToFirstScreen(const SelectionFiles& files) {
     }
     const auto start = std::chrono::steady_clock::now();
     if (!program.type("Y") || !program.waitFor("999/999 full")) return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return bench::secondsSince(start);
 }
 
 // A cat process that reads the same files, timed from its start to its end.

@@ -15,6 +15,7 @@
 #include "bench/floor_ratio.h"
 #include "bench/report_data.h"
 #include "bench/report_steps.h"
+#include "bench/seconds_since.h"
 #include "bench/timed_process.h"
 #include "reports/lot_collection.h"
 #include "reports/price_lookup.h"
@@ -71,7 +72,7 @@ struct Selection : bench::HeadlessSelection {
 double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return bench::secondsSince(start);
 }
 
 // Within 1.2 of the report without the returns.

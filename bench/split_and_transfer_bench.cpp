@@ -12,6 +12,7 @@
 #include "bench/floor_ratio.h"
 #include "bench/full_catalog.h"
 #include "bench/price_input_run.h"
+#include "bench/seconds_since.h"
 #include "data/access/price_ring_file.h"
 #include "data/catalog_table.h"
 #include "data/price_series.h"
@@ -32,8 +33,6 @@ using th::select::PriceLetter;
 constexpr int kRecords = 319;
 constexpr double kThu3Jan1991 = 71003;  // the day before the headless platform's today
 constexpr double kFri28Dec1990 = 70362;
-
-double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // A full file of the interval ending on `newest`, every record priced
 // unless `zeros` (a new file from stock select).
@@ -68,7 +67,7 @@ struct Disk {
             bytes.back() ^= 1;
             if (platform.files().replaceFile(Place::Data, name, bytes) != 0) return -1;
         }
-        return seconds(start);
+        return bench::secondsSince(start);
     }
 
     th::platform::Sandbox sandbox;
@@ -95,7 +94,7 @@ void BM_SplitAdjustmentOfFullDailyAndWeeklyFiles(benchmark::State& state) {
             th::entry::adjustForSplit(*other.ring, split);
             const th::entry::SplitFiles files{
                 "DAAA.QXP", &*shown.ring, {PriceLetter::Weekly, security}, &*other.ring};
-            return th::entry::saveSplit(module, files) ? seconds(start) : -1.0;
+            return th::entry::saveSplit(module, files) ? bench::secondsSince(start) : -1.0;
         },
         [&] {
             return disk.readAndWrite({"DAAA.QXP", "WAAA.QXP"}, {"DAAA.QXP", "WAAA.QXP"});

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/seconds_since.h"
+
 namespace bench {
 
 // The program run to its end with its output to /dev/null; seconds, or -1
@@ -28,7 +30,7 @@ inline double secondsToRun(std::vector<std::string> arguments) {
     int status = -1;
     const bool ran = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
                      waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = secondsSince(start);
     posix_spawn_file_actions_destroy(&actions);
     return ran ? seconds : -1;
 }
