@@ -72,10 +72,8 @@ private:
     // The period's returns below the performance totals after an empty
     // line, or on a page of their own when they do not fit below them.
     bool printReturns() {
-        if (session_.selection.format != ReportFormat::Performance) return true;
-        const PeriodReturns* returns = periodReturnsOf(session_);
-        if (!returns) return true;
-        const std::vector<ReportLine> table = returnsTable(*returns);
+        if (!showsPeriodReturns(session_)) return true;
+        const std::vector<ReportLine> table = returnsTable(*periodReturnsOf(session_));
         if (lineCount_ + 1 + static_cast<int>(table.size()) > kPageLength) {
             if (startPage(false) == Outcome::Stop) return false;
         } else if (!printout_.line("")) {

@@ -9,6 +9,10 @@ bool hasPeriodReturns(const ReportSession& session) {
     return session.selection.format != ReportFormat::Realised && session.selection.hasBeginDate();
 }
 
+bool showsPeriodReturns(const ReportSession& session) {
+    return session.selection.format == ReportFormat::Performance && hasPeriodReturns(session);
+}
+
 const PeriodReturns* periodReturnsOf(ReportSession& session) {
     if (!hasPeriodReturns(session)) return nullptr;
     if (!session.returns) {

@@ -12,6 +12,10 @@ struct ReportSession;
 // beginning date, in the gains or performance format.
 bool hasPeriodReturns(const ReportSession& session);
 
+// Whether the report shows those returns, on a page after the totals
+// screen and below the printed totals: in the performance format alone.
+bool showsPeriodReturns(const ReportSession& session);
+
 // The returns, from the lots, totals and closes read as the report
 // started; none where the report has no period.
 const PeriodReturns* periodReturnsOf(ReportSession& session);

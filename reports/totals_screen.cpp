@@ -68,10 +68,6 @@ void showEscPrompt(kit::Module& module) {
     kit::printPrompt(module, {plain("Press the "), key("Esc"), plain(" key when finished viewing.")});
 }
 
-bool hasReturnsPage(const ReportSession& session) {
-    return session.selection.format == ReportFormat::Performance && hasPeriodReturns(session);
-}
-
 // The period's returns and the reconciliation, until Esc or Enter.
 void showReturns(ReportSession& session) {
     kit::Module& module = session.module;
@@ -107,13 +103,13 @@ void showTotals(ReportSession& session) {
                                             ? "Portfolio Performance Report screen format."
                                             : "Gains/Losses Since Purchase screen format.")});
         showEscPrompt(module);
-        if (hasReturnsPage(session)) {
+        if (showsPeriodReturns(session)) {
             console.locate(kEscPromptRow, kReturnsKeyColumn);
             kit::printPrompt(module, {key("R"), plain("=Returns of the period")});
         }
         // R only where the returns page is.
         const auto available = [&session](TotalsKey pressed) {
-            return pressed != TotalsKey::Returns || hasReturnsPage(session);
+            return pressed != TotalsKey::Returns || showsPeriodReturns(session);
         };
         switch (kit::waitForCommand(module, {kEscPromptRow, 41}, kKeys, available)) {
             case TotalsKey::Esc: return;
