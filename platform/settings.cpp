@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 namespace th::platform {
@@ -54,6 +55,14 @@ Settings readSettings() {
         if (auto directory = variable(std::string("DRIVE_") + letter))
             settings.mapDrive(letter, std::move(*directory));
     return settings;
+}
+
+CalendarDate todayOf(const Settings& settings) {
+    if (settings.today) return *settings.today;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 std::optional<CalendarDate> parseIsoDate(const std::string& text) {

@@ -37,6 +37,9 @@ struct Settings {
 // The settings of the environment of this process.
 Settings readSettings();
 
+// The date TALLYHORN_TODAY fixes, else the host's local date.
+CalendarDate todayOf(const Settings& settings);
+
 // Parses "YYYY-MM-DD"; nothing when malformed or not a real date.
 std::optional<CalendarDate> parseIsoDate(const std::string& text);
 

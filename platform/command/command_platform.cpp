@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -29,13 +28,7 @@ CommandPlatform::CommandPlatform(Settings settings)
 
 CommandPlatform::~CommandPlatform() = default;
 
-CalendarDate CommandPlatform::today() const {
-    if (settings_.today) return *settings_.today;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
+CalendarDate CommandPlatform::today() const { return todayOf(settings_); }
 
 long CommandPlatform::holdDataDirectory(std::string_view dataPath) {
     const HostName directory = resolveDosDirectory(settings_, Place::Data, dataPath);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <utility>
 
 #include "platform/dos_names.h"
@@ -195,13 +194,7 @@ void TerminalPlatform::beep() {
     if (settings_.beep) show("\a");
 }
 
-CalendarDate TerminalPlatform::today() {
-    if (settings_.today) return *settings_.today;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
+CalendarDate TerminalPlatform::today() { return todayOf(settings_); }
 
 std::uint32_t TerminalPlatform::clockSeed() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();

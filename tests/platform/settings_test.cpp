@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace th::platform {
 namespace {
@@ -24,6 +25,18 @@ TEST(Settings, DrivesAreTheMappedDirectoriesAndCIsTheWorkingDirectory) {
 
 // The only test that touches the environment: reading it is what the
 // function is for.
+TEST(TodayOf, AFixedDateStandsElseTheHostsDate) {
+    Settings settings;
+    settings.today = CalendarDate{2026, 12, 24};
+    const CalendarDate fixed = todayOf(settings);
+    EXPECT_EQ(std::make_tuple(fixed.year, fixed.month, fixed.day), std::make_tuple(2026, 12, 24));
+    settings.today.reset();
+    const CalendarDate host = todayOf(settings);
+    EXPECT_GE(host.year, 2024);
+    EXPECT_TRUE(host.month >= 1 && host.month <= 12) << host.month;
+    EXPECT_TRUE(host.day >= 1 && host.day <= 31) << host.day;
+}
+
 TEST(ReadSettings, TakesEachVariableOnce) {
     setenv("TALLYHORN_BEEP", "0", 1);
     setenv("TALLYHORN_TODAY", "1992-02-29", 1);
