@@ -145,7 +145,7 @@ const std::vector<HandOverCase>& handOvers() {
         {"TransactionsToMenu", {kTransactions, kFrameEnd, kDown}, {"x", kMenu.shown}},
         {"ReportsToMenu", {kReports}, {"x", kMenu.shown}},
         {"PriceInputToMenu", {kPriceInput}, {kEscKey, kMenu.shown}},
-        {"ChartToMenu", {kStockSelect, kChart}, {"x", kMenu.shown}},
+        {"ChartToStockSelect", {kStockSelect, kChart}, {"x", kStockSelect.shown}},
         {"HistoryEntryToMenu", {kStockSelect, kHistoryEntry}, {"x", kMenu.shown}},
     };
     return cases;
