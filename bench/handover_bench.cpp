@@ -18,6 +18,7 @@
 
 #include "bench/floor_ratio.h"
 #include "bench/pty_start.h"
+#include "bench/seconds_since.h"
 #include "data/catalog_format.h"
 #include "platform/terminal/key_decoder.h"
 
@@ -158,8 +159,7 @@ double secondsUntilShown(bench::PtyProgram& program, std::string_view keys, cons
         std::fprintf(stderr, "waited for \"%s\" in:\n%s\n", text.c_str(), program.unmatched().c_str());
         return -1;
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
+    return bench::secondsSince(start);
 }
 
 // A lone Esc is told from the start of a key's sequence by the wait for

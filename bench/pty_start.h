@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/seconds_since.h"
 #include "kit/control_record.h"
 #include "platform/session_lock.h"
 
@@ -133,9 +134,9 @@ inline double secondsUntilShown(const std::vector<std::string>& command, const f
     const auto start = std::chrono::steady_clock::now();
     PtyProgram program(command, work, how);
     const bool shown = program.waitFor(until);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double seconds = secondsSince(start);
     if (!shown) std::fprintf(stderr, "%s\n", program.unmatched().c_str());
-    return shown ? elapsed.count() : -1;
+    return shown ? seconds : -1;
 }
 
 }  // namespace bench
