@@ -150,7 +150,7 @@ void checkCombination(Options& options, const Arguments& arguments, bool reportC
             break;
     }
     if (options.beginDate && options.endDate && *options.beginDate > *options.endDate)
-        arguments.fail("--from is later than --to: Begin. cannot be later than ending date.");
+        arguments.fail("--from is later than --to: " + std::string(reports::kBeginAfterEnd));
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ void collectLots(const DataDirectory& directory, ReportData& report, bool emptyA
     for (const std::string& name : report.portfolios) {
         const std::string file = name + std::string(trans::kPortfolioExtension);
         const auto bytes = directory.read(file);
-        if (!bytes) throw Failure(file + " not found in data directory " + directory.hostDirectory);
+        if (!bytes) throw Failure(file + std::string(reports::kPortfolioNotFound) + " " + directory.hostDirectory);
         collector.portfolio = name;
         if (reports::takePortfolioLots(*bytes, report.selection, collector) == reports::PortfolioRead::Short)
-            throw Failure(file + " is damaged-lots missing.");
+            throw Failure(file + std::string(reports::kPortfolioShort));
         report.portfolioFiles.push_back(*bytes);
     }
     if (collector.count > collector.capacity)

@@ -35,8 +35,7 @@ bool readPortfolio(ReportSession& session, const std::string& fileName, LotColle
         return true;
     blankProgress(module);
     const bool missing = read != trans::PortfolioFileRead::Read;
-    kit::showMessage(
-        module, bareName(fileName) + (missing ? " not found in data directory" : " is damaged-lots missing."));
+    kit::showMessage(module, bareName(fileName) + std::string(missing ? kPortfolioNotFound : kPortfolioShort));
     return !kit::pressEnterOrEsc(module, kit::PressForm::Cancel);
 }
 

@@ -234,7 +234,7 @@ bool chooseDates(ReportSession& session) {
         const double endDate = end.length == 0 ? module.today : end.date;
         showDate(module, 22, endDate);
         if (beginDate > endDate) {
-            kit::showMessage(module, "Begin. cannot be later than ending date.");
+            kit::showMessage(module, kBeginAfterEnd);
             blankRow(module, 21);
             continue;
         }

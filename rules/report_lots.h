@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/catalog_format.h"
@@ -27,6 +28,10 @@ struct LotCollector {
 };
 
 enum class PortfolioRead { Whole, Short };
+
+// What follows the name of a portfolio file the lots cannot be taken from.
+inline constexpr std::string_view kPortfolioNotFound = " not found in data directory";
+inline constexpr std::string_view kPortfolioShort = " is damaged-lots missing.";
 
 // The key a lot is reported and priced under: its stored key with a control
 // character in byte 8 taken as a blank.

@@ -60,6 +60,8 @@ double beginPriceDate(double beginDate);
 double endPriceDate(double endDate);
 float periodMonths(double beginDate, double endDate);
 
+// Refused: a beginning date after the ending date.
+inline constexpr std::string_view kBeginAfterEnd = "Begin. cannot be later than ending date.";
 // Sets the dates and everything that follows from them.
 void setReportDates(ReportSelection& selection, double beginDate, double endDate);
 // The sales of a calendar year: no beginning date, the year's last day as
