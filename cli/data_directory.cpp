@@ -7,7 +7,6 @@
 #include "kit/intent_record.h"
 #include "kit/typed_entry.h"
 #include "kit/values/data_file_name.h"
-#include "menu/data_path.h"
 #include "platform/dos_names.h"
 #include "platform/error_codes.h"
 
@@ -47,7 +46,7 @@ std::optional<kit::ControlRecord> readControlRecord(platform::CommandPlatform& p
 std::string fileErrorText(int error) {
     switch (error) {
         case err::kDiskNotReady: return std::string(kit::kDriveNotReady);
-        case err::kPathNotFound: return std::string(menu::kInvalidPath);
+        case err::kPathNotFound: return std::string(kit::kInvalidPath);
         case err::kPermissionDenied: return "Permission denied.";
         case err::kDiskFull: return std::string(kit::kDataDiskFull);
         case err::kTooManyFiles: return std::string(kit::kDirectoryFull);

@@ -12,6 +12,8 @@ inline constexpr std::string_view kWrongDisk = "Wrong disk in drive, or missing 
 inline constexpr std::string_view kWriteProtected = "Disk write protected-don't use original!";
 inline constexpr std::string_view kDirectoryFull = "Directory is full on data diskette!";
 inline constexpr std::string_view kDataDiskFull = "Data disk is full!";
+// A data path whose drive or directory is not there.
+inline constexpr std::string_view kInvalidPath = "Invalid disk drive / can't find sub-dir.";
 
 // The message for a failed write of a data file (61, 67, 70, 71); false
 // when the code is none of them and belongs on the fatal error screen.

@@ -87,7 +87,7 @@ CatalogTest testDataPath(kit::Module& module, std::string_view path) {
         switch (probe.result) {
             case Result::Reached: return {CatalogTest::Outcome::Reached, probe.catalogCount};
             case Result::PathNotFound:
-                kit::showMessage(module, kInvalidPath);
+                kit::showMessage(module, kit::kInvalidPath);
                 return {CatalogTest::Outcome::InvalidPath, 0};
             case Result::Refused: kit::showMessage(module, kit::kWrongDisk); break;
             case Result::NotReady: kit::showMessage(module, kit::kDriveNotReady); break;

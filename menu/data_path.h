@@ -13,7 +13,6 @@ class Module;
 namespace th::menu {
 
 inline constexpr std::string_view kNoPathSpecified = "No drive or sub-directory specified.";
-inline constexpr std::string_view kInvalidPath = "Invalid disk drive / can't find sub-dir.";
 
 // The message for a path (upper case, no trailing blanks) that breaks the
 // syntax: a drive "A:" to "Y:", a sub-directory part "\NAME\...\" of names
@@ -29,7 +28,7 @@ bool storedPathUsable(const kit::ControlRecord& control);
 struct CatalogTest {
     enum class Outcome {
         Reached,      // the directory exists; catalogCount is its catalog's count (0 if none)
-        InvalidPath,  // kInvalidPath is showing on the message line
+        InvalidPath,  // kit::kInvalidPath is showing on the message line
         Cancelled,    // Esc in the diskette prompt
     };
     Outcome outcome = Outcome::Reached;
